@@ -1,0 +1,70 @@
+#pragma once
+// The one place where a program waits for a person: modal message boxes and the
+// open and save dialogs. The real dialogs show Qt's; the scripted ones answer
+// from a queue and remember what was shown, so tests can stand in for the user.
+
+#include <QString>
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+class QWidget;
+
+namespace ui {
+
+// Message box results and styles.
+enum : int { Ok = 1, Yes = 6, No = 7 };
+enum : int { YesNo = 4, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    // Modal; returns 6 Yes, 7 No or 1 OK. Style: 4 for Yes and No (else OK alone)
+    // plus an icon: 16 error, 48 warning, 64 information. CR LF and a lone CR break lines.
+    virtual int messageBox(const QString &text, int style, const QString &title) = 0;
+    // The chosen file's full path, or nothing when the user cancels.
+    virtual std::optional<QString> openFile(const QString &current) = 0;
+    virtual std::optional<QString> saveFile(const QString &current) = 0;
+};
+
+// Qt's message box and file dialogs, over the program's active window.
+class QtDialogs : public Dialogs {
+public:
+    int messageBox(const QString &text, int style, const QString &title) override;
+    std::optional<QString> openFile(const QString &current) override;
+    std::optional<QString> saveFile(const QString &current) override;
+};
+
+// Answers from queues; an empty queue answers the first button (Yes or OK) for a
+// box and cancel for a file dialog.
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        QString text;
+        int style;
+        QString title;
+    };
+    std::deque<int> answers;
+    std::deque<std::optional<QString>> files;
+    std::vector<Shown> shown;    // every message box, in order
+    std::vector<QString> opened; // "open" or "save" for every file dialog, in order
+
+    int messageBox(const QString &text, int style, const QString &title) override;
+    std::optional<QString> openFile(const QString &current) override;
+    std::optional<QString> saveFile(const QString &current) override;
+};
+
+// A file dialog control: keeps the file name between uses; a cancel leaves it.
+class FileDialog {
+public:
+    explicit FileDialog(Dialogs &dialogs) : dialogs_(dialogs) {}
+    QString FileName;
+    bool showOpen(); // false when cancelled
+    bool showSave();
+
+private:
+    Dialogs &dialogs_;
+};
+
+} // namespace ui

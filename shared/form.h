@@ -1,0 +1,115 @@
+#pragma once
+// A window of the programs with the lifecycle they rely on:
+// - created, and its load handler run, when it or one of its controls is first
+//   used, and again after an unload;
+// - its own variables (members of the Form) survive an unload, its controls are
+//   dropped with the window and rebuilt at the next load;
+// - show (never modal), hide, unload; a window that hides itself while loading
+//   stays hidden; showing an open window runs no load;
+// - the activate handler runs when the window becomes the program's active
+//   window, coming from another of its windows or from none;
+// - the program ends when its last loaded window unloads, whatever kind of
+//   window that is.
+
+#include <QDialog>
+#include <QIcon>
+#include <QPointer>
+
+#include <functional>
+
+class QMenuBar;
+
+namespace ui {
+
+class Form;
+
+// The windows of one program.
+class FormSet {
+public:
+    // Runs when the last loaded window unloads; quits the event loop by default.
+    std::function<void()> onLastUnload;
+    FormSet();
+
+    int loadedCount() const { return loaded_; }
+    bool ended() const { return ended_; }
+
+private:
+    friend class Form;
+    friend class FormWindow;
+    void loaded(Form *form);
+    void unloaded(Form *form);
+    void activated(Form *form);
+    int loaded_ = 0;
+    bool ended_ = false;
+    Form *active_ = nullptr;
+};
+
+enum class Border {
+    FixedSingle,     // not resizable, with a caption, no maximise box
+    FixedDialog,     // the same with a dialog frame
+    FixedToolWindow, // a narrow caption with the close button only
+};
+
+struct WindowDesign {
+    QString caption;
+    Border border = Border::FixedSingle;
+    bool showInTaskbar = true;
+    bool minButton = false;
+    bool hasMenu = false;
+    int left = -1, top = -1;   // twips; -1: where the platform puts new windows
+    int width = 0, height = 0; // twips: the outer size, or the client area when clientSize
+    bool clientSize = false;
+    QIcon icon;
+};
+
+class FormWindow;
+
+class Form {
+public:
+    explicit Form(FormSet &set);
+    virtual ~Form();
+    Form(const Form &) = delete;
+    Form &operator=(const Form &) = delete;
+
+    QDialog &window(); // loads the window on first use
+    bool isLoaded() const { return window_ != nullptr; }
+    bool isVisible() const;
+    void load();
+    void show();
+    void hide();
+    void unload();
+
+    QString caption() const;
+    void setCaption(const QString &caption);
+    int widthTwips() const;
+    void setWidthTwips(int width);
+
+protected:
+    virtual WindowDesign design() const = 0;
+    virtual void build(QWidget &client) = 0; // makes the controls with their design values
+    virtual void dropControls() = 0;         // forgets them: the window is going
+    virtual void onLoad() {}
+    virtual void onActivate() {}
+    virtual void onUnload() {}
+
+    // The menu bar of a window whose design has one, during build and after.
+    QMenuBar *menuBar() const;
+
+private:
+    friend class FormWindow;
+    friend class FormSet;
+    FormSet &set_;
+    QPointer<QDialog> window_;
+    QMenuBar *menu_ = nullptr;
+    int nonClientWidth_ = 0;
+    bool loading_ = false;
+    bool hiddenInLoad_ = false;
+};
+
+// Non-client sizes in pixels, as the windows were designed with them.
+inline constexpr int FramePx = 3;
+inline constexpr int CaptionPx = 19;
+inline constexpr int ToolCaptionPx = 16;
+inline constexpr int MenuPx = 19;
+
+} // namespace ui

@@ -1,0 +1,163 @@
+#include "conv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using namespace core;
+
+TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
+    const struct {
+        const char *text;
+        double value;
+    } cases[] = {
+        {"1 2", 12},      {"12abc", 12},   {"3,7", 3},     {"1.5e2", 150},  {"", 0},
+        {" ", 0},         {"-", 0},        {"abc", 0},     {"-7", -7},      {"+5", 5},
+        {" - 4 2", -42},  {"1-2", 1},      {"--5", 0},     {".5", 0.5},     {"-.25", -0.25},
+        {"1.2.3", 1.2},   {"2D3", 2000},   {"2d-1", 0.2},  {"1e", 1},       {"1e+", 1},
+        {"1E 2", 100},    {"7.", 7},       {".", 0},       {"e5", 0},       {"12a3", 12},
+        {"0012", 12},     {"5 3 9", 539},  {"1e+2e3", 100}, {"\xd0\xb0" "5", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
+TEST(LeadingNumber, HugeAndLongInputsStayDefined) {
+    EXPECT_TRUE(std::isinf(leadingNumber(QStringLiteral("1e400"))));
+    EXPECT_LT(leadingNumber(QStringLiteral("-1e99999999999999999999")), 0);
+    EXPECT_EQ(leadingNumber(QStringLiteral("1e-400")), 0.0);
+    const QString digits(5000, QLatin1Char('9'));
+    EXPECT_TRUE(std::isinf(leadingNumber(digits)));
+    EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("0.") + QString(3000, QLatin1Char('0')) + QStringLiteral("1e3000")),
+                     1e-1);
+}
+
+TEST(NumText, ShowsNumbersAsTheProgramsDo) {
+    const struct {
+        double value;
+        const char *text;
+    } doubles[] = {
+        {7, " 7"},
+        {0.5, " .5"},
+        {-7, "-7"},
+        {-0.5, "-.5"},
+        {0, " 0"},
+        {-0.0, " 0"},
+        {1234.5, " 1234.5"},
+        {0.0001, " .0001"},
+        {0.00001, " 1E-05"},
+        {0.000015, " 1.5E-05"},
+        {123456789012345, " 123456789012345"},
+        {999999999999999, " 999999999999999"},
+        {1e15, " 1E+15"},
+        {1234567890123456, " 1.23456789012346E+15"},
+        {0.1 + 0.2, " .3"},
+        {1.0 / 3, " .333333333333333"},
+        {-2.5e-20, "-2.5E-20"},
+        {1e300, " 1E+300"},
+    };
+    for (const auto &c : doubles)
+        EXPECT_EQ(numText(c.value), QString::fromLatin1(c.text)) << c.value;
+
+    const struct {
+        float value;
+        const char *text;
+    } singles[] = {
+        {float(100.0 / 3), " 33.33333"},
+        {0.5f, " .5"},
+        {-12.25f, "-12.25"},
+        {1234567.f, " 1234567"},
+        {9999999.f, " 9999999"},
+        {10000000.f, " 1E+07"},
+        {12345678.f, " 1.234568E+07"},
+        {0.1f, " .1"},
+        {float(2.0 / 3), " .6666667"},
+    };
+    for (const auto &c : singles)
+        EXPECT_EQ(numText(c.value), QString::fromLatin1(c.text)) << c.value;
+
+    EXPECT_EQ(numText(int16_t(1995)), QStringLiteral(" 1995"));
+    EXPECT_EQ(numText(int32_t(-12)), QStringLiteral("-12"));
+    EXPECT_EQ(numText(int32_t(2147483647)), QStringLiteral(" 2147483647"));
+    EXPECT_EQ(numText(int64_t(1234567890123456789)), QStringLiteral(" 1234567890123456789"));
+}
+
+TEST(PlainNumText, HasNoBlankAndTheRegionalSeparator) {
+    EXPECT_EQ(plainNumText(0.0), QStringLiteral("0"));
+    EXPECT_EQ(plainNumText(int32_t(42)), QStringLiteral("42"));
+    EXPECT_EQ(plainNumText(-3.0), QStringLiteral("-3"));
+    const QString point = QLocale::system().decimalPoint();
+    EXPECT_EQ(plainNumText(2.5f), QStringLiteral("2") + point + QStringLiteral("5"));
+    EXPECT_EQ(plainNumText(0.25), QStringLiteral("0") + point + QStringLiteral("25"));
+}
+
+TEST(ToInt, RoundsHalfToEvenInsideTheRange) {
+    const struct {
+        double x;
+        std::optional<int16_t> expected;
+    } cases16[] = {
+        {2.5, 2},          {3.5, 4},        {-2.5, -2},      {-3.5, -4},         {0.001, 0},
+        {32767, 32767},    {32767.4, 32767}, {32767.5, std::nullopt}, {-32768.5, -32768},
+        {-32768.6, std::nullopt}, {1e10, std::nullopt}, {std::nan(""), std::nullopt},
+        {HUGE_VAL, std::nullopt}, {-HUGE_VAL, std::nullopt},
+    };
+    for (const auto &c : cases16)
+        EXPECT_EQ(toInt16(c.x), c.expected) << c.x;
+
+    EXPECT_EQ(toInt32(2147483647.4), 2147483647);
+    EXPECT_EQ(toInt32(2147483647.5), std::nullopt);
+    EXPECT_EQ(toInt32(-2147483648.5), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(toInt32(-2147483649.0), std::nullopt);
+    EXPECT_EQ(toInt32(0.5), 0);
+    EXPECT_EQ(toInt32(1.5), 2);
+}
+
+TEST(RoundTo, RoundsHalfToEven) {
+    EXPECT_EQ(roundTo(2.5, 0), 2);
+    EXPECT_EQ(roundTo(3.5, 0), 4);
+    EXPECT_EQ(roundTo(-0.5, 0), 0);
+    EXPECT_DOUBLE_EQ(roundTo(1.25, 1), 1.2);
+    EXPECT_DOUBLE_EQ(roundTo(1.35, 1), 1.4);
+    EXPECT_DOUBLE_EQ(roundTo(123.456, 2), 123.46);
+    EXPECT_TRUE(std::isinf(roundTo(HUGE_VAL, 2)));
+}
+
+TEST(LastIsDigit, LooksAtTheLastCharacterOnly) {
+    EXPECT_TRUE(lastIsDigit(QStringLiteral("a7")));
+    EXPECT_TRUE(lastIsDigit(QStringLiteral("0")));
+    EXPECT_FALSE(lastIsDigit(QStringLiteral("12a")));
+    EXPECT_FALSE(lastIsDigit(QStringLiteral("12 ")));
+    EXPECT_FALSE(lastIsDigit(QString()));
+    EXPECT_FALSE(lastIsDigit(QStringLiteral("٣"))); // a digit, but not 0 to 9
+}
+
+TEST(RgbColour, PacksRedLowest) {
+    EXPECT_EQ(rgbColour(255, 0, 0), 0x0000FFu);
+    EXPECT_EQ(rgbColour(0, 255, 0), 0x00FF00u);
+    EXPECT_EQ(rgbColour(1, 2, 3), 1u + 256u * 2 + 65536u * 3);
+}
+
+TEST(FirstMatch, FindsFilesByWildcardIgnoringCase) {
+    QTemporaryDir dir;
+    const QString d = dir.path();
+    EXPECT_EQ(firstMatch(d + QStringLiteral("/*.txt")), QString());
+    QDir(d).mkdir(QStringLiteral("folder.txt")); // folders never match
+    QFile(d + QStringLiteral("/notes.txt.bak")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(firstMatch(d + QStringLiteral("/*.txt")), QString());
+    QFile(d + QStringLiteral("/BASE.TXT")).open(QIODevice::WriteOnly);
+    EXPECT_EQ(firstMatch(d + QStringLiteral("/*.txt")), QStringLiteral("BASE.TXT"));
+    EXPECT_EQ(firstMatch(d + QStringLiteral("/b?se.*")), QStringLiteral("BASE.TXT"));
+    EXPECT_EQ(firstMatch(d + QStringLiteral("/base.txt")), QStringLiteral("BASE.TXT"));
+    EXPECT_EQ(firstMatch(d + QStringLiteral("/other.txt")), QString());
+    EXPECT_EQ(firstMatch(d + QStringLiteral("/missing/*.txt")), QString());
+    EXPECT_EQ(firstMatch(QString()), QString());
+}
+
+TEST(LineBreaks, CrLfAndLoneCrBreak) {
+    EXPECT_EQ(lineBreaks(QStringLiteral("a\r\nb\rc\nd")), QStringLiteral("a\nb\nc\nd"));
+}

@@ -1,0 +1,280 @@
+#include "about_authors.h"
+#include "conv.h"
+#include "dialogs.h"
+#include "form.h"
+#include "testkit.h"
+#include "toolkit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using namespace ui;
+
+namespace {
+
+// A small window with a text box whose change handler empties it when the last
+// character is not a digit, a counter that survives unloads, and a menu item.
+class Probe : public Form {
+public:
+    using Form::Form;
+    QLineEdit *txt = nullptr;
+    QAction *item = nullptr;
+    int loads = 0, changes = 0, activations = 0, unloads = 0, clicks = 0;
+    bool hideInLoad = false, unloadOnActivate = false;
+    WindowDesign d = [] {
+        WindowDesign w;
+        w.caption = QStringLiteral("Проба");
+        w.hasMenu = true;
+        w.left = w.top = 0;
+        w.width = 3000;
+        w.height = 2000;
+        return w;
+    }();
+
+protected:
+    WindowDesign design() const override { return d; }
+    void build(QWidget &client) override {
+        txt = new QLineEdit(QStringLiteral("1"), &client);
+        place(txt, 120, 120, 1200, 285);
+        QObject::connect(txt, &QLineEdit::textChanged, txt, [this] { txt_Change(); });
+        item = menuBar()->addMenu(QStringLiteral("Файл"))->addAction(QStringLiteral("Пункт"));
+        item->setShortcut(QKeySequence(QStringLiteral("Ctrl+K")));
+        QObject::connect(item, &QAction::triggered, item, [this] { ++clicks; });
+    }
+    void dropControls() override { txt = nullptr, item = nullptr; }
+    void onLoad() override {
+        ++loads;
+        if (hideInLoad)
+            hide();
+    }
+    void onActivate() override {
+        ++activations;
+        if (unloadOnActivate)
+            unload();
+    }
+    void onUnload() override { ++unloads; }
+
+private:
+    void txt_Change() {
+        ++changes;
+        if (!core::lastIsDigit(txt->text()))
+            txt->setText(QString());
+    }
+};
+
+struct FormTest : ::testing::Test {
+    FormSet set;
+    int ends = 0;
+    FormTest() {
+        set.onLastUnload = [this] { ++ends; };
+    }
+    void TearDown() override { testkit::settle(); }
+};
+
+} // namespace
+
+TEST_F(FormTest, LoadsOnFirstUseOfAControlOnly) {
+    Probe p(set);
+    EXPECT_FALSE(p.isLoaded());
+    EXPECT_EQ(p.caption(), QStringLiteral("Проба"));
+    EXPECT_EQ(p.loads, 0);
+    p.window();
+    p.window();
+    EXPECT_EQ(p.loads, 1);
+    EXPECT_FALSE(p.isVisible());
+    p.show();
+    p.show();
+    EXPECT_EQ(p.loads, 1);
+    EXPECT_TRUE(p.isVisible());
+}
+
+TEST_F(FormTest, ChangeRunsNestedWhenCodeSetsADifferentText) {
+    Probe p(set);
+    p.show();
+    p.txt->setFocus();
+    p.txt->selectAll();
+    testkit::type(p.txt, QStringLiteral("12a"));
+    // "1", "12", "12a" typed; "12a" empties the box, which runs the handler again.
+    EXPECT_EQ(p.txt->text(), QString());
+    EXPECT_EQ(p.changes, 4);
+    p.txt->setText(QString()); // the same text raises no change
+    EXPECT_EQ(p.changes, 4);
+}
+
+TEST_F(FormTest, VariablesSurviveAnUnloadAndControlsComeBackAsDesigned) {
+    Probe p(set);
+    p.show();
+    p.txt->setText(QStringLiteral("55"));
+    p.unload();
+    EXPECT_FALSE(p.isLoaded());
+    EXPECT_EQ(p.txt, nullptr);
+    EXPECT_EQ(p.unloads, 1);
+    p.show();
+    EXPECT_EQ(p.loads, 2);
+    EXPECT_EQ(p.changes, 1); // the count kept its value
+    EXPECT_EQ(p.txt->text(), QStringLiteral("1"));
+}
+
+TEST_F(FormTest, TheProgramEndsWhenTheLastWindowUnloadsToolWindowsIncluded) {
+    Probe main(set), tool(set);
+    tool.d.border = Border::FixedToolWindow;
+    tool.d.showInTaskbar = false;
+    main.show();
+    tool.show();
+    EXPECT_EQ(set.loadedCount(), 2);
+    main.window().close(); // the close button unloads
+    EXPECT_FALSE(main.isLoaded());
+    EXPECT_EQ(ends, 0);
+    tool.hide();
+    EXPECT_EQ(ends, 0); // a hidden window still keeps the program alive
+    tool.unload();
+    EXPECT_EQ(ends, 1);
+    EXPECT_TRUE(set.ended());
+}
+
+TEST_F(FormTest, AWindowHiddenInItsLoadStaysHidden) {
+    Probe p(set);
+    p.hideInLoad = true;
+    p.show();
+    EXPECT_TRUE(p.isLoaded());
+    EXPECT_FALSE(p.isVisible());
+    p.hideInLoad = false;
+    p.show(); // already loaded: shown
+    EXPECT_TRUE(p.isVisible());
+}
+
+TEST_F(FormTest, UnloadFromActivateClosesAtOnce) {
+    Probe other(set), p(set);
+    other.show();
+    QApplication::setActiveWindow(&other.window());
+    p.unloadOnActivate = true;
+    p.show();
+    QApplication::setActiveWindow(&p.window());
+    testkit::settle();
+    EXPECT_EQ(p.activations, 1);
+    EXPECT_FALSE(p.isLoaded());
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(FormTest, ADisabledMenuItemsShortcutDoesNothing) {
+    Probe p(set);
+    p.show();
+    QApplication::setActiveWindow(&p.window());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.window()));
+    QTest::keyClick(p.txt, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(p.clicks, 1);
+    p.item->setEnabled(false);
+    QTest::keyClick(p.txt, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(p.clicks, 1);
+}
+
+TEST_F(FormTest, GeometryIsInTwips) {
+    Probe p(set);
+    p.d.clientSize = true;
+    p.show();
+    EXPECT_EQ(p.txt->geometry(), QRect(8, 8, 80, 19));
+    EXPECT_EQ(p.window().width(), 200);
+    p.setWidthTwips(1500);
+    EXPECT_EQ(p.window().width(), 100);
+    EXPECT_EQ(p.widthTwips(), 1500);
+}
+
+TEST(ComboBox, IndexIsMinusOneWhileTheTextWasTyped) {
+    ComboBox combo(nullptr);
+    combo.addItem(QStringLiteral(" 1990"));
+    combo.addItem(QStringLiteral(" 1991"));
+    combo.setListIndex(1);
+    EXPECT_EQ(combo.listIndex(), 1);
+    combo.lineEdit()->setFocus();
+    testkit::type(combo.lineEdit(), QStringLiteral("5"));
+    EXPECT_EQ(combo.listIndex(), -1);
+    combo.setListIndex(0);
+    EXPECT_EQ(combo.listIndex(), 0);
+    EXPECT_EQ(combo.text(), QStringLiteral(" 1990"));
+}
+
+TEST(Colours, ValuesAreBgrAndSystemIndicesMapToThePalette) {
+    EXPECT_EQ(colour(0x000000FF), QColor(255, 0, 0));
+    EXPECT_EQ(colour(0x00C0C0C0), QColor(192, 192, 192));
+    EXPECT_EQ(colour(0x00FF0000), QColor(0, 0, 255));
+    EXPECT_EQ(colour(ButtonFace), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(colour(Highlight), QApplication::palette().color(QPalette::Highlight));
+}
+
+TEST(ScriptedDialogs, AnswerFromTheQueueAndRecordWhatWasShown) {
+    ScriptedDialogs dialogs;
+    dialogs.answers = {No};
+    EXPECT_EQ(dialogs.messageBox(QStringLiteral("Сохранить?"), 52, QStringLiteral("Сохранение")), No);
+    EXPECT_EQ(dialogs.messageBox(QStringLiteral("Ещё?"), 52, QStringLiteral("Сохранение")), Yes);
+    EXPECT_EQ(dialogs.messageBox(QStringLiteral("Готово"), 64, QString()), Ok);
+    ASSERT_EQ(dialogs.shown.size(), 3u);
+    EXPECT_EQ(dialogs.shown[0].style, 52);
+
+    FileDialog cd(dialogs);
+    cd.FileName = QStringLiteral("/old.txt");
+    dialogs.files = {std::nullopt, QStringLiteral("/new.txt")};
+    EXPECT_FALSE(cd.showOpen());
+    EXPECT_EQ(cd.FileName, QStringLiteral("/old.txt"));
+    EXPECT_TRUE(cd.showSave());
+    EXPECT_EQ(cd.FileName, QStringLiteral("/new.txt"));
+    EXPECT_EQ(dialogs.opened, (std::vector<QString>{QStringLiteral("open"), QStringLiteral("save")}));
+}
+
+TEST(AboutAuthors, FiveLinesJoinedByALoneCr) {
+    ScriptedDialogs dialogs;
+    QMenu menu;
+    QAction *ab001 = addAboutAuthors(&menu, QStringLiteral("Про авторов"), dialogs);
+    EXPECT_EQ(ab001->shortcut(), QKeySequence(Qt::Key_F1));
+    ab001->trigger();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const auto &box = dialogs.shown[0];
+    EXPECT_EQ(box.style, 64);
+    EXPECT_EQ(box.title, QStringLiteral("Об авторах"));
+    EXPECT_FALSE(box.text.contains(QLatin1Char('\n')));
+    const QStringList lines = box.text.split(QLatin1Char('\r'));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], QStringLiteral("Данная работа - часть прикладного пакета под названием"));
+    EXPECT_EQ(lines[1], QString(39, QLatin1Char(' ')) + QStringLiteral("'Тримель'."));
+}
+
+TEST(PictureBox, PaintsItsDisplayList) {
+    core::DisplayList list;
+    list.cls(0xFFFFFF);
+    list.line(10, 10, 90, 10, 0x0000FF);
+    list.box(20, 30, 40, 50, 0x00FF00, true);
+    list.foreColour = 0xFF0000;
+    list.circle(70, 60, 10, true, 0xFF0000);
+    list.currentX = 5;
+    list.currentY = 70;
+    list.print(QStringLiteral("Тест"));
+    EXPECT_EQ(list.currentY, 70 + list.lineHeight);
+
+    PictureBox box(nullptr);
+    box.resize(100, 100);
+    box.show(list);
+    const QImage image = box.grab().toImage();
+    EXPECT_EQ(image.pixelColor(50, 10), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(30, 40), QColor(0, 255, 0));
+    EXPECT_EQ(image.pixelColor(70, 60), QColor(0, 0, 255));
+    EXPECT_EQ(image.pixelColor(95, 95), QColor(255, 255, 255));
+    bool inked = false; // the text left some non-white pixels in its line
+    for (int x = 5; x < 40 && !inked; ++x)
+        for (int y = 70; y < 70 + list.lineHeight && !inked; ++y)
+            inked = image.pixelColor(x, y) != QColor(255, 255, 255);
+    EXPECT_TRUE(inked);
+}
+
+TEST(StatusBar, HasATextPanelAndAClock) {
+    StatusBar bar(nullptr);
+    bar.setPanelText(QStringLiteral("Готов"));
+    EXPECT_EQ(bar.panelText(), QStringLiteral("Готов"));
+    EXPECT_TRUE(bar.clockText().contains(QLatin1Char(':')));
+}

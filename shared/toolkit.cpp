@@ -1,0 +1,218 @@
+#include "toolkit.h"
+
+#include "conv.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPainter>
+#include <QTime>
+
+namespace ui {
+
+void place(QWidget *control, int left, int top, int width, int height) {
+    control->setGeometry(twips(left), twips(top), twips(width), twips(height));
+}
+
+QColor colour(uint32_t value) {
+    if (value & 0x80000000u) {
+        const QPalette palette = QApplication::palette();
+        switch (value & 0xFFu) {
+        case 6:
+            return palette.color(QPalette::Shadow);
+        case 13:
+            return palette.color(QPalette::Highlight);
+        case 14:
+            return palette.color(QPalette::HighlightedText);
+        case 15:
+            return palette.color(QPalette::Button);
+        case 20:
+            return palette.color(QPalette::Light);
+        default:
+            return palette.color(QPalette::Window);
+        }
+    }
+    return QColor(int(value & 0xFF), int(value >> 8 & 0xFF), int(value >> 16 & 0xFF));
+}
+
+void setBackColour(QWidget *control, uint32_t value) {
+    QPalette palette = control->palette();
+    const QColor c = colour(value);
+    palette.setColor(QPalette::Base, c);
+    palette.setColor(QPalette::Window, c);
+    palette.setColor(QPalette::Button, c);
+    control->setPalette(palette);
+    control->setAutoFillBackground(true);
+}
+
+void setForeColour(QWidget *control, uint32_t value) {
+    QPalette palette = control->palette();
+    const QColor c = colour(value);
+    palette.setColor(QPalette::WindowText, c);
+    palette.setColor(QPalette::Text, c);
+    palette.setColor(QPalette::ButtonText, c);
+    control->setPalette(palette);
+}
+
+QFont sansSerif(double points, bool bold) {
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+Label::Label(const QString &caption, QWidget *parent) : QLabel(parent) {
+    setWordWrap(true);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    setCaption(caption);
+}
+
+void Label::setCaption(const QString &caption) {
+    caption_ = caption;
+    setText(core::lineBreaks(caption));
+}
+
+ComboBox::ComboBox(QWidget *parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] { typed_ = true; });
+    connect(this, &QComboBox::currentIndexChanged, this, [this] { typed_ = false; });
+    connect(this, &QComboBox::activated, this, [this] { typed_ = false; });
+}
+
+void ComboBox::setListIndex(int index) {
+    typed_ = false;
+    setCurrentIndex(index);
+}
+
+void ComboBox::setText(const QString &text) {
+    const int index = findText(text);
+    if (index >= 0) {
+        setListIndex(index);
+        return;
+    }
+    setEditText(text);
+    typed_ = true;
+}
+
+int value(const QAbstractButton *checkBox) { return checkBox->isChecked() ? 1 : 0; }
+void setValue(QAbstractButton *checkBox, int v) { checkBox->setChecked(v == 1); }
+
+Shape::Shape(Kind kind, QWidget *parent) : QWidget(parent), kind_(kind) {}
+
+void Shape::setFillColour(uint32_t value) {
+    if (fill_ == value)
+        return;
+    fill_ = value;
+    update();
+}
+
+void Shape::setBorderColour(uint32_t value) {
+    border_ = value;
+    update();
+}
+
+void Shape::paintEvent(QPaintEvent *) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, kind_ == RoundedRectangle);
+    p.setPen(QPen(colour(border_), 1));
+    p.setBrush(colour(fill_));
+    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    if (kind_ == RoundedRectangle) {
+        const qreal radius = std::min(r.width(), r.height()) / 4;
+        p.drawRoundedRect(r, radius, radius);
+    } else {
+        p.drawRect(r);
+    }
+}
+
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+void PictureBox::show(core::DisplayList list) {
+    list_ = std::move(list);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *) {
+    if (onPaint)
+        onPaint();
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    ui::render(list_, p, font(), size());
+}
+
+void render(const core::DisplayList &list, QPainter &painter, const QFont &font, QSize size) {
+    for (const core::Primitive &item : list.items) {
+        std::visit(
+            [&](const auto &v) {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, core::Clear>) {
+                    painter.fillRect(QRect(QPoint(0, 0), size), colour(v.colour));
+                } else if constexpr (std::is_same_v<T, core::Line>) {
+                    painter.setPen(QPen(colour(v.colour), v.width, Qt::SolidLine, Qt::RoundCap));
+                    painter.drawLine(v.x1, v.y1, v.x2, v.y2);
+                } else if constexpr (std::is_same_v<T, core::Box>) {
+                    const QRect r = QRect(QPoint(v.x1, v.y1), QPoint(v.x2, v.y2)).normalized();
+                    if (v.filled) {
+                        painter.fillRect(r, colour(v.colour));
+                    } else {
+                        painter.setPen(QPen(colour(v.colour), 1));
+                        painter.setBrush(Qt::NoBrush);
+                        painter.drawRect(r.adjusted(0, 0, -1, -1));
+                    }
+                } else if constexpr (std::is_same_v<T, core::Circle>) {
+                    painter.setPen(QPen(colour(v.colour), 1));
+                    painter.setBrush(v.filled ? QBrush(colour(v.fillColour)) : QBrush(Qt::NoBrush));
+                    painter.drawEllipse(QPoint(v.cx, v.cy), v.radius, v.radius);
+                } else if constexpr (std::is_same_v<T, core::Text>) {
+                    QFont f = font;
+                    f.setBold(v.bold);
+                    painter.setFont(f);
+                    painter.setPen(colour(v.colour));
+                    const QFontMetrics m(f);
+                    painter.drawText(QPoint(v.x, v.y + m.ascent()), v.text);
+                }
+            },
+            item);
+    }
+}
+
+StatusBar::StatusBar(QWidget *parent)
+    : QStatusBar(parent), text_(new QLabel(this)), clock_(new QLabel(this)) {
+    setSizeGripEnabled(false);
+    addWidget(text_, 1);
+    addPermanentWidget(clock_);
+    clock_->setFrameShape(QFrame::Panel);
+    clock_->setFrameShadow(QFrame::Sunken);
+    text_->setFrameShape(QFrame::Panel);
+    text_->setFrameShadow(QFrame::Sunken);
+    showTime();
+    tick_.setInterval(1000);
+    connect(&tick_, &QTimer::timeout, this, &StatusBar::showTime);
+    tick_.start();
+}
+
+void StatusBar::setPanelText(const QString &text) { text_->setText(text); }
+QString StatusBar::panelText() const { return text_->text(); }
+QString StatusBar::clockText() const { return clock_->text(); }
+
+void StatusBar::showTime() {
+    const QString now = QTime::currentTime().toString(QStringLiteral("H:mm"));
+    if (clock_->text() != now)
+        clock_->setText(now);
+}
+
+QWidget *cloneGeometry(QWidget *element0, QWidget *copy) {
+    copy->setParent(element0->parentWidget());
+    copy->setGeometry(element0->geometry());
+    copy->setFont(element0->font());
+    copy->setPalette(element0->palette());
+    copy->setAutoFillBackground(element0->autoFillBackground());
+    copy->setEnabled(element0->isEnabled());
+    copy->hide();
+    return copy;
+}
+
+} // namespace ui

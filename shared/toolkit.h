@@ -1,0 +1,137 @@
+#pragma once
+// Geometry, colours and the small controls that Qt lacks, in the terms the
+// windows are designed in: twips (1440 to the inch, 15 to a pixel at 96 dpi)
+// and &H00BBGGRR colours or system colours &H80000000 + index.
+
+#include "display_list.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QStatusBar>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+
+class QAbstractButton;
+class QLineEdit;
+
+namespace ui {
+
+constexpr int twips(int t) { return (t + (t >= 0 ? 7 : -7)) / 15; }
+
+// Places a control at left, top, width, height given in twips.
+void place(QWidget *control, int left, int top, int width, int height);
+
+// System colours: &H80000000 plus an index.
+constexpr uint32_t systemColour(int index) { return 0x80000000u | uint32_t(index); }
+inline constexpr uint32_t WindowFrame = systemColour(6);
+inline constexpr uint32_t Highlight = systemColour(13);
+inline constexpr uint32_t HighlightText = systemColour(14);
+inline constexpr uint32_t ButtonFace = systemColour(15);
+inline constexpr uint32_t ThreeDHighlight = systemColour(20);
+
+// The colour a value names: 24-bit r + 256 g + 65536 b, or a system colour
+// taken from the application's palette.
+QColor colour(uint32_t value);
+
+void setBackColour(QWidget *control, uint32_t value);
+void setForeColour(QWidget *control, uint32_t value);
+
+// The programs' fonts. "MS Sans Serif" and "Arial" are mapped onto installed
+// families of the same metrics when the application starts.
+QFont sansSerif(double points, bool bold = false);
+
+// A label: wraps at its width, breaks at CR LF, text from its top left.
+class Label : public QLabel {
+    Q_OBJECT
+public:
+    explicit Label(const QString &caption, QWidget *parent);
+    void setCaption(const QString &caption);
+    QString caption() const { return caption_; }
+
+private:
+    QString caption_;
+};
+
+// A drop-down that takes typed text as well; listIndex() is -1 while the text
+// was typed rather than chosen from the list.
+class ComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ComboBox(QWidget *parent);
+    int listIndex() const { return typed_ ? -1 : currentIndex(); }
+    void setListIndex(int index);
+    QString text() const { return currentText(); }
+    void setText(const QString &text);
+
+private:
+    bool typed_ = false;
+};
+
+// A check box value: 0 clear, 1 checked.
+int value(const QAbstractButton *checkBox);
+void setValue(QAbstractButton *checkBox, int v);
+
+// A filled shape: rectangle or rounded rectangle with a border.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    enum Kind { Rectangle, RoundedRectangle };
+    Shape(Kind kind, QWidget *parent);
+    void setFillColour(uint32_t value);
+    uint32_t fillColour() const { return fill_; }
+    void setBorderColour(uint32_t value);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    Kind kind_;
+    uint32_t fill_ = 0xFFFFFF;
+    uint32_t border_ = 0;
+};
+
+// A surface that paints a display list. Nothing draws by itself: whoever owns
+// the box hands it a new list (or answers onPaint) and the box shows it.
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent);
+    void show(core::DisplayList list);
+    const core::DisplayList &list() const { return list_; }
+    std::function<void()> onPaint; // runs before each paint, may call show()
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    core::DisplayList list_;
+};
+
+// Paints a display list with the painter's font for texts.
+void render(const core::DisplayList &list, QPainter &painter, const QFont &font, QSize size);
+
+// A status bar with one text panel and a clock panel that keeps the time by itself.
+class StatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit StatusBar(QWidget *parent);
+    void setPanelText(const QString &text);
+    QString panelText() const;
+    QString clockText() const;
+
+private:
+    QLabel *text_;
+    QLabel *clock_;
+    QTimer tick_;
+    void showTime();
+};
+
+// A copy of element 0 of a control array: same parent, place, font and look,
+// hidden until made visible.
+QWidget *cloneGeometry(QWidget *element0, QWidget *copy);
+
+} // namespace ui
