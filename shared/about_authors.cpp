@@ -12,8 +12,7 @@ QString aboutAuthorsText() {
     return QStringLiteral("Данная работа - часть прикладного пакета под названием") + cr +
            QString(39, QLatin1Char(' ')) + QStringLiteral("'Тримель'.") + cr +
            QStringLiteral("Работу выполнили студенты учебной группы") + cr +
-           QStringLiteral("факультета прикладной информатики") + cr +
-           QStringLiteral("нашего университета.");
+           QStringLiteral("факультета прикладной информатики") + cr + QStringLiteral("нашего университета.");
 }
 
 void aboutAuthors(Dialogs &dialogs) {

@@ -20,8 +20,7 @@ double leadingNumber(const QString &text) {
     std::string s;
     enum { Sign, Int, Frac, ExpSign, Exp } state = Sign;
     for (QChar qc : text) {
-        if (qc == QLatin1Char(' '))
-            continue;
+        if (qc == QLatin1Char(' ')) continue;
         const char16_t c = qc.unicode();
         const bool digit = c >= u'0' && c <= u'9';
         if (state == Sign && (c == u'+' || c == u'-')) {
@@ -29,8 +28,7 @@ double leadingNumber(const QString &text) {
             state = Int;
         } else if (digit && state != ExpSign) {
             s += char(c);
-            if (state == Sign)
-                state = Int;
+            if (state == Sign) state = Int;
         } else if (digit) {
             s += char(c);
             state = Exp;
@@ -56,8 +54,7 @@ double leadingNumber(const QString &text) {
         negative = *first == '-';
         ++first;
     }
-    if (first == last || (last - first == 1 && *first == '.'))
-        return 0.0;
+    if (first == last || (last - first == 1 && *first == '.')) return 0.0;
     double value = 0.0;
     const auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range) {
@@ -87,10 +84,8 @@ Decimal decimal(double x, int precision) {
     Decimal d;
     const char *p = buf;
     for (; *p && *p != 'e'; ++p)
-        if (*p >= '0' && *p <= '9')
-            d.digits += *p;
-    if (*p == 'e')
-        d.exponent = std::atoi(p + 1);
+        if (*p >= '0' && *p <= '9') d.digits += *p;
+    if (*p == 'e') d.exponent = std::atoi(p + 1);
     while (d.digits.size() > 1 && d.digits.back() == '0')
         d.digits.pop_back();
     return d;
@@ -99,12 +94,9 @@ Decimal decimal(double x, int precision) {
 // The unsigned text of x: fixed form while the exponent lies in [-4, precision),
 // else exponent form with a signed exponent of at least two digits.
 QString magnitudeText(double x, int precision, QChar point, bool leadingZero) {
-    if (std::isnan(x))
-        return QStringLiteral("NaN");
-    if (std::isinf(x))
-        return QStringLiteral("Inf");
-    if (x == 0.0)
-        return QStringLiteral("0");
+    if (std::isnan(x)) return QStringLiteral("NaN");
+    if (std::isinf(x)) return QStringLiteral("Inf");
+    if (x == 0.0) return QStringLiteral("0");
     const Decimal d = decimal(x, precision);
     const int n = int(d.digits.size());
     std::string out;
@@ -118,24 +110,21 @@ QString magnitudeText(double x, int precision, QChar point, bool leadingZero) {
         std::snprintf(exp, sizeof exp, "E%c%02d", d.exponent < 0 ? '-' : '+', std::abs(d.exponent));
         out += exp;
     } else if (d.exponent < 0) {
-        if (leadingZero)
-            out += '0';
+        if (leadingZero) out += '0';
         out += '.';
         out += std::string(size_t(-d.exponent - 1), '0');
         out += d.digits;
     } else {
         const int whole = d.exponent + 1;
         out += d.digits.substr(0, size_t(std::min(whole, n)));
-        if (whole > n)
-            out += std::string(size_t(whole - n), '0');
+        if (whole > n) out += std::string(size_t(whole - n), '0');
         if (n > whole) {
             out += '.';
             out += d.digits.substr(size_t(whole));
         }
     }
     QString text = QString::fromLatin1(out);
-    if (point != QLatin1Char('.'))
-        text.replace(QLatin1Char('.'), point);
+    if (point != QLatin1Char('.')) text.replace(QLatin1Char('.'), point);
     return text;
 }
 
@@ -151,32 +140,40 @@ QString plain(double x, int precision) {
 }
 
 template <typename Int> std::optional<Int> toInt(double x) {
-    if (std::isnan(x))
-        return std::nullopt;
+    if (std::isnan(x)) return std::nullopt;
     const double r = std::nearbyint(x); // the default rounding mode: half to even
     if (r < double(std::numeric_limits<Int>::min()) || r > double(std::numeric_limits<Int>::max()))
         return std::nullopt;
     return Int(r);
 }
 
-
 } // namespace
 
-QString numText(double x) { return shown(x, 15); }
-QString numText(float x) { return shown(double(x), 7); }
-QString plainNumText(double x) { return plain(x, 15); }
-QString plainNumText(float x) { return plain(double(x), 7); }
+QString numText(double x) {
+    return shown(x, 15);
+}
+QString numText(float x) {
+    return shown(double(x), 7);
+}
+QString plainNumText(double x) {
+    return plain(x, 15);
+}
+QString plainNumText(float x) {
+    return plain(double(x), 7);
+}
 
-std::optional<int16_t> toInt16(double x) { return toInt<int16_t>(x); }
-std::optional<int32_t> toInt32(double x) { return toInt<int32_t>(x); }
+std::optional<int16_t> toInt16(double x) {
+    return toInt<int16_t>(x);
+}
+std::optional<int32_t> toInt32(double x) {
+    return toInt<int32_t>(x);
+}
 
 double roundTo(double x, int n) {
-    if (!std::isfinite(x))
-        return x;
+    if (!std::isfinite(x)) return x;
     const double scale = std::pow(10.0, n);
     const double scaled = x * scale;
-    if (!std::isfinite(scaled))
-        return x;
+    if (!std::isfinite(scaled)) return x;
     return std::nearbyint(scaled) / scale;
 }
 
@@ -184,26 +181,25 @@ bool lastIsDigit(const QString &text) {
     return !text.isEmpty() && text.back() >= QLatin1Char('0') && text.back() <= QLatin1Char('9');
 }
 
-QString appFolder() { return QCoreApplication::applicationDirPath(); }
+QString appFolder() {
+    return QCoreApplication::applicationDirPath();
+}
 
 QString firstMatch(const QString &pattern) {
     const QFileInfo info(pattern);
     const QString wildcard = info.fileName();
     const QString folder = info.path();
-    if (wildcard.isEmpty())
-        return {};
+    if (wildcard.isEmpty()) return {};
     const QByteArray native = QFile::encodeName(folder);
     DIR *dir = opendir(native.constData());
-    if (!dir)
-        return {};
+    if (!dir) return {};
     const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(
                                     wildcard, QRegularExpression::DefaultWildcardConversion),
                                 QRegularExpression::CaseInsensitiveOption);
     QString found;
     while (const dirent *entry = readdir(dir)) {
         const QString name = QFile::decodeName(entry->d_name);
-        if (!re.match(name).hasMatch())
-            continue;
+        if (!re.match(name).hasMatch()) continue;
         struct stat st {};
         const QByteArray full = native + '/' + entry->d_name;
         if (stat(full.constData(), &st) == 0 && S_ISREG(st.st_mode)) {

@@ -30,7 +30,9 @@ template <std::integral T> QString numText(T x) {
 // locale (0.5 -> "0,5" in a Russian locale).
 QString plainNumText(double x);
 QString plainNumText(float x);
-template <std::integral T> QString plainNumText(T x) { return QString::number(x); }
+template <std::integral T> QString plainNumText(T x) {
+    return QString::number(x);
+}
 
 // x rounded half to even into the signed 16- or 32-bit range. No value when the
 // rounded number lies outside it, or x is not a number.

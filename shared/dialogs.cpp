@@ -11,17 +11,14 @@ namespace ui {
 namespace {
 
 QWidget *activeWindow() {
-    if (QWidget *w = QApplication::activeWindow())
-        return w;
+    if (QWidget *w = QApplication::activeWindow()) return w;
     for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->isVisible() && w->isWindow())
-            return w;
+        if (w->isVisible() && w->isWindow()) return w;
     return nullptr;
 }
 
 std::optional<QString> chosen(const QString &path) {
-    if (path.isEmpty())
-        return std::nullopt;
+    if (path.isEmpty()) return std::nullopt;
     return path;
 }
 
@@ -57,8 +54,7 @@ int QtDialogs::messageBox(const QString &text, int style, const QString &title) 
     }
     box.setWindowModality(Qt::ApplicationModal);
     const int answer = box.exec();
-    if ((style & 7) == YesNo)
-        return answer == QMessageBox::Yes ? Yes : No;
+    if ((style & 7) == YesNo) return answer == QMessageBox::Yes ? Yes : No;
     return Ok;
 }
 
@@ -72,8 +68,7 @@ std::optional<QString> QtDialogs::saveFile(const QString &current) {
 
 int ScriptedDialogs::messageBox(const QString &text, int style, const QString &title) {
     shown.push_back({text, style, title});
-    if (answers.empty())
-        return (style & 7) == YesNo ? Yes : Ok;
+    if (answers.empty()) return (style & 7) == YesNo ? Yes : Ok;
     const int answer = answers.front();
     answers.pop_front();
     return answer;
@@ -81,8 +76,7 @@ int ScriptedDialogs::messageBox(const QString &text, int style, const QString &t
 
 std::optional<QString> ScriptedDialogs::openFile(const QString &) {
     opened.emplace_back(QStringLiteral("open"));
-    if (files.empty())
-        return std::nullopt;
+    if (files.empty()) return std::nullopt;
     auto answer = files.front();
     files.pop_front();
     return answer;
@@ -90,8 +84,7 @@ std::optional<QString> ScriptedDialogs::openFile(const QString &) {
 
 std::optional<QString> ScriptedDialogs::saveFile(const QString &) {
     opened.emplace_back(QStringLiteral("save"));
-    if (files.empty())
-        return std::nullopt;
+    if (files.empty()) return std::nullopt;
     auto answer = files.front();
     files.pop_front();
     return answer;
@@ -99,15 +92,13 @@ std::optional<QString> ScriptedDialogs::saveFile(const QString &) {
 
 bool FileDialog::showOpen() {
     const auto path = dialogs_.openFile(FileName);
-    if (path)
-        FileName = *path;
+    if (path) FileName = *path;
     return path.has_value();
 }
 
 bool FileDialog::showSave() {
     const auto path = dialogs_.saveFile(FileName);
-    if (path)
-        FileName = *path;
+    if (path) FileName = *path;
     return path.has_value();
 }
 

@@ -22,14 +22,15 @@ struct Box {
     int x1, y1, x2, y2; // opposite corners, both inside the box
     uint32_t colour;
     bool filled = false;
+    int width = 1; // of the outline
     bool operator==(const Box &) const = default;
 };
 
 struct Circle {
     int cx, cy, radius;
-    uint32_t colour;          // outline
+    uint32_t colour; // outline
     bool filled = false;
-    uint32_t fillColour = 0;  // used when filled
+    uint32_t fillColour = 0; // used when filled
     bool operator==(const Circle &) const = default;
 };
 
@@ -60,6 +61,7 @@ public:
     bool bold = false;
     int currentX = 0, currentY = 0;
     int lineHeight = 13; // how far a printed text moves the current point down
+    int outlineWidth = 1; // pen width of the circles and box outlines that follow
 
     void cls(uint32_t backColour) {
         items.clear();
@@ -73,12 +75,12 @@ public:
     }
     void line(int x1, int y1, int x2, int y2) { line(x1, y1, x2, y2, foreColour); }
     void box(int x1, int y1, int x2, int y2, uint32_t colour, bool filled) {
-        items.emplace_back(Box{x1, y1, x2, y2, colour, filled});
+        items.emplace_back(Box{x1, y1, x2, y2, colour, filled, outlineWidth});
         currentX = x2;
         currentY = y2;
     }
     void circle(int cx, int cy, int radius, bool filled = false, uint32_t fillColour = 0) {
-        items.emplace_back(Circle{cx, cy, radius, foreColour, filled, fillColour});
+        items.emplace_back(Circle{cx, cy, radius, foreColour, filled, fillColour, outlineWidth});
         currentX = cx;
         currentY = cy;
     }

@@ -21,14 +21,12 @@ public:
 
 protected:
     bool event(QEvent *e) override {
-        if (e->type() == QEvent::WindowActivate && form_)
-            form_->set_.activated(form_);
+        if (e->type() == QEvent::WindowActivate && form_) form_->set_.activated(form_);
         return QDialog::event(e);
     }
     void closeEvent(QCloseEvent *e) override {
         e->ignore();
-        if (form_)
-            form_->unload();
+        if (form_) form_->unload();
     }
     void keyPressEvent(QKeyEvent *e) override {
         if (e->matches(QKeySequence::Cancel)) {
@@ -49,18 +47,15 @@ void FormSet::loaded(Form *) {
 }
 
 void FormSet::unloaded(Form *form) {
-    if (active_ == form)
-        active_ = nullptr;
+    if (active_ == form) active_ = nullptr;
     if (--loaded_ == 0) {
         ended_ = true;
-        if (onLastUnload)
-            onLastUnload();
+        if (onLastUnload) onLastUnload();
     }
 }
 
 void FormSet::activated(Form *form) {
-    if (active_ == form)
-        return;
+    if (active_ == form) return;
     active_ = form;
     form->onActivate();
 }
@@ -74,7 +69,9 @@ Form::~Form() {
     }
 }
 
-bool Form::isVisible() const { return window_ && window_->isVisible(); }
+bool Form::isVisible() const {
+    return window_ && window_->isVisible();
+}
 
 QDialog &Form::window() {
     load();
@@ -82,20 +79,16 @@ QDialog &Form::window() {
 }
 
 void Form::load() {
-    if (window_)
-        return;
+    if (window_) return;
     const WindowDesign d = design();
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                             Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
-    if (d.border == Border::FixedToolWindow || !d.showInTaskbar)
-        flags |= Qt::Tool;
-    if (d.minButton)
-        flags |= Qt::WindowMinimizeButtonHint;
+    if (d.border == Border::FixedToolWindow || !d.showInTaskbar) flags |= Qt::Tool;
+    if (d.minButton) flags |= Qt::WindowMinimizeButtonHint;
     auto *w = new FormWindow(this, flags);
     window_ = w;
     w->setWindowTitle(d.caption);
-    if (!d.icon.isNull())
-        w->setWindowIcon(d.icon);
+    if (!d.icon.isNull()) w->setWindowIcon(d.icon);
     w->setSizeGripEnabled(false);
 
     int menuHeight = 0;
@@ -116,11 +109,9 @@ void Form::load() {
     const int clientH =
         d.clientSize ? twips(d.height) : twips(d.height) - caption - 2 * FramePx - (d.hasMenu ? MenuPx : 0);
     w->client->setGeometry(0, menuHeight, clientW, clientH);
-    if (menu_)
-        menu_->setFixedWidth(clientW);
+    if (menu_) menu_->setFixedWidth(clientW);
     w->setFixedSize(clientW, menuHeight + clientH);
-    if (d.left >= 0 && d.top >= 0)
-        w->move(twips(d.left), twips(d.top));
+    if (d.left >= 0 && d.top >= 0) w->move(twips(d.left), twips(d.top));
 
     set_.loaded(this);
     loading_ = true;
@@ -132,23 +123,19 @@ void Form::load() {
 void Form::show() {
     const bool fresh = !window_;
     load();
-    if (!window_ || (fresh && hiddenInLoad_))
-        return;
+    if (!window_ || (fresh && hiddenInLoad_)) return;
     window_->show();
     window_->raise();
     window_->activateWindow();
 }
 
 void Form::hide() {
-    if (loading_)
-        hiddenInLoad_ = true;
-    if (window_)
-        window_->hide();
+    if (loading_) hiddenInLoad_ = true;
+    if (window_) window_->hide();
 }
 
 void Form::unload() {
-    if (!window_)
-        return;
+    if (!window_) return;
     onUnload();
     auto *w = static_cast<FormWindow *>(window_.data());
     window_ = nullptr;
@@ -160,9 +147,13 @@ void Form::unload() {
     set_.unloaded(this);
 }
 
-QString Form::caption() const { return window_ ? window_->windowTitle() : design().caption; }
+QString Form::caption() const {
+    return window_ ? window_->windowTitle() : design().caption;
+}
 
-void Form::setCaption(const QString &caption) { window().setWindowTitle(caption); }
+void Form::setCaption(const QString &caption) {
+    window().setWindowTitle(caption);
+}
 
 int Form::widthTwips() const {
     return window_ ? (window_->width() + nonClientWidth_) * 15 : design().width;
@@ -173,11 +164,12 @@ void Form::setWidthTwips(int width) {
     const int clientW = twips(width) - nonClientWidth_;
     auto *fw = static_cast<FormWindow *>(&w);
     fw->client->setFixedWidth(clientW);
-    if (menu_)
-        menu_->setFixedWidth(clientW);
+    if (menu_) menu_->setFixedWidth(clientW);
     w.setFixedWidth(clientW);
 }
 
-QMenuBar *Form::menuBar() const { return menu_; }
+QMenuBar *Form::menuBar() const {
+    return menu_;
+}
 
 } // namespace ui

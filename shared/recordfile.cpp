@@ -56,7 +56,9 @@ QString FileError::message() const {
 
 namespace {
 
-QByteArray native(const QString &path) { return QFile::encodeName(path); }
+QByteArray native(const QString &path) {
+    return QFile::encodeName(path);
+}
 
 FileError failure(const QString &path, const char *what, int code) {
     return FileError{path, code, QString::fromUtf8(what)};
@@ -69,8 +71,7 @@ struct Fd {
     Fd(const Fd &) = delete;
     Fd &operator=(const Fd &) = delete;
     ~Fd() {
-        if (fd >= 0)
-            ::close(fd);
+        if (fd >= 0) ::close(fd);
     }
 };
 
@@ -78,10 +79,8 @@ struct Fd {
 Result<int> openForReading(const QString &path) {
     const QByteArray p = native(path);
     int fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT)
-        fd = ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return {std::nullopt, failure(path, "открыть", errno)};
+    if (fd < 0 && errno == ENOENT) fd = ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return {std::nullopt, failure(path, "открыть", errno)};
     struct stat st {};
     if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
         const int code = S_ISDIR(st.st_mode) ? EISDIR : errno;
@@ -101,8 +100,7 @@ bool writeAll(int fd, const QByteArray &bytes, int &code) {
             }
         }
         const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             code = n < 0 ? errno : ENOSPC;
             return false;
@@ -118,26 +116,20 @@ Result<QByteArray> readWholeFile(const QString &path) {
     const QByteArray p = native(path);
     const int raw = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
     if (raw < 0) {
-        if (errno == ENOENT)
-            return {QByteArray(), std::nullopt};
+        if (errno == ENOENT) return {QByteArray(), std::nullopt};
         return {std::nullopt, failure(path, "прочитать", errno)};
     }
     Fd fd(raw);
     struct stat st {};
-    if (::fstat(fd.fd, &st) != 0)
-        return {std::nullopt, failure(path, "прочитать", errno)};
-    if (S_ISDIR(st.st_mode))
-        return {std::nullopt, failure(path, "прочитать", EISDIR)};
+    if (::fstat(fd.fd, &st) != 0) return {std::nullopt, failure(path, "прочитать", errno)};
+    if (S_ISDIR(st.st_mode)) return {std::nullopt, failure(path, "прочитать", EISDIR)};
     QByteArray all;
     char buf[65536];
     for (;;) {
         const ssize_t n = ::read(fd.fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return {std::nullopt, failure(path, "прочитать", errno)};
-        if (n == 0)
-            break;
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return {std::nullopt, failure(path, "прочитать", errno)};
+        if (n == 0) break;
         all.append(buf, n);
     }
     return {all, std::nullopt};
@@ -145,13 +137,11 @@ Result<QByteArray> readWholeFile(const QString &path) {
 
 std::optional<FileError> createEmptyFile(const QString &path) {
     const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0)
-        return failure(path, "создать", errno);
+    if (fd < 0) return failure(path, "создать", errno);
     struct stat st {};
     const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
     ::close(fd);
-    if (folder)
-        return failure(path, "создать", EISDIR);
+    if (folder) return failure(path, "создать", EISDIR);
     return std::nullopt;
 }
 
@@ -167,14 +157,12 @@ std::optional<FileError> replaceFile(const QString &path, const QByteArray &byte
         return m;
     }();
     if (::stat(target.constData(), &st) == 0) {
-        if (S_ISDIR(st.st_mode))
-            return failure(shownPath, "записать", EISDIR);
+        if (S_ISDIR(st.st_mode)) return failure(shownPath, "записать", EISDIR);
         mode = st.st_mode & 07777;
     }
     QByteArray staged = target + ".XXXXXX";
     const int raw = ::mkstemp(staged.data());
-    if (raw < 0)
-        return failure(shownPath, "записать", errno);
+    if (raw < 0) return failure(shownPath, "записать", errno);
     int code = 0;
     bool ok = true;
     {
@@ -205,20 +193,16 @@ std::optional<FileError> replaceFile(const QString &path, const QByteArray &byte
 
 Result<QByteArray> RecordFile::read(int r) const {
     const auto opened = openForReading(path_);
-    if (!opened.ok())
-        return {std::nullopt, opened.error};
+    if (!opened.ok()) return {std::nullopt, opened.error};
     Fd fd(*opened.value);
     QByteArray record(length_, '\0');
     const off_t offset = off_t(r - 1) * length_;
     qint64 got = 0;
     while (got < length_) {
         const ssize_t n = ::pread(fd.fd, record.data() + got, size_t(length_ - got), offset + got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return {std::nullopt, failure(path_, "прочитать", errno)};
-        if (n == 0)
-            break; // the rest lies past the end and stays zero
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return {std::nullopt, failure(path_, "прочитать", errno)};
+        if (n == 0) break; // the rest lies past the end and stays zero
         got += n;
     }
     return {record, std::nullopt};
@@ -226,12 +210,10 @@ Result<QByteArray> RecordFile::read(int r) const {
 
 std::optional<FileError> RecordFile::write(int first, const QList<QByteArray> &records) const {
     auto old = readWholeFile(path_);
-    if (!old.ok())
-        return FileError{path_, old.error->code, QStringLiteral("записать")};
+    if (!old.ok()) return FileError{path_, old.error->code, QStringLiteral("записать")};
     QByteArray content = *old.value;
     const qint64 end = qint64(first - 1 + records.size()) * length_;
-    if (content.size() < end)
-        content.append(QByteArray(end - content.size(), '\0'));
+    if (content.size() < end) content.append(QByteArray(end - content.size(), '\0'));
     for (int i = 0; i < records.size(); ++i) {
         const QByteArray rec = records[i].left(length_).leftJustified(length_, '\0');
         content.replace(qint64(first - 1 + i) * length_, length_, rec);

@@ -17,8 +17,8 @@ namespace core {
 // Why a file operation failed, with a Russian text fit for a message box.
 struct FileError {
     QString path;
-    int code = 0;  // errno of the failing call
-    QString what;  // what was being done: "открыть", "прочитать", "записать"
+    int code = 0; // errno of the failing call
+    QString what; // what was being done: "открыть", "прочитать", "записать"
 
     QString message() const; // "Не удалось прочитать файл «…»: нет доступа."
 };

@@ -97,14 +97,17 @@ void ComboBox::setText(const QString &text) {
     typed_ = true;
 }
 
-int value(const QAbstractButton *checkBox) { return checkBox->isChecked() ? 1 : 0; }
-void setValue(QAbstractButton *checkBox, int v) { checkBox->setChecked(v == 1); }
+int value(const QAbstractButton *checkBox) {
+    return checkBox->isChecked() ? 1 : 0;
+}
+void setValue(QAbstractButton *checkBox, int v) {
+    checkBox->setChecked(v == 1);
+}
 
 Shape::Shape(Kind kind, QWidget *parent) : QWidget(parent), kind_(kind) {}
 
 void Shape::setFillColour(uint32_t value) {
-    if (fill_ == value)
-        return;
+    if (fill_ == value) return;
     fill_ = value;
     update();
 }
@@ -128,7 +131,9 @@ void Shape::paintEvent(QPaintEvent *) {
     }
 }
 
-PictureBox::PictureBox(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
 
 void PictureBox::show(core::DisplayList list) {
     list_ = std::move(list);
@@ -136,8 +141,7 @@ void PictureBox::show(core::DisplayList list) {
 }
 
 void PictureBox::paintEvent(QPaintEvent *) {
-    if (onPaint)
-        onPaint();
+    if (onPaint) onPaint();
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
     ui::render(list_, p, font(), size());
@@ -158,12 +162,12 @@ void render(const core::DisplayList &list, QPainter &painter, const QFont &font,
                     if (v.filled) {
                         painter.fillRect(r, colour(v.colour));
                     } else {
-                        painter.setPen(QPen(colour(v.colour), 1));
+                        painter.setPen(QPen(colour(v.colour), v.width));
                         painter.setBrush(Qt::NoBrush);
                         painter.drawRect(r.adjusted(0, 0, -1, -1));
                     }
                 } else if constexpr (std::is_same_v<T, core::Circle>) {
-                    painter.setPen(QPen(colour(v.colour), 1));
+                    painter.setPen(QPen(colour(v.colour), v.width));
                     painter.setBrush(v.filled ? QBrush(colour(v.fillColour)) : QBrush(Qt::NoBrush));
                     painter.drawEllipse(QPoint(v.cx, v.cy), v.radius, v.radius);
                 } else if constexpr (std::is_same_v<T, core::Text>) {
@@ -194,14 +198,19 @@ StatusBar::StatusBar(QWidget *parent)
     tick_.start();
 }
 
-void StatusBar::setPanelText(const QString &text) { text_->setText(text); }
-QString StatusBar::panelText() const { return text_->text(); }
-QString StatusBar::clockText() const { return clock_->text(); }
+void StatusBar::setPanelText(const QString &text) {
+    text_->setText(text);
+}
+QString StatusBar::panelText() const {
+    return text_->text();
+}
+QString StatusBar::clockText() const {
+    return clock_->text();
+}
 
 void StatusBar::showTime() {
     const QString now = QTime::currentTime().toString(QStringLiteral("H:mm"));
-    if (clock_->text() != now)
-        clock_->setText(now);
+    if (clock_->text() != now) clock_->setText(now);
 }
 
 QWidget *cloneGeometry(QWidget *element0, QWidget *copy) {

@@ -20,13 +20,17 @@ class QLineEdit;
 
 namespace ui {
 
-constexpr int twips(int t) { return (t + (t >= 0 ? 7 : -7)) / 15; }
+constexpr int twips(int t) {
+    return (t + (t >= 0 ? 7 : -7)) / 15;
+}
 
 // Places a control at left, top, width, height given in twips.
 void place(QWidget *control, int left, int top, int width, int height);
 
 // System colours: &H80000000 plus an index.
-constexpr uint32_t systemColour(int index) { return 0x80000000u | uint32_t(index); }
+constexpr uint32_t systemColour(int index) {
+    return 0x80000000u | uint32_t(index);
+}
 inline constexpr uint32_t WindowFrame = systemColour(6);
 inline constexpr uint32_t Highlight = systemColour(13);
 inline constexpr uint32_t HighlightText = systemColour(14);

@@ -16,12 +16,37 @@ TEST(LeadingNumber, ReadsTheNumberAtTheStart) {
         const char *text;
         double value;
     } cases[] = {
-        {"1 2", 12},      {"12abc", 12},   {"3,7", 3},     {"1.5e2", 150},  {"", 0},
-        {" ", 0},         {"-", 0},        {"abc", 0},     {"-7", -7},      {"+5", 5},
-        {" - 4 2", -42},  {"1-2", 1},      {"--5", 0},     {".5", 0.5},     {"-.25", -0.25},
-        {"1.2.3", 1.2},   {"2D3", 2000},   {"2d-1", 0.2},  {"1e", 1},       {"1e+", 1},
-        {"1E 2", 100},    {"7.", 7},       {".", 0},       {"e5", 0},       {"12a3", 12},
-        {"0012", 12},     {"5 3 9", 539},  {"1e+2e3", 100}, {"\xd0\xb0" "5", 0},
+        {"1 2", 12},
+        {"12abc", 12},
+        {"3,7", 3},
+        {"1.5e2", 150},
+        {"", 0},
+        {" ", 0},
+        {"-", 0},
+        {"abc", 0},
+        {"-7", -7},
+        {"+5", 5},
+        {" - 4 2", -42},
+        {"1-2", 1},
+        {"--5", 0},
+        {".5", 0.5},
+        {"-.25", -0.25},
+        {"1.2.3", 1.2},
+        {"2D3", 2000},
+        {"2d-1", 0.2},
+        {"1e", 1},
+        {"1e+", 1},
+        {"1E 2", 100},
+        {"7.", 7},
+        {".", 0},
+        {"e5", 0},
+        {"12a3", 12},
+        {"0012", 12},
+        {"5 3 9", 539},
+        {"1e+2e3", 100},
+        {"\xd0\xb0"
+         "5",
+         0},
     };
     for (const auto &c : cases)
         EXPECT_DOUBLE_EQ(leadingNumber(QString::fromUtf8(c.text)), c.value) << c.text;
@@ -33,8 +58,9 @@ TEST(LeadingNumber, HugeAndLongInputsStayDefined) {
     EXPECT_EQ(leadingNumber(QStringLiteral("1e-400")), 0.0);
     const QString digits(5000, QLatin1Char('9'));
     EXPECT_TRUE(std::isinf(leadingNumber(digits)));
-    EXPECT_DOUBLE_EQ(leadingNumber(QStringLiteral("0.") + QString(3000, QLatin1Char('0')) + QStringLiteral("1e3000")),
-                     1e-1);
+    EXPECT_DOUBLE_EQ(
+        leadingNumber(QStringLiteral("0.") + QString(3000, QLatin1Char('0')) + QStringLiteral("1e3000")),
+        1e-1);
 }
 
 TEST(NumText, ShowsNumbersAsTheProgramsDo) {
@@ -68,15 +94,9 @@ TEST(NumText, ShowsNumbersAsTheProgramsDo) {
         float value;
         const char *text;
     } singles[] = {
-        {float(100.0 / 3), " 33.33333"},
-        {0.5f, " .5"},
-        {-12.25f, "-12.25"},
-        {1234567.f, " 1234567"},
-        {9999999.f, " 9999999"},
-        {10000000.f, " 1E+07"},
-        {12345678.f, " 1.234568E+07"},
-        {0.1f, " .1"},
-        {float(2.0 / 3), " .6666667"},
+        {float(100.0 / 3), " 33.33333"}, {0.5f, " .5"},           {-12.25f, "-12.25"},
+        {1234567.f, " 1234567"},         {9999999.f, " 9999999"}, {10000000.f, " 1E+07"},
+        {12345678.f, " 1.234568E+07"},   {0.1f, " .1"},           {float(2.0 / 3), " .6666667"},
     };
     for (const auto &c : singles)
         EXPECT_EQ(numText(c.value), QString::fromLatin1(c.text)) << c.value;
@@ -101,10 +121,20 @@ TEST(ToInt, RoundsHalfToEvenInsideTheRange) {
         double x;
         std::optional<int16_t> expected;
     } cases16[] = {
-        {2.5, 2},          {3.5, 4},        {-2.5, -2},      {-3.5, -4},         {0.001, 0},
-        {32767, 32767},    {32767.4, 32767}, {32767.5, std::nullopt}, {-32768.5, -32768},
-        {-32768.6, std::nullopt}, {1e10, std::nullopt}, {std::nan(""), std::nullopt},
-        {HUGE_VAL, std::nullopt}, {-HUGE_VAL, std::nullopt},
+        {2.5, 2},
+        {3.5, 4},
+        {-2.5, -2},
+        {-3.5, -4},
+        {0.001, 0},
+        {32767, 32767},
+        {32767.4, 32767},
+        {32767.5, std::nullopt},
+        {-32768.5, -32768},
+        {-32768.6, std::nullopt},
+        {1e10, std::nullopt},
+        {std::nan(""), std::nullopt},
+        {HUGE_VAL, std::nullopt},
+        {-HUGE_VAL, std::nullopt},
     };
     for (const auto &c : cases16)
         EXPECT_EQ(toInt16(c.x), c.expected) << c.x;

@@ -43,9 +43,13 @@ TEST_F(RecordFileTest, WriteKeepsTheTailAndNeverShortens) {
     writeFile(path("f"), QByteArray("111222333444"));
     const RecordFile f(path("f"), 3);
     EXPECT_FALSE(f.write(1, {QByteArray("aaa"), QByteArray("b")}));
-    EXPECT_EQ(readFile(path("f")), QByteArray("aaab\0\0" "333444", 12));
+    EXPECT_EQ(readFile(path("f")), QByteArray("aaab\0\0"
+                                              "333444",
+                                              12));
     EXPECT_FALSE(f.write(5, {QByteArray("xyz")}));
-    EXPECT_EQ(readFile(path("f")), QByteArray("aaab\0\0" "333444xyz", 15));
+    EXPECT_EQ(readFile(path("f")), QByteArray("aaab\0\0"
+                                              "333444xyz",
+                                              15));
 }
 
 TEST_F(RecordFileTest, AFolderInPlaceOfTheFileIsAnError) {
@@ -67,9 +71,11 @@ TEST_F(RecordFileTest, AFailedWriteLeavesTheOldFileWhole) {
     const RecordFile f(path("f"), 3);
     const auto error = f.write(1, {QByteArray("aaa")});
     ASSERT_TRUE(error);
-    EXPECT_EQ(error->message(), QStringLiteral("Не удалось записать файл «%1»: на диске нет места.").arg(path("f")));
+    EXPECT_EQ(error->message(),
+              QStringLiteral("Не удалось записать файл «%1»: на диске нет места.").arg(path("f")));
     EXPECT_EQ(readFile(path("f")), QByteArray("111222"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("f")}); // nothing staged is left
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              QStringList{QStringLiteral("f")}); // nothing staged is left
 }
 
 TEST_F(RecordFileTest, WritingKeepsPermissionsAndFollowsLinks) {
@@ -85,13 +91,17 @@ TEST_F(RecordFileTest, WritingKeepsPermissionsAndFollowsLinks) {
 }
 
 TEST_F(RecordFileTest, AReadOnlyFolderRefusesTheWrite) {
-    if (!testkit::permissionsBite(dir.path()))
-        GTEST_SKIP() << "running as root: folder permissions do not stop a write";
     writeFile(path("f"), QByteArray("111"));
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    const auto error = RecordFile(path("f"), 3).write(1, {QByteArray("abc")});
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->code, EACCES);
+    // As an unprivileged user, so that the folder's permissions really stop the write.
+    const int code = testkit::runUnprivileged(
+        [&] {
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+            const auto error = RecordFile(path("f"), 3).write(1, {QByteArray("abc")});
+            return error ? error->code : 0;
+        },
+        {dir.path(), path("f")});
+    ASSERT_NE(code, -1) << "could not run as an unprivileged user";
+    EXPECT_EQ(code, EACCES);
     EXPECT_EQ(readFile(path("f")), QByteArray("111"));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }

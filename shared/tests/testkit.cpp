@@ -5,6 +5,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <grp.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace testkit {
@@ -28,17 +30,35 @@ void settle() {
 
 QByteArray readFile(const QString &path) {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
+    if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll();
 }
 
 void writeFile(const QString &path, const QByteArray &bytes) {
     QFile f(path);
-    if (f.open(QIODevice::WriteOnly))
-        f.write(bytes);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
 
-bool permissionsBite(const QString &) { return ::geteuid() != 0; }
+bool permissionsBite(const QString &) {
+    return ::geteuid() != 0;
+}
+
+int runUnprivileged(const std::function<int()> &body, const QStringList &owned) {
+    const uid_t nobody = 65534;
+    if (::geteuid() == 0)
+        for (const QString &path : owned)
+            if (::chown(QFile::encodeName(path).constData(), nobody, nobody) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child < 0) return -1;
+    if (child == 0) {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            ::_exit(255);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
+}
 
 } // namespace testkit

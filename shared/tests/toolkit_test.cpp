@@ -52,21 +52,18 @@ protected:
     void dropControls() override { txt = nullptr, item = nullptr; }
     void onLoad() override {
         ++loads;
-        if (hideInLoad)
-            hide();
+        if (hideInLoad) hide();
     }
     void onActivate() override {
         ++activations;
-        if (unloadOnActivate)
-            unload();
+        if (unloadOnActivate) unload();
     }
     void onUnload() override { ++unloads; }
 
 private:
     void txt_Change() {
         ++changes;
-        if (!core::lastIsDigit(txt->text()))
-            txt->setText(QString());
+        if (!core::lastIsDigit(txt->text())) txt->setText(QString());
     }
 };
 
