@@ -31,6 +31,7 @@ struct Circle {
     uint32_t colour; // outline
     bool filled = false;
     uint32_t fillColour = 0; // used when filled
+    int width = 1;           // of the outline
     bool operator==(const Circle &) const = default;
 };
 
