@@ -1,0 +1,64 @@
+#pragma once
+// The input window: five boxes for one year's figures, a live preview of GDP
+// and GDP per head, the list of years to add, and the Add, Clear and OK buttons.
+
+#include "form.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+class ComboBox;
+class Label;
+} // namespace ui
+
+namespace gdp {
+
+class Program;
+
+class Inp : public ui::Form {
+public:
+    explicit Inp(Program &program);
+    ~Inp() override;
+
+    QLineEdit *txt_potr();
+    QLineEdit *txt_invest();
+    QLineEdit *txt_gos();
+    QLineEdit *txt_pure();
+    QLineEdit *txt_nas();
+    ui::ComboBox *combo_year();
+    ui::Label *lb_vvp();
+    ui::Label *lb_nvvp();
+    QPushButton *btn_add();
+    QPushButton *btn_clr();
+    QPushButton *btn_OK();
+
+    int32_t ipr = 0, iinvest = 0, igos = 0, ipe = 0, ipopul = 1;
+    int16_t iyear = 0, prevYear = 0, listLeft = 22;
+    bool firstAdd = true;
+
+protected:
+    ui::WindowDesign design() const override;
+    void build(QWidget &client) override;
+    void dropControls() override;
+    void onLoad() override;
+
+private:
+    struct Controls;
+    void component_Change(QLineEdit *box, int32_t &variable);
+    void txt_nas_Change();
+    void showVvp();
+    void btn_add_Click();
+    void btn_clr_Click();
+    void btn_OK_Click();
+
+    Program &program_;
+    std::unique_ptr<Controls> c_;
+};
+
+} // namespace gdp

@@ -1,0 +1,81 @@
+#pragma once
+// The main window of the GDP program: the table of years in eight list boxes,
+// the File and About menus, the legend panel and the 60-second save timer.
+
+#include "core/YearTable.h"
+#include "form.h"
+
+#include <QString>
+
+#include <memory>
+
+class QAction;
+class QListWidget;
+
+namespace gdp {
+
+class Program;
+
+class MW : public ui::Form {
+public:
+    explicit MW(Program &program);
+    ~MW() override;
+
+    // The table: rows 1 to ic - 1 hold the years in order.
+    Base base{};
+    int16_t ic = 1;
+    QString Fname; // a bare name in the program folder, a full path, or "" with no database
+    bool saved = true;
+    bool lshow = true;
+    bool autoload = false;
+
+    // Appends a year to the table and the panel. Nothing happens with a full
+    // table or a population of 0; the result says which.
+    Assign Massign(int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32_t pe, int16_t year);
+
+    // The panel column i (0 to 7) and the two window items of the File menu.
+    QListWidget *list_m(int i);
+    QAction *m_inp();
+    QAction *m_graf();
+
+    void loadBase();
+    bool saveBase(); // false when the file could not be written (the message was shown)
+    void clearBase();
+
+    // The timer's tick, every 60 seconds.
+    void save_t_Timer();
+
+    // Offers to save rows appended since the last load or save before the
+    // program ends; false when a save was asked for and failed.
+    bool mayEnd();
+
+protected:
+    ui::WindowDesign design() const override;
+    void build(QWidget &client) override;
+    void dropControls() override;
+    void onLoad() override;
+    void onUnload() override;
+
+private:
+    struct Controls;
+    void buildMenus();
+    void addHeaders(bool atClose);
+    void appendRow(const YearRec &rec);
+    void setDatabaseCaption();
+    bool savePrompt(); // false when Yes was chosen and the save failed
+
+    void new_Click();
+    void open_Click();
+    void save_Click();
+    void close_Click();
+    void m_inp_Click();
+    void m_graf_Click();
+    void exit_Click();
+    void btn_lshow_Click();
+
+    Program &program_;
+    std::unique_ptr<Controls> c_;
+    bool appended_ = false; // rows appended since the last load or save
+};
+
+} // namespace gdp

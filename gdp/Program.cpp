@@ -1,0 +1,22 @@
+#include "Program.h"
+
+#include <QtGlobal>
+
+// The pictures live in a static library, whose resource initialiser the linker
+// would otherwise drop.
+static void initResources() {
+    Q_INIT_RESOURCE(gdp);
+}
+
+namespace gdp {
+
+Program::Program(QString folder, ui::Dialogs &dialogs)
+    : dialogs_(dialogs), folder_(std::move(folder)), mw_(*this), wdiag_(*this), inp_(*this), graph_(*this) {
+    initResources();
+}
+
+void Program::start() {
+    mw_.show();
+}
+
+} // namespace gdp

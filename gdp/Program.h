@@ -1,0 +1,46 @@
+#pragma once
+// The GDP program: its windows, the module they share and the program folder
+// where its databases live.
+
+#include "Inp.h"
+#include "MW.h"
+#include "Wdiag.h"
+#include "core/MM.h"
+#include "dialogs.h"
+#include "form.h"
+#include "graf.h"
+
+#include <QString>
+
+namespace gdp {
+
+class Program {
+public:
+    Program(QString folder, ui::Dialogs &dialogs);
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    // Loads the main window, which shows itself or the new-database dialog.
+    void start();
+
+    ui::FormSet &forms() { return forms_; }
+    ui::Dialogs &dialogs() { return dialogs_; }
+    const QString &folder() const { return folder_; }
+    MM &mm() { return mm_; }
+    MW &mw() { return mw_; }
+    Wdiag &wdiag() { return wdiag_; }
+    Inp &inp() { return inp_; }
+    graf &graph() { return graph_; }
+
+private:
+    ui::FormSet forms_;
+    ui::Dialogs &dialogs_;
+    QString folder_;
+    MM mm_;
+    MW mw_;
+    Wdiag wdiag_;
+    Inp inp_;
+    graf graph_;
+};
+
+} // namespace gdp

@@ -1,0 +1,95 @@
+#include "YearTable.h"
+
+#include "conv.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace gdp {
+
+Assign massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32_t pe,
+               int16_t year) {
+    if (ic > MaxRows) return Assign::Full;
+    if (popul == 0) return Assign::NoPopulation;
+    YearRec &row = base[size_t(ic)];
+    row.popul = popul;
+    row.gos = gos;
+    row.invest = invest;
+    row.pr = pr;
+    row.pe = pe;
+    // Summed in the given order, wrapping like 32-bit hardware rather than
+    // overflowing; the input window's limits keep it far from the edge.
+    row.vvp = int32_t(uint32_t(gos) + uint32_t(invest) + uint32_t(pr) + uint32_t(pe));
+    row.nvvp = float(double(row.vvp) / double(popul));
+    row.year = year;
+    ++ic;
+    return Assign::Stored;
+}
+
+void clearBase(Base &base, int16_t &ic) {
+    for (int r = 1; r < ic && r <= MaxRows; ++r)
+        base[size_t(r)] = emptyRecord();
+    ic = 1;
+}
+
+QStringList panelItems(const YearRec &rec) {
+    using core::numText;
+    return {numText(rec.year), numText(rec.pr),    numText(rec.invest), numText(rec.gos),
+            numText(rec.pe),   numText(rec.popul), numText(rec.vvp),    numText(rec.nvvp)};
+}
+
+core::Result<int> loadBase(const QString &path, Base &base, int16_t &ic, MM &mm) {
+    const core::RecordFile file(path, RecordLength);
+    Base read = base;
+    for (int r = 1; r <= MaxRows; ++r) {
+        const auto bytes = file.read(r);
+        if (!bytes.ok()) return {std::nullopt, bytes.error};
+        read[size_t(r)] = decode(*bytes.value);
+        if (read[1].year == 0) {
+            base = read;
+            return {0, std::nullopt};
+        }
+    }
+    base = read;
+    mm.yfirst = base[1].year;
+    int r = 1;
+    while (r <= MaxRows && base[size_t(r)].year != 0)
+        ++r;
+    mm.ylast = base[size_t(r - 1)].year;
+    ic = int16_t(r);
+    return {r - 1, std::nullopt};
+}
+
+std::optional<core::FileError> saveBase(const QString &path, const Base &base, int16_t ic) {
+    QList<QByteArray> records;
+    for (int r = 1; r < ic && r <= MaxRows; ++r)
+        records.append(encode(base[size_t(r)]));
+    if (records.isEmpty()) return std::nullopt;
+    return core::RecordFile(path, RecordLength).write(1, records);
+}
+
+QString databasePath(const QString &folder, const QString &fname) {
+    return QFileInfo(fname).isAbsolute() ? fname : folder + QLatin1Char('/') + fname;
+}
+
+QString bareName(const QString &fname) {
+    return QFileInfo(fname).fileName();
+}
+
+std::optional<QString> badBaseName(const QString &name) {
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty()) return QStringLiteral("Имя базы не может быть пустым.");
+    if (trimmed == QLatin1String(".") || trimmed == QLatin1String(".."))
+        return QStringLiteral("Имя «%1» не может быть именем файла.").arg(name);
+    for (const QChar ch : name) {
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7F)
+            return QStringLiteral("Имя базы не может содержать управляющие символы.");
+        if (QStringLiteral("/\\:*?").contains(ch))
+            return QStringLiteral("Имя базы не может содержать символ «%1».\r\n"
+                                  "Недопустимы символы / \\ : * ?")
+                .arg(ch);
+    }
+    return std::nullopt;
+}
+
+} // namespace gdp

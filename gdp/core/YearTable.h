@@ -1,0 +1,54 @@
+#pragma once
+// The table of up to 20 consecutive years that the main window keeps, and the
+// database file it is loaded from and saved to.
+
+#include "MM.h"
+#include "YearRec.h"
+#include "recordfile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <optional>
+
+namespace gdp {
+
+inline constexpr int MaxRows = 20;
+
+// Rows 1 to 20; row 0 is unused so that row r is record r of the file.
+using Base = std::array<YearRec, MaxRows + 1>;
+
+enum class Assign { Stored, Full, NoPopulation };
+
+// Appends a year at row ic, computing GDP and GDP per head. A full table or a
+// population of 0 (GDP per head would have no value) stores nothing.
+Assign massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32_t pe,
+               int16_t year);
+
+// Rows 1 to ic - 1 become empty records; ic becomes 1.
+void clearBase(Base &base, int16_t &ic);
+
+// The texts of a row in the eight panel columns: year, pr, invest, gos, pe,
+// popul, vvp, nvvp.
+QStringList panelItems(const YearRec &rec);
+
+// Reads records 1 to 20 of the database into base and sets ic and the year
+// range. An empty database (first year 0) replaces row 1 only and leaves ic
+// and the range. Returns the number of rows loaded; on an error nothing changes.
+core::Result<int> loadBase(const QString &path, Base &base, int16_t &ic, MM &mm);
+
+// Writes rows 1 to ic - 1 as records 1 to ic - 1; later records stay. With no
+// rows the file is not touched.
+std::optional<core::FileError> saveBase(const QString &path, const Base &base, int16_t ic);
+
+// Where the database named by fname lies: a bare name is a file in the folder.
+QString databasePath(const QString &folder, const QString &fname);
+// The file name without its folder.
+QString bareName(const QString &fname);
+
+// Why a typed name cannot name a new database in the program folder, or
+// nothing when it can.
+std::optional<QString> badBaseName(const QString &name);
+
+} // namespace gdp

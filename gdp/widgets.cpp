@@ -1,0 +1,75 @@
+#include "widgets.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace gdp {
+
+PictureButton::PictureButton(const QString &caption, const QPixmap &picture, QWidget *parent)
+    : QPushButton(caption, parent), picture_(picture) {}
+
+void PictureButton::paintEvent(QPaintEvent *) {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    p.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const QRect inner = rect().adjusted(3, 3, -3, -3);
+    const int textHeight =
+        text().isEmpty() ? 0 : fontMetrics().boundingRect(inner, Qt::TextWordWrap, text()).height();
+    const int spare = inner.height() - textHeight;
+    const QPixmap pic =
+        picture_.height() > spare && spare > 0
+            ? picture_.scaled(inner.width(), spare, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+            : picture_;
+    const int top = inner.top() + std::max(0, (spare - pic.height()) / 2);
+    p.drawPixmap(inner.left() + (inner.width() - pic.width()) / 2, top, pic);
+    if (textHeight > 0) {
+        p.setPen(palette().color(isEnabled() ? QPalette::ButtonText : QPalette::PlaceholderText));
+        p.drawText(QRect(inner.left(), inner.bottom() - textHeight + 1, inner.width(), textHeight),
+                   Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap, text());
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = inner;
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}
+
+void ClickEdit::mousePressEvent(QMouseEvent *e) {
+    QLineEdit::mousePressEvent(e);
+    if (onClick) onClick();
+}
+
+namespace {
+
+class CloseFilter : public QObject {
+public:
+    CloseFilter(QWidget &window, std::function<void()> handler)
+        : QObject(&window), window_(window), handler_(std::move(handler)) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *e) override {
+        if (watched != &window_ || e->type() != QEvent::Close) return false;
+        e->ignore();
+        handler_();
+        return true;
+    }
+
+private:
+    QWidget &window_;
+    std::function<void()> handler_;
+};
+
+} // namespace
+
+void onCloseButton(QWidget &window, std::function<void()> handler) {
+    window.installEventFilter(new CloseFilter(window, std::move(handler)));
+}
+
+} // namespace gdp

@@ -1,0 +1,41 @@
+#pragma once
+// Small controls the GDP windows need beyond the shared toolkit.
+
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+
+#include <functional>
+
+namespace gdp {
+
+// A graphical button: its picture above its caption, the caption wrapped to the
+// button's width.
+class PictureButton : public QPushButton {
+    Q_OBJECT
+public:
+    PictureButton(const QString &caption, const QPixmap &picture, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QPixmap picture_;
+};
+
+// A text box that reports clicks.
+class ClickEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+    std::function<void()> onClick;
+
+protected:
+    void mousePressEvent(QMouseEvent *e) override;
+};
+
+// Routes the close button (and Alt+F4) of a window to a handler instead of
+// closing the window; the handler decides whether the window goes.
+void onCloseButton(QWidget &window, std::function<void()> handler);
+
+} // namespace gdp
