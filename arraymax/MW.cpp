@@ -1,0 +1,289 @@
+#include "MW.h"
+
+#include "Program.h"
+#include "WrapButton.h"
+#include "about_authors.h"
+#include "conv.h"
+#include "core/maximum.h"
+#include "dialogs.h"
+#include "toolkit.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace arraymax {
+
+namespace {
+
+constexpr uint32_t Grey = 0x00C0C0C0;
+constexpr uint32_t Red = 0x000000FF;
+
+// Every control carries its name, so that it can be found as the window calls it.
+template <typename T, typename... Args> T *named(const char *name, Args &&...args) {
+    T *control = new T(std::forward<Args>(args)...);
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+QGroupBox *frame(const char *name, const QString &caption, QWidget *parent, int l, int t, int w, int h) {
+    auto *box = named<QGroupBox>(name, caption, parent);
+    ui::place(box, l, t, w, h);
+    return box;
+}
+
+ui::Label *label(const char *name, const QString &caption, QWidget *parent, int l, int t, int w, int h) {
+    auto *lab = named<ui::Label>(name, caption, parent);
+    ui::place(lab, l, t, w, h);
+    return lab;
+}
+
+ui::Label *underlinedLabel(const char *name, const QString &caption, QWidget *parent, int l, int t, int w,
+                           int h) {
+    ui::Label *lab = label(name, caption, parent, l, t, w, h);
+    QFont font = ui::sansSerif(8.25);
+    font.setUnderline(true);
+    lab->setFont(font);
+    return lab;
+}
+
+QPushButton *button(const char *name, const QString &caption, QWidget *parent, int l, int t, int w, int h) {
+    auto *btn = named<WrapButton>(name, caption, parent);
+    // Enter in a text box must not press a button of its own accord.
+    btn->setAutoDefault(false);
+    ui::place(btn, l, t, w, h);
+    return btn;
+}
+
+QLineEdit *textBox(const char *name, QWidget *parent, int l, int t, int w, int h) {
+    auto *box = named<QLineEdit>(name, parent);
+    box->setMaxLength(32767);
+    ui::place(box, l, t, w, h);
+    return box;
+}
+
+QRadioButton *option(const char *name, const QString &caption, QWidget *parent, int l, int t, int w, int h) {
+    auto *opt = named<QRadioButton>(name, caption, parent);
+    ui::place(opt, l, t, w, h);
+    return opt;
+}
+
+} // namespace
+
+struct MW::Controls {
+    QGroupBox *Frame1, *Frame2, *Frame3, *Frame4;
+    ui::Label *Label1, *l_One, *l_All, *Label2;
+    QRadioButton *sel_One, *sel_All;
+    QLineEdit *txt_One, *txt_All;
+    QPushButton *btn_Add, *btn_End, *btn_Max, *btn_Clear;
+    QTextEdit *txt_Array;
+    ui::Shape *war;
+};
+
+MW::MW(Program &program) : Form(program.forms()), program_(program) {}
+
+MW::~MW() = default;
+
+ui::WindowDesign MW::design() const {
+    ui::WindowDesign d;
+    d.caption = QStringLiteral("Определелитель максимального элемента массива.");
+    d.border = ui::Border::FixedSingle;
+    d.hasMenu = true;
+    d.width = 6285;
+    d.height = 4140;
+    d.clientSize = true;
+    d.icon = QIcon(QStringLiteral(":/arraymax/images/pellix.png"));
+    return d;
+}
+
+void MW::build(QWidget &client) {
+    auto c = std::make_unique<Controls>();
+    c->Frame1 =
+        frame("Frame1", QStringLiteral("Ввод элементов одномерного массива."), &client, 60, 60, 6195, 1875);
+    c->Frame2 = frame("Frame2", QString(), c->Frame1, 120, 180, 5955, 915);
+    c->Label1 = label("Label1",
+                      QStringLiteral("Вы можете выбрать как добавлять элементы - по одному или сразу весь "
+                                     "список. При вводе нескольких значений, разделяйте их пробелами."),
+                      c->Frame2, 120, 180, 4395, 615);
+    c->sel_One = option("sel_One", QStringLiteral("По одному"), c->Frame2, 4620, 180, 1155, 255);
+    c->sel_All = option("sel_All", QStringLiteral("Все сразу"), c->Frame2, 4620, 480, 1155, 255);
+    c->l_One =
+        underlinedLabel("l_One", QStringLiteral("Добавляемый элемент:"), c->Frame1, 180, 1140, 1875, 315);
+    c->txt_One = textBox("txt_One", c->Frame1, 2100, 1140, 735, 285);
+    c->btn_Add = button("btn_Add", QStringLiteral("Добавить"), c->Frame1, 2940, 1140, 1515, 315);
+    c->btn_End = button("btn_End", QStringLiteral("Закончить ввод"), c->Frame1, 4500, 1140, 1575, 315);
+    c->l_All =
+        underlinedLabel("l_All", QStringLiteral("Добавляемый список:"), c->Frame1, 180, 1500, 1875, 315);
+    ui::setForeColour(c->l_All, ui::HighlightText);
+    c->txt_All = textBox("txt_All", c->Frame1, 2100, 1500, 3975, 285);
+
+    c->Frame3 = frame("Frame3", QStringLiteral("Полученный массив."), &client, 60, 1980, 6195, 915);
+    c->txt_Array = named<QTextEdit>("txt_Array", c->Frame3);
+    c->txt_Array->setAcceptRichText(false);
+    c->txt_Array->setTabChangesFocus(true);
+    c->txt_Array->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+    c->txt_Array->document()->setDocumentMargin(2);
+    ui::setBackColour(c->txt_Array, ui::ButtonFace);
+    ui::place(c->txt_Array, 120, 240, 5895, 555);
+
+    c->Frame4 =
+        frame("Frame4", QStringLiteral("Действия с полученным массивом"), &client, 60, 3000, 6195, 855);
+    c->btn_Max = button("btn_Max", QStringLiteral("Определить максимальн(ые)ый элемент(ы)"), c->Frame4, 60,
+                        240, 3255, 495);
+    c->btn_Clear = button("btn_Clear", QStringLiteral("Удалить всю полученную информацию."), c->Frame4, 3360,
+                          240, 2715, 495);
+
+    c->Label2 = label("Label2", QStringLiteral("Индикатор ввода:"), &client, 4620, 3900, 1395, 195);
+    c->war = named<ui::Shape>("war", ui::Shape::RoundedRectangle, &client);
+    c->war->setFillColour(Grey);
+    c->war->setBorderColour(ui::Highlight);
+    ui::place(c->war, 6000, 3900, 255, 195);
+
+    QWidget::setTabOrder(c->sel_One, c->sel_All);
+    QWidget::setTabOrder(c->sel_All, c->txt_One);
+    QWidget::setTabOrder(c->txt_One, c->txt_All);
+    QWidget::setTabOrder(c->txt_All, c->txt_Array);
+    QWidget::setTabOrder(c->txt_Array, c->btn_End);
+    QWidget::setTabOrder(c->btn_End, c->btn_Add);
+    QWidget::setTabOrder(c->btn_Add, c->btn_Max);
+    QWidget::setTabOrder(c->btn_Max, c->btn_Clear);
+
+    QMenu *ab01 = menuBar()->addMenu(QStringLiteral("About"));
+    ab01->setObjectName(QStringLiteral("ab01"));
+    ui::addAboutAuthors(ab01, QStringLiteral("Про авторов"), program_.dialogs());
+
+    c_ = std::move(c);
+    connectHandlers();
+}
+
+void MW::connectHandlers() {
+    QObject::connect(c_->sel_One, &QRadioButton::clicked, c_->sel_One, [this] { sel_One_Click(); });
+    QObject::connect(c_->sel_All, &QRadioButton::clicked, c_->sel_All, [this] { sel_All_Click(); });
+    QObject::connect(c_->txt_One, &QLineEdit::textChanged, c_->txt_One, [this] { txt_One_Change(); });
+    QObject::connect(c_->txt_All, &QLineEdit::textChanged, c_->txt_All, [this] { txt_All_Change(); });
+    QObject::connect(c_->btn_Add, &QPushButton::clicked, c_->btn_Add, [this] { btn_Add_Click(); });
+    QObject::connect(c_->btn_End, &QPushButton::clicked, c_->btn_End, [this] { btn_End_Click(); });
+    QObject::connect(c_->btn_Max, &QPushButton::clicked, c_->btn_Max, [this] { btn_Max_Click(); });
+    QObject::connect(c_->btn_Clear, &QPushButton::clicked, c_->btn_Clear, [this] { btn_Clear_Click(); });
+}
+
+void MW::dropControls() {
+    c_.reset();
+}
+
+// Neither option button is marked, and both entry boxes stay open until one is
+// clicked.
+void MW::onLoad() {
+    entryMode = 1;
+    elems = ElemArray();
+}
+
+QString MW::arrayText() {
+    window();
+    return c_->txt_Array->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+}
+
+void MW::setArrayText(const QString &text) {
+    c_->txt_Array->setPlainText(core::lineBreaks(text));
+}
+
+void MW::warn(const QString &text) {
+    program_.dialogs().messageBox(text, ui::Exclamation, QStringLiteral("Внимание"));
+}
+
+void MW::sel_One_Click() {
+    entryMode = 1;
+    c_->txt_All->setEnabled(false);
+    ui::setBackColour(c_->txt_All, ui::ButtonFace);
+    ui::setForeColour(c_->l_All, ui::ButtonFace);
+    c_->btn_Add->setEnabled(true);
+    c_->txt_One->setEnabled(true);
+    ui::setBackColour(c_->txt_One, ui::ThreeDHighlight);
+    ui::setForeColour(c_->l_One, ui::HighlightText);
+}
+
+void MW::sel_All_Click() {
+    entryMode = 2;
+    c_->txt_One->setEnabled(false);
+    ui::setBackColour(c_->txt_One, ui::ButtonFace);
+    ui::setForeColour(c_->l_One, ui::ButtonFace);
+    c_->btn_Add->setEnabled(false);
+    c_->txt_All->setEnabled(true);
+    ui::setBackColour(c_->txt_All, ui::ThreeDHighlight);
+    ui::setForeColour(c_->l_All, ui::HighlightText);
+}
+
+// Holds at most five characters ending in a digit; anything else empties the
+// box, and the nested change on the empty text leaves the indicator red.
+void MW::txt_One_Change() {
+    c_->war->setFillColour(Grey);
+    if (!core::lastIsDigit(c_->txt_One->text())) {
+        c_->txt_One->setText(QString());
+        c_->war->setFillColour(Red);
+    }
+    if (c_->txt_One->text().size() > 5) c_->txt_One->setText(QString());
+}
+
+// Only the last character is checked: a blank or a digit there keeps the list.
+void MW::txt_All_Change() {
+    c_->war->setFillColour(Grey);
+    const QString text = c_->txt_All->text();
+    if (!text.endsWith(QLatin1Char(' ')) && !core::lastIsDigit(text)) {
+        c_->txt_All->setText(QString());
+        c_->war->setFillColour(Red);
+    }
+    listText = c_->txt_All->text();
+    listLen = int16_t(listText.size());
+}
+
+void MW::btn_Add_Click() {
+    const Reading reading = readElement(c_->txt_One->text(), elems);
+    if (!reading.ok()) {
+        warn(reading.warning);
+        return;
+    }
+    elems.add(reading.values.front());
+    c_->txt_One->setText(QString());
+    c_->txt_One->setFocus();
+}
+
+// A list that cannot be taken changes nothing, so End can be pressed again
+// once it is mended.
+void MW::btn_End_Click() {
+    Reading list;
+    if (entryMode == 2) {
+        list = readList(listText, listLen);
+        if (!list.ok()) {
+            warn(list.warning);
+            return;
+        }
+    }
+    c_->btn_Add->setEnabled(false);
+    c_->btn_End->setEnabled(false);
+    c_->txt_One->setEnabled(false);
+    ui::setBackColour(c_->txt_One, ui::ButtonFace);
+    listText += QLatin1Char(' ');
+    elems.takeList(list.values);
+    setArrayText(arrayText() + arrayShown(elems));
+}
+
+void MW::btn_Max_Click() {
+    program_.dialogs().messageBox(maxReport(findMax(elems)), ui::Information, QStringLiteral("Результат"));
+}
+
+void MW::btn_Clear_Click() {
+    c_->btn_Add->setEnabled(true);
+    c_->btn_End->setEnabled(true);
+    setArrayText(QString());
+    c_->txt_All->setText(QString());
+    c_->txt_One->setText(QString());
+    elems.clear();
+    sel_One_Click();
+    c_->sel_One->setFocus();
+}
+
+} // namespace arraymax

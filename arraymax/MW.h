@@ -1,0 +1,55 @@
+#pragma once
+// The one window of the array-maximum program: the array is typed one element
+// at a time or as one list of values separated by blanks, shown when entry
+// ends, and searched for its maximum.
+
+#include "core/elems.h"
+#include "form.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+namespace arraymax {
+
+class Program;
+
+class MW : public ui::Form {
+public:
+    explicit MW(Program &program);
+    ~MW() override;
+
+    // The text of txt_Array with CR LF between its lines.
+    QString arrayText();
+
+protected:
+    ui::WindowDesign design() const override;
+    void build(QWidget &client) override;
+    void dropControls() override;
+    void onLoad() override;
+
+private:
+    struct Controls;
+    void connectHandlers();
+    void setArrayText(const QString &text);
+    void warn(const QString &text);
+
+    void sel_One_Click();
+    void sel_All_Click();
+    void txt_One_Change();
+    void txt_All_Change();
+    void btn_Add_Click();
+    void btn_End_Click();
+    void btn_Max_Click();
+    void btn_Clear_Click();
+
+    Program &program_;
+    std::unique_ptr<Controls> c_;
+    ElemArray elems;
+    int16_t entryMode = 1; // 1 one by one, 2 the whole list
+    QString listText;      // txt_All as its last change left it
+    int16_t listLen = 0;
+};
+
+} // namespace arraymax

@@ -1,0 +1,95 @@
+#include "elems.h"
+
+#include "conv.h"
+
+#include <optional>
+
+namespace arraymax {
+
+void ElemArray::add(int16_t v) {
+    if (full()) return;
+    elems_.at(std::size_t(nextIdx_)) = v;
+    ++nextIdx_;
+}
+
+void ElemArray::takeList(const std::vector<int16_t> &values) {
+    if (values.empty() || values.size() > std::size_t(Capacity)) return;
+    for (std::size_t k = 0; k < values.size(); ++k)
+        elems_.at(k + 1) = values[k];
+    nextIdx_ = int(values.size()) + 1;
+}
+
+void ElemArray::clear() {
+    elems_.fill(0);
+    nextIdx_ = 1;
+}
+
+namespace {
+
+std::optional<int16_t> fieldValue(const QString &field) {
+    return core::toInt16(core::leadingNumber(field));
+}
+
+// A typed field as a warning quotes it; a pasted run of digits may be very long.
+QString quoted(const QString &field) {
+    constexpr int Shown = 40;
+    return field.size() <= Shown ? field : field.left(Shown) + QStringLiteral("…");
+}
+
+QString outOfRange(const QString &field) {
+    return QStringLiteral("Значение %1 не помещается в элемент массива: допустимы целые числа от -32768 "
+                          "до 32767.")
+        .arg(quoted(field));
+}
+
+const QString NotRead = QStringLiteral("\r\nСписок не прочитан, исправьте его.");
+
+} // namespace
+
+Reading readElement(const QString &text, const ElemArray &elems) {
+    if (elems.full())
+        return {{},
+                QStringLiteral("В массиве уже %1 элементов, больше он не вмещает. Элемент не добавлен.")
+                    .arg(Capacity)};
+    const std::optional<int16_t> v = fieldValue(text);
+    if (!v) return {{}, outOfRange(text)};
+    return {{*v}, {}};
+}
+
+std::vector<QString> listPieces(const QString &text) {
+    std::vector<QString> pieces;
+    qsizetype i = 0;
+    while (i < text.size()) {
+        qsizetype blank = text.indexOf(QLatin1Char(' '), i);
+        if (blank < 0) blank = text.size();
+        pieces.push_back(text.mid(i, blank - i));
+        i = blank + 1;
+    }
+    return pieces;
+}
+
+Reading readList(const QString &listText, int listLen) {
+    const std::vector<QString> pieces = listPieces(listText.left(listLen));
+    if (pieces.size() > std::size_t(Capacity))
+        return {{},
+                QStringLiteral("В списке %1 значений, а массив вмещает не больше %2.")
+                        .arg(pieces.size())
+                        .arg(Capacity) +
+                    NotRead};
+    Reading reading;
+    for (const QString &piece : pieces) {
+        const std::optional<int16_t> v = fieldValue(piece);
+        if (!v) return {{}, outOfRange(piece) + NotRead};
+        reading.values.push_back(*v);
+    }
+    return reading;
+}
+
+QString arrayShown(const ElemArray &elems) {
+    QString shown;
+    for (int i = 1; i < elems.nextIdx(); ++i)
+        shown += core::numText(elems.at(i));
+    return shown + QStringLiteral("\r\nКоличество введённых элементов = ") + core::numText(elems.count());
+}
+
+} // namespace arraymax

@@ -1,0 +1,62 @@
+#pragma once
+// The array the user builds: up to 255 signed 16-bit elements at positions 1
+// to 255. Only positions 1 to nextIdx() - 1 are the array; places after them
+// keep whatever was there before and are never shown or searched.
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace arraymax {
+
+inline constexpr int Capacity = 255;
+
+class ElemArray {
+public:
+    int nextIdx() const { return nextIdx_; }
+    int count() const { return nextIdx_ - 1; }
+    bool full() const { return count() == Capacity; }
+    int16_t at(int i) const { return elems_.at(std::size_t(i)); } // i from 1
+
+    // Stores v at nextIdx(); the caller has checked that the array is not full.
+    void add(int16_t v);
+    // Writes the values from position 1 on and makes them the whole array; an
+    // empty list leaves the array as it was.
+    void takeList(const std::vector<int16_t> &values);
+    void clear();
+
+private:
+    std::array<int16_t, Capacity + 1> elems_{}; // place 0 unused: positions count from 1
+    int nextIdx_ = 1;
+};
+
+// The values that Add or End takes from the typed text, or the warning that
+// tells why none are taken.
+struct Reading {
+    std::vector<int16_t> values;
+    QString warning;
+    bool ok() const { return warning.isEmpty(); }
+};
+
+// One element typed in the one-by-one box: its number rounded half to even
+// (an empty box gives 0), refused when it does not fit or the array is full.
+Reading readElement(const QString &text, const ElemArray &elems);
+
+// The pieces of a list text cut at every blank: the characters up to a blank
+// are one piece, so two blanks in a row or a leading blank give an empty piece,
+// and the text after the last blank is a piece only when it is not empty.
+std::vector<QString> listPieces(const QString &text);
+
+// The values of the first listLen characters of a list text, one for each
+// piece (an empty piece gives 0). A list that does not fit the array, or holds
+// a value out of range, is refused whole.
+Reading readList(const QString &listText, int listLen);
+
+// What End appends to the array box: each element as numText shows it (a
+// blank before values of 0 and more, none between them), a line break and the
+// count.
+QString arrayShown(const ElemArray &elems);
+
+} // namespace arraymax

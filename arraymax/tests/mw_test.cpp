@@ -1,0 +1,312 @@
+#include "MW.h"
+#include "Program.h"
+#include "dialogs.h"
+#include "testkit.h"
+#include "toolkit.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace arraymax;
+
+namespace {
+
+constexpr uint32_t Grey = 0x00C0C0C0;
+constexpr uint32_t Red = 0x000000FF;
+const QString CountLine = QStringLiteral("\r\nКоличество введённых элементов = ");
+
+struct PellixTest : ::testing::Test {
+    QTemporaryDir dir;
+    ui::ScriptedDialogs dialogs;
+    Program program{dir.path(), dialogs};
+    int ends = 0;
+
+    PellixTest() {
+        program.forms().onLastUnload = [this] { ++ends; };
+        program.start();
+        QApplication::setActiveWindow(&program.mw().window());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&program.mw().window()));
+    }
+    ~PellixTest() override {
+        program.mw().unload();
+        testkit::settle();
+    }
+
+    template <typename T = QWidget> T *get(const char *name) {
+        T *w = program.mw().window().findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QLineEdit *txt_One() { return get<QLineEdit>("txt_One"); }
+    QLineEdit *txt_All() { return get<QLineEdit>("txt_All"); }
+    uint32_t indicator() { return get<ui::Shape>("war")->fillColour(); }
+
+    void click(const char *name) { QTest::mouseClick(get<QAbstractButton>(name), Qt::LeftButton); }
+    void type(const char *name, const QString &text) { testkit::type(get(name), text); }
+    void key(const char *name, Qt::Key k) { QTest::keyClick(get(name), k); }
+    void paste(const char *name, const QString &text) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(get(name), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    // Adds elements one by one as a person would; a minus is typed in front of
+    // the digits afterwards, since the box only keeps texts ending in a digit.
+    void add(const std::vector<int> &values) {
+        for (int v : values) {
+            type("txt_One", QString::number(std::abs(v)));
+            if (v < 0) {
+                key("txt_One", Qt::Key_Home);
+                type("txt_One", QStringLiteral("-"));
+            }
+            click("btn_Add");
+        }
+    }
+    void endList(const QString &list) {
+        click("sel_All");
+        paste("txt_All", list);
+        click("btn_End");
+    }
+    QString lastBox() { return dialogs.shown.empty() ? QString() : dialogs.shown.back().text; }
+    QString maxReport() {
+        click("btn_Max");
+        EXPECT_EQ(dialogs.shown.back().style, 64);
+        EXPECT_EQ(dialogs.shown.back().title, QStringLiteral("Результат"));
+        return lastBox();
+    }
+};
+
+TEST_F(PellixTest, OneByOneBoxKeepsAtMostFiveCharactersEndingInADigit) {
+    const struct {
+        QString typed;
+        QString text;
+        uint32_t colour;
+    } cases[] = {
+        {"12", "12", Grey},  {"12a", "", Red},    {"12345", "12345", Grey},
+        {"123456", "", Red}, {"12a3", "3", Grey}, {"1234567", "7", Grey},
+    };
+    for (const auto &c : cases) {
+        txt_One()->clear();
+        type("txt_One", c.typed);
+        EXPECT_EQ(txt_One()->text(), c.text) << c.typed.toStdString();
+        EXPECT_EQ(indicator(), c.colour) << c.typed.toStdString();
+    }
+    txt_One()->clear();
+    type("txt_One", QStringLiteral("4"));
+    EXPECT_EQ(indicator(), Grey);
+    key("txt_One", Qt::Key_Backspace);
+    EXPECT_EQ(indicator(), Red) << "a box emptied by hand is red too";
+}
+
+TEST_F(PellixTest, ListBoxTestsOnlyItsLastCharacter) {
+    type("txt_All", QStringLiteral("73 "));
+    EXPECT_EQ(txt_All()->text(), QStringLiteral("73 "));
+    EXPECT_EQ(indicator(), Grey);
+    type("txt_All", QStringLiteral("x"));
+    EXPECT_EQ(txt_All()->text(), QString());
+    EXPECT_EQ(indicator(), Red);
+
+    type("txt_All", QStringLiteral("73"));
+    key("txt_All", Qt::Key_Home);
+    type("txt_All", QStringLiteral("x"));
+    EXPECT_EQ(txt_All()->text(), QStringLiteral("x73"));
+    EXPECT_EQ(indicator(), Grey);
+}
+
+TEST_F(PellixTest, EndCutsTheListAtEveryBlankAndShowsTheArrayWithItsCount) {
+    const struct {
+        QString list;
+        QString shown;
+    } cases[] = {
+        {"5 3 9", " 5 3 9" + CountLine + " 3"},
+        {"5  3", " 5 0 3" + CountLine + " 3"},
+        {"7", " 7" + CountLine + " 1"},
+        {" 4", " 0 4" + CountLine + " 2"},
+        {"4 ", " 4" + CountLine + " 1"},
+        {"4  ", " 4 0" + CountLine + " 2"},
+        {"2.5 3.5 1a2", " 2 4 1" + CountLine + " 3"},
+        {"-3 -4 5", "-3-4 5" + CountLine + " 3"},
+    };
+    for (const auto &c : cases) {
+        click("btn_Clear");
+        endList(c.list);
+        EXPECT_EQ(program.mw().arrayText(), c.shown) << c.list.toStdString();
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(PellixTest, TypedListIsReadAsPasted) {
+    click("sel_All");
+    type("txt_All", QStringLiteral("5 3 9"));
+    click("btn_End");
+    EXPECT_EQ(program.mw().arrayText(), " 5 3 9" + CountLine + " 3");
+}
+
+TEST_F(PellixTest, EndWithAnEmptyListShowsWhatWasAddedOneByOne) {
+    click("sel_All");
+    click("btn_End");
+    EXPECT_EQ(program.mw().arrayText(), CountLine + " 0");
+
+    click("btn_Clear");
+    add({4, 6});
+    click("sel_All");
+    click("btn_End");
+    EXPECT_EQ(program.mw().arrayText(), " 4 6" + CountLine + " 2");
+}
+
+TEST_F(PellixTest, ListReplacesElementsAddedOneByOne) {
+    click("sel_One");
+    add({1, 2, 30, 4});
+    endList(QStringLiteral("8 9"));
+    EXPECT_EQ(program.mw().arrayText(), " 8 9" + CountLine + " 2");
+    EXPECT_EQ(maxReport(), QStringLiteral(" Максимальный элемент:  2\r\nи имеет значение 9"));
+}
+
+TEST_F(PellixTest, EndInOneByOneModeIgnoresTheListAndAppendsToTheArrayBox) {
+    // Before any option is chosen both boxes are open and entry is one by one.
+    type("txt_All", QStringLiteral("7 7"));
+    add({5});
+    EXPECT_EQ(txt_One()->text(), QString());
+    EXPECT_EQ(indicator(), Red);
+    EXPECT_EQ(QApplication::focusWidget(), txt_One());
+    type("txt_Array", QStringLiteral("x"));
+    click("btn_End");
+    EXPECT_EQ(program.mw().arrayText(), "x 5" + CountLine + " 1");
+    EXPECT_FALSE(get("btn_Add")->isEnabled());
+    EXPECT_FALSE(get("btn_End")->isEnabled());
+    EXPECT_FALSE(txt_One()->isEnabled());
+    EXPECT_EQ(txt_All()->text(), QStringLiteral("7 7"));
+
+    // After End, one-by-one entry may go on and counts for the maximum.
+    click("sel_One");
+    EXPECT_TRUE(get("btn_Add")->isEnabled());
+    add({8});
+    EXPECT_EQ(maxReport(), QStringLiteral(" Максимальный элемент:  2\r\nи имеет значение 8"));
+}
+
+TEST_F(PellixTest, OptionButtonsSwitchTheEntryBoxes) {
+    EXPECT_FALSE(get<QRadioButton>("sel_One")->isChecked());
+    EXPECT_FALSE(get<QRadioButton>("sel_All")->isChecked());
+    EXPECT_TRUE(txt_One()->isEnabled());
+    EXPECT_TRUE(txt_All()->isEnabled());
+
+    click("sel_All");
+    EXPECT_FALSE(txt_One()->isEnabled());
+    EXPECT_FALSE(get("btn_Add")->isEnabled());
+    EXPECT_TRUE(txt_All()->isEnabled());
+    EXPECT_EQ(txt_One()->palette().color(QPalette::Base), ui::colour(ui::ButtonFace));
+    EXPECT_EQ(txt_All()->palette().color(QPalette::Base), ui::colour(ui::ThreeDHighlight));
+    EXPECT_EQ(get("l_One")->palette().color(QPalette::WindowText), ui::colour(ui::ButtonFace));
+    EXPECT_EQ(get("l_All")->palette().color(QPalette::WindowText), ui::colour(ui::HighlightText));
+
+    click("sel_One");
+    EXPECT_TRUE(txt_One()->isEnabled());
+    EXPECT_TRUE(get("btn_Add")->isEnabled());
+    EXPECT_FALSE(txt_All()->isEnabled());
+    EXPECT_EQ(get("l_All")->palette().color(QPalette::WindowText), ui::colour(ui::ButtonFace));
+    EXPECT_EQ(get("l_One")->palette().color(QPalette::WindowText), ui::colour(ui::HighlightText));
+}
+
+TEST_F(PellixTest, ClearEmptiesEverythingAndReturnsToOneByOneEntry) {
+    click("btn_Clear");
+    EXPECT_EQ(indicator(), Grey) << "both boxes were empty: no change ran";
+
+    add({3, 9});
+    endList(QStringLiteral("1 2"));
+    type("txt_One", QStringLiteral("5")); // the box is disabled: nothing is typed
+    click("btn_Clear");
+    EXPECT_EQ(program.mw().arrayText(), QString());
+    EXPECT_EQ(txt_All()->text(), QString());
+    EXPECT_EQ(indicator(), Red);
+    EXPECT_TRUE(get("btn_Add")->isEnabled());
+    EXPECT_TRUE(get("btn_End")->isEnabled());
+    EXPECT_TRUE(txt_One()->isEnabled());
+    EXPECT_FALSE(txt_All()->isEnabled());
+    EXPECT_EQ(QApplication::focusWidget(), get("sel_One"));
+    EXPECT_FALSE(get<QRadioButton>("sel_One")->isChecked()) << "the program marks no option by itself";
+    EXPECT_EQ(maxReport(), QStringLiteral(" Максимальные элементы: \r\nи имеют значение 0"));
+
+    // The list read at the next End is the one typed after Clear.
+    click("btn_End");
+    EXPECT_EQ(program.mw().arrayText(), CountLine + " 0");
+}
+
+TEST_F(PellixTest, MaxReportsTheLargestValueAndEveryPosition) {
+    const struct {
+        std::vector<int> array;
+        QString report;
+    } cases[] = {
+        {{4, 9, 2, 9}, " Максимальные элементы: \r\n 2\r\n 4\r\nи имеют значение 9"},
+        {{3, 8, 5}, " Максимальный элемент:  2\r\nи имеет значение 8"},
+        {{0, 0, 0}, " Максимальные элементы: \r\n 1\r\n 2\r\n 3\r\nи имеют значение 0"},
+        {{0}, " Максимальный элемент:  1\r\nи имеет значение 0"},
+        {{}, " Максимальные элементы: \r\nи имеют значение 0"},
+        {{-5, -2, -9, -2}, " Максимальные элементы: \r\n 2\r\n 4\r\nи имеют значение-2"},
+        {{-7}, " Максимальный элемент:  1\r\nи имеет значение-7"},
+    };
+    for (const auto &c : cases) {
+        click("btn_Clear");
+        add(c.array);
+        EXPECT_EQ(maxReport(), c.report) << c.report.toStdString();
+    }
+}
+
+TEST_F(PellixTest, ValuesThatDoNotFitAreRefusedWithAWarning) {
+    type("txt_One", QStringLiteral("40000"));
+    click("btn_Add");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].style, 48);
+    EXPECT_TRUE(lastBox().contains(QStringLiteral("40000"))) << lastBox().toStdString();
+    EXPECT_EQ(txt_One()->text(), QStringLiteral("40000")) << "kept for correction";
+
+    endList(QStringLiteral("5 99999"));
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_TRUE(lastBox().contains(QStringLiteral("99999"))) << lastBox().toStdString();
+    EXPECT_EQ(program.mw().arrayText(), QString());
+    EXPECT_TRUE(get("btn_End")->isEnabled()) << "the list can be mended and ended again";
+
+    key("txt_All", Qt::Key_End);
+    for (int i = 0; i < 5; ++i)
+        key("txt_All", Qt::Key_Backspace);
+    type("txt_All", QStringLiteral("7"));
+    click("btn_End");
+    EXPECT_EQ(program.mw().arrayText(), " 5 7" + CountLine + " 2");
+}
+
+TEST_F(PellixTest, TheArrayTakesAtMost255Elements) {
+    QString list;
+    for (int i = 1; i <= 256; ++i)
+        list += QString::number(i % 10) + QLatin1Char(' ');
+    endList(list);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].style, 48);
+    EXPECT_EQ(program.mw().arrayText(), QString());
+
+    click("btn_Clear");
+    add(std::vector<int>(255, 1));
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    add({9});
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].style, 48);
+    EXPECT_EQ(txt_One()->text(), QStringLiteral("9"));
+    EXPECT_FALSE(maxReport().contains(QStringLiteral("значение 9")));
+    click("btn_End");
+    EXPECT_TRUE(program.mw().arrayText().endsWith(CountLine + " 255"));
+}
+
+TEST_F(PellixTest, F1ShowsTheAboutAuthorsBoxAndClosingEndsTheProgram) {
+    QTest::keyClick(&program.mw().window(), Qt::Key_F1);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Об авторах"));
+    program.mw().window().close();
+    EXPECT_EQ(ends, 1);
+}
+
+} // namespace
