@@ -133,6 +133,7 @@ TEST_F(PellixTest, EndCutsTheListAtEveryBlankAndShowsTheArrayWithItsCount) {
         {"4  ", " 4 0" + CountLine + " 2"},
         {"2.5 3.5 1a2", " 2 4 1" + CountLine + " 3"},
         {"-3 -4 5", "-3-4 5" + CountLine + " 3"},
+        {" ", " 0" + CountLine + " 1"},
     };
     for (const auto &c : cases) {
         click("btn_Clear");
@@ -154,6 +155,8 @@ TEST_F(PellixTest, EndWithAnEmptyListShowsWhatWasAddedOneByOne) {
     click("btn_End");
     EXPECT_EQ(program.mw().arrayText(), CountLine + " 0");
 
+    // Clear leaves the list as the first End left it, with the blank End
+    // appended; only the typed length of it is read.
     click("btn_Clear");
     add({4, 6});
     click("sel_All");
