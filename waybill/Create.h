@@ -1,0 +1,63 @@
+#pragma once
+// The editor: composes a waybill record by record and saves it to a file.
+
+#include "core/WaybillRec.h"
+
+#include "dialogs.h"
+#include "form.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace waybill {
+
+class Program;
+
+class Create : public ui::Form {
+public:
+    explicit Create(Program &program);
+    ~Create() override;
+
+    // All of it lives as long as the program; only Load resets the counters.
+    Records recs;
+    Records saveBuf;
+    int recN = 1;        // the record the boxes edit
+    int recCount = 1;    // Save writes records 1 to recCount
+    int16_t lastRec = 1; // the newest record: stepping enables Add only there
+    // What the boxes accepted; StoreRec copies them into recs(recN).
+    QString curPost;
+    FixedText<20> curDest;
+    FixedText<30> curName;
+    int16_t curQuant = 0;
+    float curPrice = 0;
+
+private:
+    struct Controls;
+    ui::WindowDesign design() const override;
+    void build(QWidget &client) override;
+    void dropControls() override;
+    void onLoad() override;
+
+    void txt_post_Change();
+    void txt_dest_Change();
+    void txt_name_Change();
+    void txt_quant_Change();
+    void txt_price_Change();
+    void btn_add_Click();
+    void btn_erase_Click();
+    void btn_next_Click();
+    void btn_prev_Click();
+    void btn_create_Click();
+    void txt_Fname_Click();
+
+    void StoreRec();
+    void clearBoxes();
+    void loadBoxes();
+    void showCounter();
+
+    Program &program_;
+    ui::FileDialog cdiag;
+    std::unique_ptr<Controls> c_;
+};
+
+} // namespace waybill

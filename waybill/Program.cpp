@@ -1,0 +1,28 @@
+#include "Program.h"
+
+#include "Create.h"
+#include "MW.h"
+#include "about.h"
+
+// The pictures live in a static library, whose resource table the linker
+// would drop unless something refers to it.
+static void loadPictures() {
+    Q_INIT_RESOURCE(waybill);
+}
+
+namespace waybill {
+
+Program::Program(QString folder, ui::Dialogs &dialogs) : folder_(std::move(folder)), dialogs_(dialogs) {
+    loadPictures();
+    mw_ = std::make_unique<MW>(*this);
+    create_ = std::make_unique<Create>(*this);
+    about_ = std::make_unique<waybill::about>(*this);
+}
+
+Program::~Program() = default;
+
+void Program::start() {
+    mw_->show();
+}
+
+} // namespace waybill

@@ -1,0 +1,104 @@
+#include "waybill_file.h"
+
+#include "codepage.h"
+
+#include <QList>
+#include <QtEndian>
+
+#include <cstring>
+
+namespace waybill {
+
+namespace {
+
+// A text field as stored: one byte a character; code 0 stays byte 0.
+std::optional<QByteArray> field(const QString &text, const QString &caption, int record,
+                                Unstorable &refused) {
+    const Cp1251 encoded = toCp1251(text);
+    if (encoded.ok()) return encoded.bytes;
+    const qsizetype at = encoded.unstorable;
+    const bool pair =
+        text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
+    refused = Unstorable{record, caption, text.mid(at, pair ? 2 : 1)};
+    return std::nullopt;
+}
+
+} // namespace
+
+QString Unstorable::message() const {
+    return QStringLiteral("Запись %1, поле «%2»: знак «%3» нельзя сохранить в кодировке Windows-1251.\r\n"
+                          "Накладная не записана.")
+        .arg(record)
+        .arg(field, character);
+}
+
+std::variant<QByteArray, Unstorable> encodeRecord(const WaybillRec &rec, int record) {
+    Unstorable refused;
+    const auto post = field(rec.post.text(), QStringLiteral("Поставщик"), record, refused);
+    if (!post) return refused;
+    const auto dest = field(rec.dest.text(), QStringLiteral("Пункт назначения"), record, refused);
+    if (!dest) return refused;
+    const auto name = field(rec.name.text(), QStringLiteral("Название товара"), record, refused);
+    if (!name) return refused;
+    QByteArray bytes = *post + *dest + *name;
+    char number[4];
+    qToLittleEndian<qint16>(rec.quant, number);
+    bytes.append(number, 2);
+    quint32 bits = 0;
+    std::memcpy(&bits, &rec.price, sizeof bits);
+    qToLittleEndian<quint32>(bits, number);
+    bytes.append(number, 4);
+    return bytes;
+}
+
+WaybillRec decodeRecord(const QByteArray &stored) {
+    const QByteArray bytes = stored.left(RecordLength).leftJustified(RecordLength, '\0');
+    WaybillRec rec;
+    rec.post = FixedText<20>::stored(fromCp1251(bytes.mid(0, 20)));
+    rec.dest = FixedText<20>::stored(fromCp1251(bytes.mid(20, 20)));
+    rec.name = FixedText<30>::stored(fromCp1251(bytes.mid(40, 30)));
+    rec.quant = qFromLittleEndian<qint16>(bytes.constData() + 70);
+    const quint32 bits = qFromLittleEndian<quint32>(bytes.constData() + 72);
+    std::memcpy(&rec.price, &bits, sizeof bits);
+    return rec;
+}
+
+bool endsData(const WaybillRec &rec) {
+    return rec.price == 0 && rec.quant == 0;
+}
+
+core::Result<int> readWaybill(const QString &path, Records &readBuf, Records &recs) {
+    const core::RecordFile file(path, RecordLength);
+    Records newReadBuf = readBuf;
+    Records newRecs = recs;
+    int count = 0;
+    for (int r = 1; r <= MaxRecords; ++r) {
+        const auto bytes = file.read(r);
+        if (!bytes.ok()) return {std::nullopt, bytes.error};
+        newReadBuf(r) = decodeRecord(*bytes.value);
+        if (endsData(newReadBuf(r))) break;
+        newRecs(r) = newReadBuf(r);
+        count = r;
+    }
+    readBuf = newReadBuf;
+    recs = newRecs;
+    return {count, std::nullopt};
+}
+
+std::optional<WriteError> writeWaybill(const QString &path, int n, const Records &recs, Records &saveBuf) {
+    Records newSaveBuf = saveBuf;
+    QList<QByteArray> records;
+    for (int r = 1; r <= n; ++r) {
+        newSaveBuf(r) = recs(r);
+        auto encoded = encodeRecord(newSaveBuf(r), r);
+        if (auto *refused = std::get_if<Unstorable>(&encoded)) return *refused;
+        records.append(std::get<QByteArray>(encoded));
+    }
+    // One staged write of all n records gives the bytes that n record writes
+    // would, without a half-written waybill when it fails.
+    if (const auto error = core::RecordFile(path, RecordLength).write(1, records)) return *error;
+    saveBuf = newSaveBuf;
+    return std::nullopt;
+}
+
+} // namespace waybill

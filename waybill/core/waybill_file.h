@@ -1,0 +1,48 @@
+#pragma once
+// The waybill file: 76-byte records with no header. Record r lies at byte
+// (r - 1) * 76: supplier (20 bytes), destination (20), product (30), quantity
+// (16-bit) and price (32-bit float), little-endian, texts in Windows-1251.
+// The data ends at the first record whose price and quantity are both 0, or
+// after record 20.
+
+#include "WaybillRec.h"
+
+#include "recordfile.h"
+
+#include <QByteArray>
+
+#include <optional>
+#include <variant>
+
+namespace waybill {
+
+inline constexpr int RecordLength = 76;
+
+// The record as stored; nothing when a text holds a character that
+// Windows-1251 cannot store (`field` names the field then).
+struct Unstorable {
+    int record = 0;
+    QString field;     // caption of the field: "Поставщик", ...
+    QString character; // the character refused
+    QString message() const;
+};
+std::variant<QByteArray, Unstorable> encodeRecord(const WaybillRec &rec, int record = 0);
+
+// Bytes missing at the end count as 0.
+WaybillRec decodeRecord(const QByteArray &bytes);
+
+// The record that ends the data.
+bool endsData(const WaybillRec &rec);
+
+// Reads records 1 to 20 into readBuf, up to the end marker, and copies the
+// data records into recs. Returns how many records hold data. On a failure
+// neither array changes. A missing file is created empty and holds no data.
+core::Result<int> readWaybill(const QString &path, Records &readBuf, Records &recs);
+
+// Writes records 1 to n of recs, through saveBuf, as records 1 to n of the
+// file; everything after them stays. Either every record is written or the
+// file and saveBuf stay as they were.
+using WriteError = std::variant<core::FileError, Unstorable>;
+std::optional<WriteError> writeWaybill(const QString &path, int n, const Records &recs, Records &saveBuf);
+
+} // namespace waybill

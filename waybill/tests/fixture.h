@@ -1,0 +1,81 @@
+#pragma once
+// A Vorbel program on a temporary folder with scripted dialogs, and helpers to
+// reach its windows' controls and to make waybill files byte by byte.
+
+#include "Program.h"
+
+#include "dialogs.h"
+#include "form.h"
+#include "testkit.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace waybill::testing {
+
+class VorbelTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    ui::ScriptedDialogs dialogs;
+    std::unique_ptr<Program> program;
+    bool ended = false;
+
+    void SetUp() override {
+        program = std::make_unique<Program>(dir.path(), dialogs);
+        program->forms().onLastUnload = [this] { ended = true; };
+    }
+    void TearDown() override {
+        program.reset();
+        testkit::settle();
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    template <typename T> T *child(ui::Form &form, const char *name) {
+        T *found = form.window().findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+
+    // Shows the window and makes it the active one, so that shortcuts reach it.
+    void activate(ui::Form &form) {
+        form.show();
+        QApplication::setActiveWindow(&form.window());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form.window()));
+    }
+};
+
+// A stored record with Latin-1 texts, built by hand: blanks after each text.
+inline QByteArray recordBytes(const QByteArray &post, const QByteArray &dest, const QByteArray &name,
+                              qint16 quant, float price) {
+    QByteArray bytes =
+        post.leftJustified(20, ' ') + dest.leftJustified(20, ' ') + name.leftJustified(30, ' ');
+    char number[4];
+    qToLittleEndian<qint16>(quant, number);
+    bytes.append(number, 2);
+    quint32 bits = 0;
+    std::memcpy(&bits, &price, 4);
+    qToLittleEndian<quint32>(bits, number);
+    bytes.append(number, 4);
+    return bytes;
+}
+
+// n records "P<i>", "D<i>", "N<i>" with quantity i and price i + 0.5.
+inline QByteArray numberedRecords(int n) {
+    QByteArray bytes;
+    for (int i = 1; i <= n; ++i) {
+        const QByteArray k = QByteArray::number(i);
+        bytes += recordBytes("P" + k, "D" + k, "N" + k, qint16(i), float(i) + 0.5f);
+    }
+    return bytes;
+}
+
+} // namespace waybill::testing
