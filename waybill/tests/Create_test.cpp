@@ -1,0 +1,346 @@
+#include "Create.h"
+#include "MW.h"
+
+#include "core/waybill_file.h"
+
+#include "fixture.h"
+#include "toolkit.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace waybill {
+namespace {
+
+QString blanks(int n) {
+    return QString(n, QLatin1Char(' '));
+}
+
+class Editor : public testing::VorbelTest {
+protected:
+    Create *ed = nullptr;
+    void SetUp() override {
+        VorbelTest::SetUp();
+        program->start();
+        activate(program->mw());
+        QTest::keyClick(&program->mw().window(), Qt::Key_N, Qt::ControlModifier);
+        ed = &program->create();
+        ASSERT_TRUE(ed->isVisible());
+    }
+
+    QLineEdit *box(const char *name) { return child<QLineEdit>(*ed, name); }
+    QPushButton *button(const char *name) { return child<QPushButton>(*ed, name); }
+    void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+    QString counter() { return child<ui::Label>(*ed, "l_recN")->caption(); }
+    void type(const char *name, const QString &text) { testkit::type(box(name), text); }
+
+    void typeRecord(const QString &post, const QString &dest, const QString &name, const QString &quant,
+                    const QString &price) {
+        type("txt_post", post);
+        type("txt_dest", dest);
+        type("txt_name", name);
+        type("txt_quant", quant);
+        type("txt_price", price);
+    }
+    // Typed over the "0" that Add leaves in the number boxes.
+    void addRecord(const QString &post, const QString &quant, const QString &price) {
+        box("txt_quant")->clear();
+        box("txt_price")->clear();
+        typeRecord(post, QStringLiteral("Москва"), QStringLiteral("Болт"), quant, price);
+        click("btn_add");
+    }
+    // Records 1 to 3 with data, the editor on record 3 of 3.
+    void threeRecords() {
+        addRecord(QStringLiteral("Первый"), QStringLiteral("1"), QStringLiteral("1"));
+        addRecord(QStringLiteral("Второй"), QStringLiteral("2"), QStringLiteral("2"));
+        addRecord(QStringLiteral("Третий"), QStringLiteral("3"), QStringLiteral("3"));
+        click("btn_erase");
+        ASSERT_EQ(counter(), QStringLiteral(" 3 из  3"));
+    }
+    QByteArray save(const QString &name) {
+        const QString file = path(name);
+        dialogs.files.push_back(file);
+        click("btn_create");
+        return testkit::readFile(file);
+    }
+};
+
+TEST_F(Editor, LoadsOnRecordOneOfOneWithTheArrowsDisabled) {
+    EXPECT_EQ(ed->caption(), QStringLiteral("Создание новой накладной."));
+    EXPECT_EQ(counter(), QStringLiteral(" 1 из  1"));
+    EXPECT_FALSE(button("btn_prev")->isEnabled());
+    EXPECT_FALSE(button("btn_next")->isEnabled());
+    EXPECT_TRUE(button("btn_add")->isEnabled());
+    EXPECT_EQ(box("txt_Fname")->text(), QStringLiteral("Имя файла"));
+}
+
+TEST_F(Editor, EmptiesABoxWhoseTextGrowsTooLong) {
+    const struct {
+        const char *box;
+        int width;
+        QString ch;
+    } cases[] = {{"txt_post", 20, QStringLiteral("ж")},
+                 {"txt_dest", 20, QStringLiteral("ж")},
+                 {"txt_name", 30, QStringLiteral("ж")},
+                 {"txt_price", 10, QStringLiteral("1")}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box);
+        type(c.box, c.ch.repeated(c.width));
+        EXPECT_EQ(box(c.box)->text().size(), c.width);
+        type(c.box, c.ch);
+        EXPECT_EQ(box(c.box)->text(), QString());
+    }
+    EXPECT_EQ(ed->curPost, QString());
+    EXPECT_EQ(ed->curDest.text(), blanks(20));
+    EXPECT_EQ(ed->curName.text(), blanks(30));
+    EXPECT_EQ(ed->curPrice, 0.0f);
+}
+
+TEST_F(Editor, TakesOnlyShortWholeQuantities) {
+    const struct {
+        QString typed, box;
+        int16_t quant;
+    } cases[] = {
+        {QStringLiteral("12a"), QString(), 0},
+        {QStringLiteral("-5"), QStringLiteral("5"), 5},
+        {QStringLiteral("9999"), QStringLiteral("9999"), 9999},
+        {QStringLiteral("99999"), QString(), 0},
+        {QStringLiteral("12 "), QString(), 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        box("txt_quant")->clear();
+        type("txt_quant", c.typed);
+        EXPECT_EQ(box("txt_quant")->text(), c.box);
+        EXPECT_EQ(ed->curQuant, c.quant);
+    }
+    // 9E9 passes the digit test but lies outside the 16-bit range.
+    type("txt_quant", QStringLiteral("99"));
+    QTest::keyClick(box("txt_quant"), Qt::Key_Left);
+    type("txt_quant", QStringLiteral("E"));
+    EXPECT_EQ(box("txt_quant")->text(), QString());
+    EXPECT_EQ(ed->curQuant, 0);
+    type("txt_quant", QStringLiteral("7"));
+    QTest::keyClick(box("txt_quant"), Qt::Key_Backspace);
+    EXPECT_EQ(ed->curQuant, 0);
+}
+
+TEST_F(Editor, ReadsThePriceUpToTheFirstCharacterThatIsNoNumber) {
+    const struct {
+        QString typed;
+        float price;
+    } cases[] = {
+        {QStringLiteral("12.5"), 12.5f}, {QStringLiteral("12,5"), 12.0f}, {QStringLiteral(".1"), 0.1f}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        box("txt_price")->clear();
+        type("txt_price", c.typed);
+        EXPECT_EQ(box("txt_price")->text(), c.typed);
+        EXPECT_EQ(ed->curPrice, c.price);
+    }
+    box("txt_price")->clear();
+    EXPECT_EQ(ed->curPrice, 0.0f);
+    type("txt_price", QStringLiteral("1E39")); // beyond the float range
+    EXPECT_EQ(box("txt_price")->text(), QString());
+    EXPECT_EQ(ed->curPrice, 0.0f);
+}
+
+TEST_F(Editor, AddStoresTheBuffersAndOpensAnEmptyRecord) {
+    typeRecord(QStringLiteral("Завод"), QStringLiteral("Москва"), QStringLiteral("Болт М6"),
+               QStringLiteral("100"), QStringLiteral("12.5"));
+    click("btn_add");
+    WaybillRec bolt;
+    bolt.post = QStringLiteral("Завод");
+    bolt.dest = QStringLiteral("Москва");
+    bolt.name = QStringLiteral("Болт М6");
+    bolt.quant = 100;
+    bolt.price = 12.5f;
+    EXPECT_EQ(ed->recs(1), bolt);
+    EXPECT_EQ(counter(), QStringLiteral(" 2 из  2"));
+    EXPECT_EQ(ed->lastRec, 2);
+    EXPECT_TRUE(button("btn_next")->isEnabled());
+    EXPECT_TRUE(button("btn_prev")->isEnabled());
+    EXPECT_EQ(box("txt_post")->text(), QString());
+    EXPECT_EQ(box("txt_quant")->text(), QStringLiteral("0"));
+    EXPECT_EQ(box("txt_price")->text(), QStringLiteral("0"));
+}
+
+TEST_F(Editor, SavesThreeAddedRecordsAndTheEmptyFourth) {
+    addRecord(QStringLiteral("a"), QStringLiteral("1"), QStringLiteral("1"));
+    addRecord(QStringLiteral("b"), QStringLiteral("2"), QStringLiteral("2"));
+    addRecord(QStringLiteral("c"), QStringLiteral("3"), QStringLiteral("3"));
+    EXPECT_EQ(ed->recN, 4);
+    EXPECT_EQ(ed->recCount, 4);
+    const QByteArray bytes = save(QStringLiteral("three.dat"));
+    ASSERT_EQ(bytes.size(), 4 * 76);
+    EXPECT_EQ(bytes.mid(3 * 76), QByteArray(76, '\0'));
+    EXPECT_EQ(decodeRecord(bytes.mid(2 * 76, 76)).post.text(), QStringLiteral("c") + blanks(19));
+    EXPECT_EQ(dialogs.shown.size(), 0u);
+}
+
+TEST_F(Editor, AddWithOnlyTheSupplierTypedStoresCodeZeroTexts) {
+    type("txt_post", QStringLiteral("Завод"));
+    click("btn_add");
+    EXPECT_EQ(ed->recs(1).post.text(), QStringLiteral("Завод") + blanks(15));
+    EXPECT_EQ(ed->recs(1).dest.text(), QString(20, QChar(0)));
+    const QByteArray bytes = save(QStringLiteral("post.dat"));
+    EXPECT_EQ(bytes.mid(20, 56), QByteArray(56, '\0'));
+}
+
+TEST_F(Editor, SaveBeforeAnyAddWritesOneEmptyRecord) {
+    EXPECT_EQ(save(QStringLiteral("empty.dat")), QByteArray(76, '\0'));
+}
+
+TEST_F(Editor, StepsThroughTheRecordsAndWrapsAround) {
+    threeRecords();
+    click("btn_next");
+    EXPECT_EQ(counter(), QStringLiteral(" 1 из  3"));
+    EXPECT_FALSE(button("btn_add")->isEnabled());
+    EXPECT_EQ(box("txt_post")->text(), QStringLiteral("Первый") + blanks(14));
+    EXPECT_EQ(box("txt_dest")->text(), QStringLiteral("Москва") + blanks(14));
+    EXPECT_EQ(box("txt_quant")->text(), QStringLiteral("1"));
+    EXPECT_EQ(ed->curDest.text(), QStringLiteral("Москва") + blanks(14));
+    type("txt_dest", QStringLiteral("ы"));
+    EXPECT_EQ(box("txt_dest")->text(), QString());
+
+    click("btn_prev");
+    EXPECT_EQ(counter(), QStringLiteral(" 3 из  3"));
+    EXPECT_TRUE(button("btn_add")->isEnabled());
+    EXPECT_EQ(box("txt_post")->text(), QStringLiteral("Третий") + blanks(14));
+    click("btn_prev");
+    EXPECT_EQ(counter(), QStringLiteral(" 2 из  3"));
+    EXPECT_FALSE(button("btn_add")->isEnabled());
+}
+
+TEST_F(Editor, EraseOfTheOnlyRecordBlanksIt) {
+    type("txt_post", QStringLiteral("Завод"));
+    type("txt_quant", QStringLiteral("5"));
+    click("btn_erase");
+    EXPECT_EQ(counter(), QStringLiteral(" 1 из  1"));
+    EXPECT_EQ(ed->recs(1).post.text(), blanks(20));
+    EXPECT_EQ(ed->recs(1).quant, 0);
+    EXPECT_FALSE(button("btn_next")->isEnabled());
+    EXPECT_FALSE(button("btn_prev")->isEnabled());
+}
+
+TEST_F(Editor, EraseInTheMiddleShortensTheWaybill) {
+    threeRecords();
+    click("btn_prev");
+    click("btn_erase");
+    EXPECT_EQ(counter(), QStringLiteral(" 1 из  2"));
+    EXPECT_EQ(ed->recs(2).post.text(), blanks(20));
+    EXPECT_EQ(ed->recs(3).post.text(), QStringLiteral("Третий") + blanks(14));
+    const QByteArray bytes = save(QStringLiteral("erased.dat"));
+    EXPECT_EQ(bytes.size(), 2 * 76);
+    EXPECT_TRUE(endsData(decodeRecord(bytes.mid(76))));
+}
+
+TEST_F(Editor, EraseOfTheFirstRecordMovesToTheOldCount) {
+    threeRecords();
+    click("btn_next");
+    click("btn_erase");
+    EXPECT_EQ(counter(), QStringLiteral(" 3 из  2"));
+    click("btn_next");
+    EXPECT_EQ(counter(), QStringLiteral(" 1 из  2"));
+    click("btn_erase"); // back on 2 of 1
+    click("btn_prev");
+    EXPECT_EQ(ed->recN, 1);
+}
+
+TEST_F(Editor, EraseOfTheLastRecordThenAddStoresTheEmptiedBoxes) {
+    threeRecords();
+    click("btn_erase");
+    EXPECT_EQ(counter(), QStringLiteral(" 2 из  2"));
+    ASSERT_TRUE(button("btn_add")->isEnabled());
+    click("btn_add");
+    EXPECT_EQ(counter(), QStringLiteral(" 3 из  3"));
+    EXPECT_EQ(ed->recs(2).post.text(), blanks(20));
+    EXPECT_EQ(ed->recs(2).price, 0.0f);
+}
+
+class EditorAtTheLimit : public Editor {
+protected:
+    void SetUp() override {
+        Editor::SetUp();
+        for (int i = 1; i < 20; ++i)
+            addRecord(QStringLiteral("r%1").arg(i), QString::number(i), QStringLiteral("1"));
+        ASSERT_EQ(counter(), QStringLiteral(" 20 из  20"));
+        typeRecord(QStringLiteral("last"), QString(), QString(), QStringLiteral("0"), QStringLiteral("0"));
+    }
+};
+
+TEST_F(EditorAtTheLimit, AsksAndOnNoWritesNothing) {
+    dialogs.answers.push_back(ui::No);
+    click("btn_add");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Достигнут предел массива. Вы хотете его сохранить ?"));
+    EXPECT_EQ(dialogs.shown[0].style, 68);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Предел достигнут"));
+    EXPECT_TRUE(dialogs.opened.empty());
+    EXPECT_EQ(counter(), QStringLiteral(" 20 из  20"));
+    EXPECT_EQ(box("txt_post")->text(), QStringLiteral("last"));
+    EXPECT_EQ(ed->recs(20).post.text(), QStringLiteral("last") + blanks(16));
+}
+
+TEST_F(EditorAtTheLimit, AsksAndOnYesSavesAllTwenty) {
+    const QString file = path(QStringLiteral("full.dat"));
+    dialogs.answers.push_back(ui::Yes);
+    dialogs.files.push_back(file);
+    click("btn_add");
+    EXPECT_EQ(dialogs.opened, std::vector<QString>{QStringLiteral("save")});
+    const QByteArray bytes = testkit::readFile(file);
+    ASSERT_EQ(bytes.size(), 20 * 76);
+    EXPECT_EQ(decodeRecord(bytes.mid(19 * 76)).post.shown(), QStringLiteral("last") + blanks(16));
+    EXPECT_EQ(counter(), QStringLiteral(" 20 из  20"));
+}
+
+TEST_F(Editor, AClickOnTheFileNameLeavesDotDat) {
+    type("txt_Fname", QStringLiteral("накладная"));
+    QTest::mouseClick(box("txt_Fname"), Qt::LeftButton);
+    EXPECT_EQ(box("txt_Fname")->text(), QStringLiteral(".dat"));
+    QTest::mouseClick(box("txt_Fname"), Qt::LeftButton);
+    EXPECT_EQ(box("txt_Fname")->text(), QStringLiteral(".dat"));
+}
+
+TEST_F(Editor, SaveThatCannotBeDoneWritesNothingAndSaysWhy) {
+    type("txt_name", QStringLiteral("Гайка Ω"));
+    click("btn_add");
+    click("btn_create"); // cancelled
+    EXPECT_EQ(dialogs.opened.size(), 1u);
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    const QString file = path(QStringLiteral("bad.dat"));
+    dialogs.files.push_back(file);
+    click("btn_create");
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].style, 48);
+    EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("Запись 1, поле «Название товара»")));
+    EXPECT_FALSE(QFileInfo::exists(file));
+
+    ed->recs(1).name = QStringLiteral("Гайка");
+    dialogs.files.push_back(dir.path()); // a folder in place of the file
+    click("btn_create");
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].style, 16);
+    EXPECT_EQ(dialogs.shown[1].title, QStringLiteral("Ошибка"));
+}
+
+TEST_F(Editor, KeepsItsRecordsAndBuffersWhenClosedAndShownAgain) {
+    addRecord(QStringLiteral("Завод"), QStringLiteral("1"), QStringLiteral("2"));
+    type("txt_dest", QStringLiteral("Тверь"));
+    ed->window().close();
+    testkit::settle();
+    ASSERT_FALSE(ed->isLoaded());
+    QTest::keyClick(&program->mw().window(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(counter(), QStringLiteral(" 1 из  1"));
+    EXPECT_EQ(box("txt_dest")->text(), QString());
+    EXPECT_FALSE(button("btn_next")->isEnabled());
+    // The destination typed before the close reaches the next Add.
+    click("btn_add");
+    EXPECT_EQ(ed->recs(1).dest.text(), QStringLiteral("Тверь") + blanks(15));
+    EXPECT_EQ(ed->recs(1).post.text(), blanks(20));
+}
+
+} // namespace
+} // namespace waybill

@@ -1,0 +1,192 @@
+#include "Create.h"
+#include "MW.h"
+#include "about.h"
+
+#include "about_authors.h"
+#include "fixture.h"
+#include "toolkit.h"
+
+#include <QAction>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace waybill {
+namespace {
+
+using testing::numberedRecords;
+using testing::recordBytes;
+
+const QString SumCaption = QStringLiteral("Общая сумма по всем товарам: ");
+const QString NoWaybill = QStringLiteral("Состояние : Загрузите нужный файл.");
+const QString WaybillShown = QStringLiteral("Состояние : Выполните необходимые действия.");
+
+class MainWindow : public testing::VorbelTest {
+protected:
+    MW *mw = nullptr;
+    void SetUp() override {
+        VorbelTest::SetUp();
+        mw = &program->mw();
+        program->start();
+        activate(*mw);
+    }
+
+    QStringList column(const char *name) {
+        QStringList items;
+        const auto *list = child<QListWidget>(*mw, name);
+        for (int i = 0; i < list->count(); ++i)
+            items.append(list->item(i)->text());
+        return items;
+    }
+    QString total() { return child<ui::Label>(*mw, "l_summ")->caption(); }
+    QString status() { return child<ui::StatusBar>(*mw, "stb")->panelText(); }
+    bool openEnabled() { return child<QAction>(*mw, "fl002")->isEnabled(); }
+    void key(Qt::Key k, Qt::KeyboardModifiers mod = Qt::ControlModifier) {
+        QTest::keyClick(&mw->window(), k, mod);
+    }
+    void sum() { QTest::mouseClick(child<QPushButton>(*mw, "btn_sum"), Qt::LeftButton); }
+
+    // Opens a waybill file with these bytes through Ctrl+O.
+    void open(const QByteArray &bytes) {
+        const QString file = path(QStringLiteral("w.dat"));
+        testkit::writeFile(file, bytes);
+        dialogs.files.push_back(file);
+        key(Qt::Key_O);
+    }
+};
+
+TEST_F(MainWindow, StartsWithNoWaybill) {
+    EXPECT_EQ(mw->caption(), QStringLiteral("Работа с Vorbel"));
+    EXPECT_EQ(status(), NoWaybill);
+    EXPECT_EQ(total(), SumCaption);
+    EXPECT_TRUE(openEnabled());
+    sum();
+    EXPECT_EQ(total(), SumCaption + QStringLiteral(" 0 усл. ед."));
+}
+
+TEST_F(MainWindow, ListsSumsAndClosesAWaybill) {
+    WaybillRec second;
+    open(recordBytes("Zavod", "Moskva", "Bolt M6", 100, 12.5f) + recordBytes("Sklad", "", "Shayba", 3, 0.5f));
+    EXPECT_EQ(column("post_list"),
+              (QStringList{QStringLiteral("Zavod%1").arg(QString(15, QLatin1Char(' '))),
+                           QStringLiteral("Sklad%1").arg(QString(15, QLatin1Char(' ')))}));
+    EXPECT_EQ(column("dest_list").at(1), QString(20, QLatin1Char(' ')));
+    EXPECT_EQ(column("name_list").at(0).size(), 30);
+    EXPECT_EQ(column("quant_list"), (QStringList{QStringLiteral(" 100"), QStringLiteral(" 3")}));
+    EXPECT_EQ(column("price_list"), (QStringList{QStringLiteral(" 12.5"), QStringLiteral(" .5")}));
+    EXPECT_EQ(status(), WaybillShown);
+    EXPECT_FALSE(openEnabled());
+
+    // A disabled Open does nothing from its shortcut either.
+    key(Qt::Key_O);
+    EXPECT_EQ(dialogs.opened.size(), 1u);
+
+    sum();
+    EXPECT_EQ(total(), SumCaption + QStringLiteral(" 1251.5 усл. ед."));
+
+    key(Qt::Key_Z);
+    EXPECT_TRUE(column("post_list").isEmpty());
+    EXPECT_TRUE(column("price_list").isEmpty());
+    EXPECT_EQ(total(), SumCaption);
+    EXPECT_EQ(status(), NoWaybill);
+    EXPECT_TRUE(openEnabled());
+    EXPECT_EQ(mw->recs(2).name.shown(), QStringLiteral("Shayba%1").arg(QString(24, QLatin1Char(' '))));
+}
+
+TEST_F(MainWindow, ListsCodeZeroFieldsAsEmptyItems) {
+    QByteArray bytes = recordBytes("Zavod", "", "", 1, 1.0f);
+    bytes.replace(20, 50, QByteArray(50, '\0'));
+    open(bytes);
+    EXPECT_EQ(column("dest_list"), QStringList{QString()});
+    EXPECT_EQ(column("name_list"), QStringList{QString()});
+}
+
+TEST_F(MainWindow, SumsNegativeQuantitiesAndPricesAsShown) {
+    open(recordBytes("a", "", "", -5, 2.0f) + recordBytes("b", "", "", 1000, 1.23456789f));
+    EXPECT_EQ(column("quant_list").at(0), QStringLiteral("-5"));
+    EXPECT_EQ(column("price_list").at(1), QStringLiteral(" 1.234568"));
+    sum();
+    // 1000 x 1.234568 - 10, not 1000 x 1.2345679 - 10.
+    EXPECT_EQ(total(), SumCaption + QStringLiteral(" 1224.568 усл. ед."));
+}
+
+TEST_F(MainWindow, ListsAtMostTwentyRecordsAndStopsAtTheEndMarker) {
+    open(numberedRecords(25));
+    EXPECT_EQ(column("quant_list").size(), 20);
+    EXPECT_EQ(column("quant_list").last(), QStringLiteral(" 20"));
+    key(Qt::Key_Z);
+    open(numberedRecords(1) + recordBytes("", "", "", 0, 0.0f) + numberedRecords(3));
+    EXPECT_EQ(column("post_list").size(), 1);
+}
+
+TEST_F(MainWindow, CancelledOpenChangesNothing) {
+    key(Qt::Key_O);
+    EXPECT_EQ(dialogs.opened, std::vector<QString>{QStringLiteral("open")});
+    EXPECT_TRUE(openEnabled());
+    EXPECT_EQ(status(), NoWaybill);
+    open(numberedRecords(2));
+    key(Qt::Key_Z);
+    key(Qt::Key_O);
+    EXPECT_TRUE(openEnabled());
+    EXPECT_TRUE(column("post_list").isEmpty());
+}
+
+TEST_F(MainWindow, OpenOfAMissingNameShowsAnEmptyWaybill) {
+    const QString file = path(QStringLiteral("none.dat"));
+    dialogs.files.push_back(file);
+    key(Qt::Key_O);
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_EQ(status(), WaybillShown);
+    EXPECT_FALSE(openEnabled());
+}
+
+TEST_F(MainWindow, OpenThatFailsReportsItAndStaysWithNoWaybill) {
+    open(numberedRecords(1));
+    key(Qt::Key_Z);
+    const Records before = mw->recs;
+    dialogs.files.push_back(dir.path()); // a folder where a file should be
+    key(Qt::Key_O);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].style, 16);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ошибка"));
+    EXPECT_TRUE(dialogs.shown[0].text.contains(dir.path()));
+    EXPECT_TRUE(openEnabled());
+    EXPECT_EQ(status(), NoWaybill);
+    EXPECT_EQ(mw->recs, before);
+    // The next Open starts afresh.
+    open(numberedRecords(2));
+    EXPECT_EQ(column("post_list").size(), 2);
+}
+
+TEST_F(MainWindow, TotalBeyondTheFloatRangeWarnsAndKeepsTheLabel) {
+    open(recordBytes("a", "", "", 2, 1e38f) + recordBytes("b", "", "", 2, 1e38f));
+    sum();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].style, 48);
+    EXPECT_EQ(total(), SumCaption);
+}
+
+TEST_F(MainWindow, MenuOpensTheOtherWindowsAndTheAuthorsMessage) {
+    key(Qt::Key_F1, Qt::NoModifier);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, ui::aboutAuthorsText());
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Об авторах"));
+
+    key(Qt::Key_N);
+    EXPECT_TRUE(program->create().isVisible());
+    child<QAction>(*mw, "ab002")->trigger();
+    EXPECT_TRUE(program->aboutWindow().isVisible());
+}
+
+TEST_F(MainWindow, ExitEndsTheProgramOnlyWithTheLastWindow) {
+    key(Qt::Key_N);
+    activate(*mw);
+    key(Qt::Key_X);
+    testkit::settle();
+    EXPECT_FALSE(mw->isLoaded());
+    EXPECT_FALSE(ended);
+    program->create().unload();
+    EXPECT_TRUE(ended);
+}
+
+} // namespace
+} // namespace waybill
