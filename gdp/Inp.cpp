@@ -1,18 +1,356 @@
 #include "Inp.h"
 
 #include "Program.h"
+#include "conv.h"
+#include "dialogs.h"
+#include "toolkit.h"
+#include "widgets.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
 
 namespace gdp {
 
-struct Inp::Controls {};
+namespace {
+
+const QString VvpCaption = QStringLiteral("ВВП = ");
+const QString NvvpCaption = QStringLiteral("ВВП (на 1 чел.) = ");
+const QString Picture = QStringLiteral(":/gdp/images/inp_record.png");
+
+QString noteText() {
+    return QStringLiteral("Примечание:") + QString(91, QLatin1Char(' ')) +
+           QStringLiteral(
+               "Показатели ПР, ВИР, Г и ЧЭ имеют наименование МЛРД. РУБ.Население рассчитывается в "
+               "МЛН человек. Год - выбирается из списка. Соответственно ВВП - МЛРД. РУБ. ВВП(на 1 "
+               "чел) - тысяч рублей на одного человека.");
+}
+
+QFont underlined() {
+    QFont font = ui::sansSerif(8.25);
+    font.setUnderline(true);
+    return font;
+}
+
+int32_t number(const QString &text) {
+    return core::toInt32(core::leadingNumber(text)).value_or(0);
+}
+
+QString lastItem(QListWidget *list) {
+    return list->count() > 0 ? list->item(list->count() - 1)->text() : QString();
+}
+
+} // namespace
+
+struct Inp::Controls {
+    QGroupBox *fr1 = nullptr;
+    std::array<ui::Label *, 6> lab{};
+    QLineEdit *txt_potr = nullptr, *txt_invest = nullptr, *txt_gos = nullptr, *txt_pure = nullptr;
+    QLineEdit *txt_nas = nullptr;
+    ui::ComboBox *combo_year = nullptr;
+    ui::Label *lb_vvp = nullptr, *lb_nvvp = nullptr;
+    ui::Shape *Shape1 = nullptr;
+    PictureButton *btn_add = nullptr, *btn_clr = nullptr, *btn_OK = nullptr;
+    ui::Label *Label2 = nullptr;
+    HatchedShape *Shape2 = nullptr;
+};
 
 Inp::Inp(Program &program) : ui::Form(program.forms()), program_(program) {}
-Inp::~Inp() = default;
-ui::WindowDesign Inp::design() const {
-    return {};
+
+Inp::Controls &Inp::controls() {
+    window();
+    return *c_;
 }
-void Inp::build(QWidget &) {}
-void Inp::dropControls() {}
-void Inp::onLoad() {}
+Inp::~Inp() = default;
+
+QString Inp::captionText() {
+    return QString(56, QLatin1Char(' ')) + QStringLiteral("Добаление новой записи");
+}
+
+ui::WindowDesign Inp::design() const {
+    ui::WindowDesign d;
+    d.caption = captionText();
+    d.border = ui::Border::FixedToolWindow;
+    d.showInTaskbar = false;
+    d.left = 6810;
+    d.top = 870;
+    d.width = 7200;
+    d.height = 3405;
+    d.clientSize = true;
+    return d;
+}
+
+void Inp::build(QWidget &client) {
+    c_ = std::make_unique<Controls>();
+    Controls &c = *c_;
+    QWidget &window = *client.window();
+    // No control box: the window closes through its OK button only.
+    window.setWindowFlag(Qt::WindowCloseButtonHint, false);
+    window.setWindowFlag(Qt::WindowSystemMenuHint, false);
+    onCloseButton(window, [] {});
+
+    c.Shape2 = new HatchedShape(0xE0E0E0, 0xC0C0C0, &client);
+    ui::place(c.Shape2, 60, 1920, 7095, 1035);
+    c.Label2 = new ui::Label(noteText(), &client);
+    c.Label2->setObjectName(QStringLiteral("Label2"));
+    ui::place(c.Label2, 2100, 1920, 5055, 975);
+
+    auto button = [&client](const char *name, const QString &caption, const QString &picture) {
+        auto *b = new PictureButton(caption, QPixmap(picture), &client);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAutoDefault(false);
+        return b;
+    };
+    c.btn_add = button("btn_add", QStringLiteral("Добавить запись"), Picture);
+    ui::place(c.btn_add, 180, 2040, 855, 735);
+    c.btn_clr = button("btn_clr", QStringLiteral("Очистить все поля"), Picture);
+    ui::place(c.btn_clr, 1080, 2040, 855, 735);
+    c.btn_OK = button("btn_OK", QString(), QStringLiteral(":/gdp/images/inp_ok.png"));
+    ui::setBackColour(c.btn_OK, 0x0000FF);
+    ui::place(c.btn_OK, 6240, 3060, 900, 300);
+    QObject::connect(c.btn_add, &QPushButton::clicked, c.btn_add, [this] { btn_add_Click(); });
+    QObject::connect(c.btn_clr, &QPushButton::clicked, c.btn_clr, [this] { btn_clr_Click(); });
+    QObject::connect(c.btn_OK, &QPushButton::clicked, c.btn_OK, [this] { btn_OK_Click(); });
+
+    buildFrame(client);
+}
+
+void Inp::buildFrame(QWidget &client) {
+    Controls &c = *c_;
+    c.fr1 = new QGroupBox(QStringLiteral("Ввод информации"), &client);
+    ui::setBackColour(c.fr1, 0xE0E0E0);
+    ui::place(c.fr1, 0, 0, 7155, 1875);
+
+    c.Shape1 = new ui::Shape(ui::Shape::RoundedRectangle, c.fr1);
+    c.Shape1->setFillColour(0xC0C0C0);
+    ui::place(c.Shape1, 4380, 1080, 2655, 675);
+
+    struct LabDesign {
+        const char *caption;
+        int left, top, width, height;
+    };
+    const LabDesign labs[] = {{"Потребительские расходы (ПР)", 180, 300, 2595, 195},
+                              {"Валовые инвестиционные расходы фирм (ВИР)", 180, 600, 2595, 435},
+                              {"Госзакупки товаров и услуг (Г)", 180, 1140, 2595, 195},
+                              {"Чистый экспорт (ЧЭ)", 180, 1560, 2595, 195},
+                              {"Население (НАС)", 4380, 300, 1335, 195},
+                              {"Год ", 4440, 720, 1275, 195}};
+    for (size_t i = 0; i < c.lab.size(); ++i) {
+        auto *l = new ui::Label(QString::fromUtf8(labs[i].caption), c.fr1);
+        l->setObjectName(QStringLiteral("lab%1").arg(i));
+        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        l->setFont(underlined());
+        ui::place(l, labs[i].left, labs[i].top, labs[i].width, labs[i].height);
+        c.lab[i] = l;
+    }
+
+    auto box = [&c](const char *name, int left, int top, int width, int height, int maxLength) {
+        auto *t = new QLineEdit(c.fr1);
+        t->setObjectName(QString::fromLatin1(name));
+        if (maxLength > 0) t->setMaxLength(maxLength);
+        ui::place(t, left, top, width, height);
+        return t;
+    };
+    c.txt_potr = box("txt_potr", 2880, 240, 1335, 315, 4);
+    c.txt_invest = box("txt_invest", 2880, 660, 1335, 315, 4);
+    c.txt_gos = box("txt_gos", 2880, 1080, 1335, 315, 4);
+    c.txt_pure = box("txt_pure", 2880, 1500, 1335, 285, 4);
+    c.txt_nas = box("txt_nas", 5760, 240, 1215, 315, 0);
+    auto changes = [this](QLineEdit *t, int32_t Inp::*variable) {
+        QObject::connect(t, &QLineEdit::textChanged, t,
+                         [this, t, variable] { component_Change(t, this->*variable); });
+    };
+    changes(c.txt_potr, &Inp::ipr);
+    changes(c.txt_invest, &Inp::iinvest);
+    changes(c.txt_gos, &Inp::igos);
+    changes(c.txt_pure, &Inp::ipe);
+    QObject::connect(c.txt_nas, &QLineEdit::textChanged, c.txt_nas, [this] { txt_nas_Change(); });
+
+    c.combo_year = new ui::ComboBox(c.fr1);
+    c.combo_year->setObjectName(QStringLiteral("combo_year"));
+    c.combo_year->setText(QStringLiteral("год"));
+    ui::place(c.combo_year, 5760, 660, 1275, 315);
+
+    c.lb_vvp = new ui::Label(VvpCaption, c.fr1);
+    c.lb_vvp->setObjectName(QStringLiteral("lb_vvp"));
+    c.lb_vvp->setFont(ui::sansSerif(8.25, true));
+    ui::place(c.lb_vvp, 4440, 1200, 2535, 195);
+    c.lb_nvvp = new ui::Label(NvvpCaption, c.fr1);
+    c.lb_nvvp->setObjectName(QStringLiteral("lb_nvvp"));
+    c.lb_nvvp->setFont(ui::sansSerif(8.25, true));
+    ui::place(c.lb_nvvp, 4440, 1440, 2535, 195);
+}
+
+void Inp::dropControls() {
+    c_.reset();
+}
+
+void Inp::onLoad() {
+    listLeft = 22;
+    firstAdd = true;
+    // A loaded database ends at its last year; the list reaches on past it so
+    // that the table can grow.
+    const MM &mm = program_.mm();
+    const int last = std::min(32767, std::max(int(mm.ylast), mm.yfirst + MaxRows - 1));
+    for (int y = mm.yfirst; y <= last; ++y)
+        c_->combo_year->addItem(core::numText(y));
+    c_->combo_year->setListIndex(-1);
+    c_->combo_year->setEditText(QStringLiteral("год"));
+    ipr = iinvest = igos = ipe = 0;
+    ipopul = 1;
+}
+
+void Inp::component_Change(QLineEdit *box, int32_t &variable) {
+    // A number too big for the store fails the test like a stray character.
+    if (!core::lastIsDigit(box->text()) || !core::toInt32(core::leadingNumber(box->text())))
+        box->setText(QString());
+    variable = number(box->text());
+    showVvp();
+}
+
+void Inp::txt_nas_Change() {
+    QLineEdit *box = c_->txt_nas;
+    if (!core::lastIsDigit(box->text()) || !core::toInt32(core::leadingNumber(box->text())))
+        box->setText(QStringLiteral("1"));
+    ipopul = number(box->text());
+    showVvp();
+}
+
+void Inp::showVvp() {
+    const int32_t vvp = ipr + iinvest + igos + ipe;
+    c_->lb_vvp->setCaption(VvpCaption + core::numText(vvp));
+    if (ipopul == 0)
+        c_->lb_nvvp->setCaption(NvvpCaption);
+    else
+        c_->lb_nvvp->setCaption(NvvpCaption + core::numText(float(double(vvp) / double(ipopul))));
+}
+
+void Inp::btn_add_Click() {
+    const int index = c_->combo_year->listIndex();
+    if (index < 0) return;
+    MW &mw = program_.mw();
+    QListWidget *years = mw.list_m(0);
+    iyear = core::toInt16(core::leadingNumber(c_->combo_year->itemText(index))).value_or(0);
+    prevYear = core::toInt16(core::leadingNumber(lastItem(years))).value_or(0);
+    // An empty table starts at the chosen year; a table with rows goes on from its last row.
+    const bool empty = mw.ic <= 1;
+    if (empty) {
+        program_.mm().yfirst = iyear;
+        prevYear = int16_t(iyear - 1);
+    }
+    firstAdd = false;
+
+    if (const auto refusal = refusalOf(empty)) {
+        program_.dialogs().messageBox(refusal->first, refusal->second,
+                                      refusal->second == ui::Critical ? QStringLiteral("Ошибка")
+                                                                      : QStringLiteral("Добавление"));
+        return;
+    }
+
+    for (int y = prevYear + 1; y < iyear; ++y)
+        mw.Massign(number(lastItem(mw.list_m(5))), number(lastItem(mw.list_m(3))),
+                   number(lastItem(mw.list_m(2))), number(lastItem(mw.list_m(1))),
+                   number(lastItem(mw.list_m(4))), int16_t(y));
+    mw.Massign(ipopul, igos, iinvest, ipr, ipe, iyear);
+    if (iyear > program_.mm().ylast) program_.mm().ylast = iyear;
+    shrinkYearList(index);
+}
+
+std::optional<std::pair<QString, int>> Inp::refusalOf(bool empty) {
+    MW &mw = program_.mw();
+    QListWidget *years = mw.list_m(0);
+    for (int i = 2; i < years->count(); ++i)
+        if (core::leadingNumber(years->item(i)->text()) == iyear)
+            return std::pair{QStringLiteral("У вас уже есть сведения по этому году."), int(ui::Critical)};
+    if (!empty && iyear < prevYear)
+        return std::pair{QStringLiteral("Год %1 раньше последнего года таблицы (%2): годы идут подряд, новый "
+                                        "год добавляется только после последнего.")
+                             .arg(iyear)
+                             .arg(prevYear),
+                         int(ui::Exclamation)};
+    if (ipopul == 0)
+        return std::pair{QStringLiteral("Население равно 0: ВВП на душу населения не вычисляется.\r\n"
+                                        "Введите численность населения."),
+                         int(ui::Exclamation)};
+    const int gap = std::max(0, iyear - prevYear - 1);
+    if (gap > 0 && number(lastItem(mw.list_m(5))) == 0)
+        return std::pair{QStringLiteral("В последней строке таблицы население равно 0: пропущенные годы "
+                                        "нельзя заполнить её копией."),
+                         int(ui::Exclamation)};
+    const int free = MaxRows + 1 - mw.ic;
+    if (gap + 1 > free)
+        return std::pair{QStringLiteral("В таблице нет места: в ней помещается не более %1 лет, свободно "
+                                        "строк: %2, а нужно: %3.")
+                             .arg(MaxRows)
+                             .arg(free)
+                             .arg(gap + 1),
+                         int(ui::Exclamation)};
+    return std::nullopt;
+}
+
+void Inp::shrinkYearList(int index) {
+    ui::ComboBox *combo = c_->combo_year;
+    if (listLeft != 0) {
+        for (int i = index; i >= 0; --i) {
+            combo->removeItem(i);
+            --listLeft;
+        }
+        combo->setListIndex(-1);
+    } else {
+        combo->setEnabled(false);
+        program_.mm().ylast = iyear;
+    }
+}
+
+void Inp::btn_clr_Click() {
+    c_->txt_gos->setText(QStringLiteral("0"));
+    c_->txt_invest->setText(QStringLiteral("0"));
+    c_->txt_nas->setText(QStringLiteral("1"));
+    c_->txt_potr->setText(QStringLiteral("0"));
+    c_->txt_pure->setText(QStringLiteral("0"));
+    ipr = iinvest = igos = ipe = 0;
+    ipopul = 1;
+}
+
+void Inp::btn_OK_Click() {
+    program_.mw().m_inp()->setChecked(false);
+    unload();
+}
+
+QLineEdit *Inp::txt_potr() {
+    return controls().txt_potr;
+}
+QLineEdit *Inp::txt_invest() {
+    return controls().txt_invest;
+}
+QLineEdit *Inp::txt_gos() {
+    return controls().txt_gos;
+}
+QLineEdit *Inp::txt_pure() {
+    return controls().txt_pure;
+}
+QLineEdit *Inp::txt_nas() {
+    return controls().txt_nas;
+}
+ui::ComboBox *Inp::combo_year() {
+    return controls().combo_year;
+}
+ui::Label *Inp::lb_vvp() {
+    return controls().lb_vvp;
+}
+ui::Label *Inp::lb_nvvp() {
+    return controls().lb_nvvp;
+}
+QPushButton *Inp::btn_add() {
+    return controls().btn_add;
+}
+QPushButton *Inp::btn_clr() {
+    return controls().btn_clr;
+}
+QPushButton *Inp::btn_OK() {
+    return controls().btn_OK;
+}
 
 } // namespace gdp

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 
 class QLineEdit;
 class QPushButton;
@@ -25,6 +27,8 @@ class Inp : public ui::Form {
 public:
     explicit Inp(Program &program);
     ~Inp() override;
+
+    static QString captionText();
 
     QLineEdit *txt_potr();
     QLineEdit *txt_invest();
@@ -50,6 +54,11 @@ protected:
 
 private:
     struct Controls;
+    Controls &controls(); // loads the window when needed
+    void buildFrame(QWidget &client);
+    // Why an Add of iyear cannot go ahead: the message and its icon.
+    std::optional<std::pair<QString, int>> refusalOf(bool emptyTable);
+    void shrinkYearList(int index);
     void component_Change(QLineEdit *box, int32_t &variable);
     void txt_nas_Change();
     void showVvp();

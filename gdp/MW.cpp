@@ -1,57 +1,415 @@
 #include "MW.h"
 
 #include "Program.h"
+#include "about_authors.h"
+#include "conv.h"
+#include "dialogs.h"
+#include "toolkit.h"
+#include "widgets.h"
 
 #include <QAction>
+#include <QGroupBox>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTimer>
 
 namespace gdp {
 
+namespace {
+
+const QString Caption = QStringLiteral("ВВП - динамика структуры.");
+const QString Separator = QStringLiteral("\\_____/");
+const QString Title = QStringLiteral("Ошибка");
+
+const QStringList LoadHeaders = {QStringLiteral("   ГОД"), QStringLiteral("    ПР"), QStringLiteral("   ВИР"),
+                                 QStringLiteral("     Г"), QStringLiteral("    ЧЭ"), QStringLiteral("   НАС"),
+                                 QStringLiteral("   ВВП"), QStringLiteral(" ВВП(1)")};
+
+QString legendText() {
+    const QStringList lines = {
+        QStringLiteral("ГОД - наблюдаемый период;"),
+        QStringLiteral("ПР - Потребительские Расходы;"),
+        QStringLiteral("ВИР - Валовые Инвестиционные Расходы фирм;"),
+        QStringLiteral("Г - Госзакупки товаров и услуг;"),
+        QStringLiteral("ЧЭ - расходы, связанные с осуществлением внешнеэкономической деятельности (Чистый "
+                       "Экспорт);"),
+        QStringLiteral("НАС - всё Население госсударства, которое было официально зарегистрировано на тот "
+                       "период времени;"),
+        QStringLiteral("ВВП - Валовой Внутренний Продукт - рассчитывается исходя из расходов экономических "
+                       "субъектов(ПР,ВИР,Г,ЧЭ);"),
+        QStringLiteral("ВВП(1) - аналогично ВВП, но рассчёт ведётся на душу населения.")};
+    return QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n"));
+}
+
+// The columns are as narrow as the designed dialog font made them; the font
+// that stands in for it is wider, so it is drawn a little condensed to keep a
+// seven-digit GDP per head whole.
+QFont columnFont() {
+    QFont font = ui::sansSerif(8.25);
+    font.setStretch(86);
+    return font;
+}
+
+} // namespace
+
+QString MW::firstStartGreeting() {
+    return QStringLiteral("Данная программа запускается впервые.\r\nВы хотите создать новую базу ?");
+}
+
+QString MW::newGreeting() {
+    return QStringLiteral("Вы создаёте новый файл.\r\nЗадайте ему имя.");
+}
+
+QString MW::savePromptText() {
+    return QStringLiteral("Ваши действия могли изменить базу.\r\nВы хотите её сохранить ?");
+}
+
 struct MW::Controls {
+    explicit Controls(ui::Dialogs &dialogs) : cd_1(dialogs) {}
+    PictureButton *btn_lshow = nullptr;
+    QGroupBox *fr2 = nullptr;
+    ui::Label *legend = nullptr;
+    ui::FileDialog cd_1;
+    QGroupBox *fr1 = nullptr;
+    QTimer *save_t = nullptr;
     std::array<QListWidget *, 8> list_m{};
-    QAction *m_inp = nullptr;
-    QAction *m_graf = nullptr;
+    QAction *new_ = nullptr, *open = nullptr, *save = nullptr, *close = nullptr;
+    QAction *m_inp = nullptr, *m_graf = nullptr, *exit = nullptr, *ab001 = nullptr;
 };
 
 MW::MW(Program &program) : ui::Form(program.forms()), program_(program) {}
 MW::~MW() = default;
 
-Assign MW::Massign(int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32_t pe, int16_t year) {
-    return massign(base, ic, popul, gos, invest, pr, pe, year);
+ui::WindowDesign MW::design() const {
+    ui::WindowDesign d;
+    d.caption = Caption;
+    d.border = ui::Border::FixedDialog;
+    d.showInTaskbar = false;
+    d.hasMenu = true;
+    d.left = 885;
+    d.top = 1290;
+    d.width = 9660;
+    d.height = 5340;
+    d.clientSize = true;
+    d.icon = QIcon(QStringLiteral(":/gdp/images/mw_icon.png"));
+    return d;
+}
+
+void MW::build(QWidget &client) {
+    c_ = std::make_unique<Controls>(program_.dialogs());
+    Controls &c = *c_;
+    c.btn_lshow =
+        new PictureButton(QString(), QPixmap(QStringLiteral(":/gdp/images/mw_lshow_back.png")), &client);
+    c.btn_lshow->setObjectName(QStringLiteral("btn_lshow"));
+    ui::place(c.btn_lshow, 6180, 60, 195, 5115);
+    QObject::connect(c.btn_lshow, &QPushButton::clicked, c.btn_lshow, [this] { btn_lshow_Click(); });
+
+    c.fr2 = new QGroupBox(QStringLiteral("Легенда."), &client);
+    ui::place(c.fr2, 6420, 0, 3195, 5235);
+    c.legend = new ui::Label(QStringLiteral("Легенда"), c.fr2);
+    c.legend->setObjectName(QStringLiteral("legend"));
+    c.legend->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    c.legend->setFont(ui::sansSerif(8.25, true));
+    ui::place(c.legend, 120, 240, 3015, 4695);
+
+    c.fr1 = new QGroupBox(QStringLiteral("Динамика ВВП"), &client);
+    ui::place(c.fr1, 60, 0, 6075, 5235);
+    c.save_t = new QTimer(c.fr1);
+    c.save_t->setInterval(60000);
+    QObject::connect(c.save_t, &QTimer::timeout, c.fr1, [this] { save_t_Timer(); });
+    c.save_t->start();
+
+    auto *list = new QListWidget(c.fr1);
+    list->setObjectName(QStringLiteral("list_m0"));
+    ui::place(list, 60, 180, 740, 4935);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setUniformItemSizes(true);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setFont(columnFont());
+    c.list_m[0] = list;
+
+    buildMenus();
+    onCloseButton(*client.window(), [this] { exit_Click(); });
+}
+
+void MW::buildMenus() {
+    Controls &c = *c_;
+    auto item = [](QMenu *menu, const char *name, const QString &caption, const QKeySequence &key) {
+        QAction *a = menu->addAction(caption);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setShortcut(key);
+        return a;
+    };
+    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("file"));
+    c.new_ = item(file, "new", QStringLiteral("Новый"), QKeySequence(Qt::CTRL | Qt::Key_N));
+    c.open = item(file, "open", QStringLiteral("Открыть"), QKeySequence(Qt::CTRL | Qt::Key_O));
+    c.save = item(file, "save", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    c.close = item(file, "close", QStringLiteral("Закрыть"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    file->addSeparator();
+    QMenu *windows = file->addMenu(QStringLiteral("Окна"));
+    windows->setObjectName(QStringLiteral("windows"));
+    c.m_inp = item(windows, "m_inp", QStringLiteral("Меню ввода"), QKeySequence(Qt::CTRL | Qt::Key_I));
+    c.m_graf = item(windows, "m_graf", QStringLiteral("График"), QKeySequence(Qt::CTRL | Qt::Key_G));
+    c.m_inp->setCheckable(true);
+    c.m_graf->setCheckable(true);
+    file->addSeparator();
+    c.exit = item(file, "exit", QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_F4));
+    QMenu *about = menuBar()->addMenu(QStringLiteral("About"));
+    about->setObjectName(QStringLiteral("about"));
+    c.ab001 = ui::addAboutAuthors(about, QStringLiteral("Про  авторов"), program_.dialogs());
+
+    // A checkable item toggles itself when clicked; the handlers set the mark.
+    auto on = [this](QAction *a, void (MW::*handler)()) {
+        QObject::connect(a, &QAction::triggered, a, [this, handler] { (this->*handler)(); });
+    };
+    on(c.new_, &MW::new_Click);
+    on(c.open, &MW::open_Click);
+    on(c.save, &MW::save_Click);
+    on(c.close, &MW::close_Click);
+    on(c.m_inp, &MW::m_inp_Click);
+    on(c.m_graf, &MW::m_graf_Click);
+    on(c.exit, &MW::exit_Click);
+}
+
+void MW::dropControls() {
+    c_.reset();
+}
+
+void MW::onLoad() {
+    program_.mm().yfirst = 1990;
+    program_.mm().ylast = 2010;
+    lshow = true;
+    saved = true;
+    autoload = false;
+    ic = 1;
+    appended_ = false;
+
+    const QString found = core::firstMatch(program_.folder() + QStringLiteral("/*.txt"));
+    if (found.isEmpty()) {
+        program_.wdiag().lb_quote()->setCaption(firstStartGreeting());
+        hide();
+        program_.wdiag().show();
+    } else {
+        Fname = found;
+        setDatabaseCaption();
+        autoload = true;
+    }
+
+    createColumns();
+    addHeaders(false);
+    c_->legend->setCaption(legendText());
+    if (autoload) open_Click();
+}
+
+void MW::onUnload() {
+    // The input and graph windows work on this window's table and menu: they go with it.
+    program_.inp().unload();
+    program_.graph().unload();
+}
+
+void MW::createColumns() {
+    Controls &c = *c_;
+    for (int i = 1; i < 8; ++i) {
+        auto *list = new QListWidget;
+        ui::cloneGeometry(c.list_m[0], list);
+        list->setObjectName(QStringLiteral("list_m%1").arg(i));
+        list->move(c.list_m[0]->x() + ui::twips(740 * i), c.list_m[0]->y());
+        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        list->setUniformItemSizes(true);
+        list->setTextElideMode(Qt::ElideNone);
+        list->show();
+        c.list_m[size_t(i)] = list;
+    }
+    // The columns scroll as one, so a row always reads across.
+    for (QListWidget *from : c.list_m)
+        QObject::connect(from->verticalScrollBar(), &QScrollBar::valueChanged, from, [this](int value) {
+            for (QListWidget *to : c_->list_m)
+                to->verticalScrollBar()->setValue(value);
+        });
+}
+
+void MW::addHeaders(bool atClose) {
+    for (int i = 0; i < 8; ++i) {
+        QListWidget *list = c_->list_m[size_t(i)];
+        list->addItem(atClose && i == 7 ? QStringLiteral("ВВП(1)") : LoadHeaders[i]);
+        list->addItem(Separator);
+    }
+}
+
+void MW::appendRow(const YearRec &rec) {
+    const QStringList items = panelItems(rec);
+    for (int i = 0; i < 8; ++i)
+        c_->list_m[size_t(i)]->addItem(items[i]);
+}
+
+void MW::setDatabaseCaption() {
+    setCaption(Caption + QStringLiteral("  - (") + bareName(Fname) + QLatin1Char(')'));
 }
 
 QListWidget *MW::list_m(int i) {
     window();
     return c_->list_m[size_t(i)];
 }
+
 QAction *MW::m_inp() {
     window();
     return c_->m_inp;
 }
+
 QAction *MW::m_graf() {
     window();
     return c_->m_graf;
 }
-void MW::loadBase() {}
-bool MW::saveBase() {
-    return true;
+
+QAction *MW::menuItem(const QString &name) {
+    window();
+    for (QAction *a : {c_->new_, c_->open, c_->save, c_->close, c_->m_inp, c_->m_graf, c_->exit, c_->ab001})
+        if (a->objectName() == name) return a;
+    return nullptr;
 }
-void MW::clearBase() {}
-void MW::save_t_Timer() {}
-bool MW::mayEnd() {
+
+Assign MW::Massign(int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32_t pe, int16_t year) {
+    window();
+    const Assign result = massign(base, ic, popul, gos, invest, pr, pe, year);
+    if (result == Assign::Stored) {
+        appendRow(base[size_t(ic - 1)]);
+        appended_ = true;
+    }
+    return result;
+}
+
+bool MW::loadBase() {
+    window();
+    const auto loaded = gdp::loadBase(databasePath(program_.folder(), Fname), base, ic, program_.mm());
+    if (!loaded.ok()) {
+        program_.dialogs().messageBox(loaded.error->message(), ui::Critical, Title);
+        return false;
+    }
+    for (int r = 1; r <= *loaded.value; ++r)
+        appendRow(base[size_t(r)]);
+    if (*loaded.value > 0) appended_ = false;
     return true;
 }
 
-ui::WindowDesign MW::design() const {
-    return {};
+bool MW::saveBase() {
+    if (ic > 1) {
+        if (Fname.isEmpty()) {
+            program_.dialogs().messageBox(
+                QStringLiteral("База не открыта: создайте новую (Новый) или откройте её (Открыть)."),
+                ui::Exclamation, Title);
+            return false;
+        }
+        const QString path = program_.folder() + QLatin1Char('/') + bareName(Fname);
+        if (const auto error = gdp::saveBase(path, base, ic)) {
+            program_.dialogs().messageBox(error->message(), ui::Critical, Title);
+            return false;
+        }
+    }
+    saved = true;
+    appended_ = false;
+    return true;
 }
-void MW::build(QWidget &) {
-    c_ = std::make_unique<Controls>();
+
+void MW::clearBase() {
+    gdp::clearBase(base, ic);
+    appended_ = false;
 }
-void MW::dropControls() {
-    c_.reset();
+
+bool MW::savePrompt() {
+    if (saved) return true;
+    if (program_.dialogs().messageBox(savePromptText(), ui::YesNo | ui::Exclamation,
+                                      QStringLiteral("Сохранение")) == ui::Yes)
+        return saveBase();
+    return true;
 }
-void MW::onLoad() {}
-void MW::onUnload() {}
+
+bool MW::mayEnd() {
+    if (!appended_ || Fname.isEmpty()) return true;
+    if (program_.dialogs().messageBox(savePromptText(), ui::YesNo | ui::Exclamation,
+                                      QStringLiteral("Сохранение")) == ui::Yes)
+        return saveBase();
+    return true;
+}
+
+void MW::new_Click() {
+    if (!savePrompt()) return;
+    program_.mm().yfirst = 1990;
+    program_.mm().ylast = 2010;
+    program_.wdiag().lb_quote()->setCaption(newGreeting());
+    hide();
+    program_.wdiag().show();
+}
+
+void MW::open_Click() {
+    const bool atStart = autoload;
+    const QString oldName = Fname;
+    const QString oldCaption = caption();
+    const bool oldSave = c_->save->isEnabled();
+    if (!atStart) {
+        if (!savePrompt() || !c_->cd_1.showOpen()) return;
+        Fname = c_->cd_1.FileName;
+    }
+    autoload = false;
+    c_->save->setEnabled(true);
+    setDatabaseCaption();
+    if (!loadBase()) {
+        // What could not be read is not the database: a later save must not land in it.
+        Fname = atStart ? QString() : oldName;
+        setCaption(atStart ? Caption : oldCaption);
+        c_->save->setEnabled(oldSave);
+    }
+}
+
+void MW::save_Click() {
+    saveBase();
+}
+
+void MW::close_Click() {
+    for (QListWidget *list : c_->list_m)
+        list->clear();
+    addHeaders(true);
+    clearBase();
+    setCaption(Caption);
+    Fname.clear();
+    c_->save->setEnabled(false);
+}
+
+void MW::m_inp_Click() {
+    program_.inp().show();
+    c_->m_inp->setChecked(true);
+}
+
+void MW::m_graf_Click() {
+    MM &mm = program_.mm();
+    for (int r = 1; r < ic; ++r) {
+        const YearRec &row = base[size_t(r)];
+        mm.mvvp[size_t(r)] = row.vvp;
+        mm.mpr[size_t(r)] = row.pr;
+        mm.minvest[size_t(r)] = row.invest;
+        mm.mgos[size_t(r)] = row.gos;
+        mm.mpe[size_t(r)] = row.pe;
+    }
+    c_->m_graf->setChecked(true);
+    program_.graph().show();
+}
+
+void MW::exit_Click() {
+    if (mayEnd()) unload();
+}
+
+void MW::btn_lshow_Click() {
+    c_->list_m[0]->setFocus();
+    lshow = !lshow;
+    c_->btn_lshow->setPicture(QPixmap(lshow ? QStringLiteral(":/gdp/images/mw_lshow_back.png")
+                                            : QStringLiteral(":/gdp/images/mw_lshow.png")));
+    setWidthTwips(lshow ? 9750 : 6500);
+}
+
+void MW::save_t_Timer() {
+    if (!Fname.isEmpty()) saved = false;
+}
 
 } // namespace gdp

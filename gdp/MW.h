@@ -37,9 +37,16 @@ public:
     QListWidget *list_m(int i);
     QAction *m_inp();
     QAction *m_graf();
+    // Any item of the menus by its name ("new", "open", "save", ...).
+    QAction *menuItem(const QString &name);
 
-    void loadBase();
-    bool saveBase(); // false when the file could not be written (the message was shown)
+    static QString firstStartGreeting();
+    static QString newGreeting();
+    static QString savePromptText();
+
+    // Both report a failure with a message and return false; nothing changes then.
+    bool loadBase();
+    bool saveBase();
     void clearBase();
 
     // The timer's tick, every 60 seconds.
@@ -59,6 +66,7 @@ protected:
 private:
     struct Controls;
     void buildMenus();
+    void createColumns();
     void addHeaders(bool atClose);
     void appendRow(const YearRec &rec);
     void setDatabaseCaption();

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -9,6 +10,11 @@ namespace gdp {
 
 PictureButton::PictureButton(const QString &caption, const QPixmap &picture, QWidget *parent)
     : QPushButton(caption, parent), picture_(picture) {}
+
+void PictureButton::setPicture(const QPixmap &picture) {
+    picture_ = picture;
+    update();
+}
 
 void PictureButton::paintEvent(QPaintEvent *) {
     QStylePainter p(this);
@@ -39,6 +45,22 @@ void PictureButton::paintEvent(QPaintEvent *) {
         focus.rect = inner;
         p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
     }
+}
+
+HatchedShape::HatchedShape(uint32_t backColour, uint32_t hatchColour, QWidget *parent)
+    : ui::Shape(RoundedRectangle, parent), hatch_(hatchColour) {
+    setFillColour(backColour);
+}
+
+void HatchedShape::paintEvent(QPaintEvent *e) {
+    ui::Shape::paintEvent(e);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    const qreal radius = std::min(r.width(), r.height()) / 4;
+    QPainterPath path;
+    path.addRoundedRect(r, radius, radius);
+    p.fillPath(path, QBrush(ui::colour(hatch_), Qt::CrossPattern));
 }
 
 void ClickEdit::mousePressEvent(QMouseEvent *e) {

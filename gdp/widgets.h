@@ -1,6 +1,8 @@
 #pragma once
 // Small controls the GDP windows need beyond the shared toolkit.
 
+#include "toolkit.h"
+
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
@@ -15,12 +17,26 @@ class PictureButton : public QPushButton {
     Q_OBJECT
 public:
     PictureButton(const QString &caption, const QPixmap &picture, QWidget *parent);
+    void setPicture(const QPixmap &picture);
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     QPixmap picture_;
+};
+
+// A shape whose back colour shows through a cross hatch of its fill colour.
+class HatchedShape : public ui::Shape {
+    Q_OBJECT
+public:
+    HatchedShape(uint32_t backColour, uint32_t hatchColour, QWidget *parent);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    uint32_t hatch_;
 };
 
 // A text box that reports clicks.

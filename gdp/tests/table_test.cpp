@@ -1,0 +1,269 @@
+// The year record, the table arithmetic and the database file, byte by byte.
+#include "core/YearTable.h"
+#include "testkit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace gdp {
+namespace {
+
+YearRec row(int16_t year, int32_t pr = 40, int32_t invest = 20, int32_t gos = 30, int32_t pe = 10,
+            int32_t popul = 3) {
+    Base base{};
+    int16_t ic = 1;
+    massign(base, ic, popul, gos, invest, pr, pe, year);
+    return base[1];
+}
+
+QByteArray records(int first, int count) {
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += encode(row(int16_t(first + i), 40 + i, 20, 30, 10, 3));
+    return bytes;
+}
+
+TEST(YearRecord, TheExampleRowHasItsThirtyBytes) {
+    const QByteArray expected = QByteArray::fromHex("64000000"
+                                                    "55550542"
+                                                    "28000000"
+                                                    "14000000"
+                                                    "1E000000"
+                                                    "0A000000"
+                                                    "03000000"
+                                                    "CB07");
+    const YearRec rec = row(1995);
+    EXPECT_EQ(encode(rec), expected);
+    EXPECT_EQ(decode(expected), rec);
+}
+
+TEST(YearRecord, NegativeValuesAndAShortTailDecode) {
+    YearRec rec = row(-3, 1, 2, 3, -12, 7);
+    rec.nvvp = -0.5f;
+    EXPECT_EQ(decode(encode(rec)), rec);
+    // Bytes past the end read as zeros: 29 bytes keep only the low byte of the year.
+    EXPECT_EQ(decode(encode(row(1998)).left(29)).year, int16_t(1998 & 0xFF));
+    EXPECT_EQ(decode(QByteArray()), YearRec{});
+}
+
+TEST(Massign, ComputesGdpAndPerHeadAndTheTexts) {
+    Base base{};
+    int16_t ic = 1;
+    EXPECT_EQ(massign(base, ic, 3, 30, 20, 40, 10, 1995), Assign::Stored);
+    EXPECT_EQ(ic, 2);
+    EXPECT_EQ(base[1].vvp, 100);
+    EXPECT_EQ(base[1].nvvp, float(100.0 / 3.0));
+    EXPECT_EQ(panelItems(base[1]),
+              QStringList({" 1995", " 40", " 20", " 30", " 10", " 3", " 100", " 33.33333"}));
+    massign(base, ic, 3, 30, 20, 40, -12, 1996);
+    EXPECT_EQ(panelItems(base[2])[4], "-12");
+    EXPECT_EQ(base[2].vvp, 78);
+}
+
+TEST(Massign, AFullTableAndAZeroPopulationStoreNothing) {
+    Base base{};
+    int16_t ic = 1;
+    for (int y = 0; y < MaxRows; ++y)
+        ASSERT_EQ(massign(base, ic, 1, 1, 1, 1, 1, int16_t(2000 + y)), Assign::Stored);
+    const Base full = base;
+    EXPECT_EQ(massign(base, ic, 1, 1, 1, 1, 1, 2020), Assign::Full);
+    EXPECT_EQ(ic, 21);
+    EXPECT_EQ(base, full);
+
+    int16_t ic2 = 1;
+    Base empty{};
+    EXPECT_EQ(massign(empty, ic2, 0, 1, 1, 1, 1, 2000), Assign::NoPopulation);
+    EXPECT_EQ(ic2, 1);
+    EXPECT_EQ(empty, Base{});
+}
+
+TEST(ClearBase, EmptiesTheUsedRowsWithPopulationOne) {
+    Base base{};
+    int16_t ic = 1;
+    massign(base, ic, 3, 30, 20, 40, 10, 1995);
+    massign(base, ic, 3, 30, 20, 40, 10, 1996);
+    base[5] = row(2001); // past ic: nothing reads it, and it stays
+    clearBase(base, ic);
+    EXPECT_EQ(ic, 1);
+    EXPECT_EQ(base[1], emptyRecord());
+    EXPECT_EQ(base[2], emptyRecord());
+    EXPECT_EQ(base[1].popul, 1);
+    EXPECT_EQ(base[5], row(2001));
+}
+
+class DatabaseFile : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath("base.txt"); }
+};
+
+TEST_F(DatabaseFile, LoadsAsManyRowsAsTheFileHoldsUpToTwenty) {
+    struct Case {
+        const char *name;
+        QByteArray bytes;
+        int rows;
+        int16_t ic, yfirst, ylast;
+    };
+    const Case cases[] = {
+        {"zero length", {}, 0, 1, 1990, 2010},
+        {"3 records", records(1995, 3), 3, 4, 1995, 1997},
+        {"20 records", records(1980, 20), 20, 21, 1980, 1999},
+        {"25 records", records(1980, 25), 20, 21, 1980, 1999},
+        {"a partial record with no year", records(1995, 3) + QByteArray(5, '\x01'), 3, 4, 1995, 1997},
+        {"a partial record with half a year", records(1995, 3) + encode(row(2000)).left(29), 4, 5, 1995,
+         int16_t(2000 & 0xFF)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        testkit::writeFile(path(), c.bytes);
+        Base base{};
+        int16_t ic = 1;
+        MM mm;
+        const auto loaded = loadBase(path(), base, ic, mm);
+        ASSERT_TRUE(loaded.ok());
+        EXPECT_EQ(*loaded.value, c.rows);
+        EXPECT_EQ(ic, c.ic);
+        EXPECT_EQ(mm.yfirst, c.yfirst);
+        EXPECT_EQ(mm.ylast, c.ylast);
+        for (int r = 1; r <= MaxRows; ++r)
+            EXPECT_EQ(encode(base[size_t(r)]),
+                      c.bytes.mid((r - 1) * RecordLength, RecordLength).leftJustified(RecordLength, '\0'))
+                << "row " << r;
+    }
+}
+
+TEST_F(DatabaseFile, AnEmptyDatabaseLeavesTheTableCountAndRange) {
+    testkit::writeFile(path(), {});
+    Base base{};
+    int16_t ic = 3;
+    base[1] = row(1995);
+    base[2] = row(1996);
+    MM mm;
+    mm.yfirst = 1995;
+    mm.ylast = 1996;
+    ASSERT_TRUE(loadBase(path(), base, ic, mm).ok());
+    EXPECT_EQ(ic, 3);
+    EXPECT_EQ(mm.yfirst, 1995);
+    EXPECT_EQ(mm.ylast, 1996);
+    EXPECT_EQ(base[2], row(1996));
+}
+
+TEST_F(DatabaseFile, SaveOverwritesTheRowsAndKeepsTheTail) {
+    testkit::writeFile(path(), records(1990, 8));
+    Base base{};
+    int16_t ic = 1;
+    for (int y = 2000; y < 2005; ++y)
+        massign(base, ic, 2, 1, 1, 1, 1, int16_t(y));
+    ASSERT_FALSE(saveBase(path(), base, ic));
+    QByteArray expected;
+    for (int r = 1; r <= 5; ++r)
+        expected += encode(base[size_t(r)]);
+    expected += records(1990, 8).mid(5 * RecordLength);
+    EXPECT_EQ(testkit::readFile(path()), expected);
+
+    Base again{};
+    int16_t ic2 = 1;
+    MM mm;
+    EXPECT_EQ(*loadBase(path(), again, ic2, mm).value, 8);
+}
+
+TEST_F(DatabaseFile, SavingNoRowsTouchesNoFile) {
+    testkit::writeFile(path(), records(1990, 2));
+    const auto before = QFileInfo(path()).lastModified();
+    Base base{};
+    EXPECT_FALSE(saveBase(path(), base, 1));
+    EXPECT_EQ(testkit::readFile(path()), records(1990, 2));
+    EXPECT_EQ(QFileInfo(path()).lastModified(), before);
+    EXPECT_FALSE(saveBase(dir.filePath("missing.txt"), base, 1));
+    EXPECT_FALSE(QFile::exists(dir.filePath("missing.txt")));
+}
+
+TEST_F(DatabaseFile, FailuresChangeNeitherMemoryNorFile) {
+    Base base{};
+    int16_t ic = 1;
+    massign(base, ic, 3, 30, 20, 40, 10, 1995);
+    const Base before = base;
+
+    // A folder where the database should be.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.txt"));
+    MM mm;
+    const auto loaded = loadBase(dir.filePath("folder.txt"), base, ic, mm);
+    ASSERT_FALSE(loaded.ok());
+    EXPECT_EQ(base, before);
+    EXPECT_EQ(ic, 2);
+    const auto error = saveBase(dir.filePath("folder.txt"), base, ic);
+    ASSERT_TRUE(error);
+    EXPECT_TRUE(error->message().contains("folder.txt"));
+
+    // A failing write leaves the old bytes whole.
+    testkit::writeFile(path(), records(1990, 4));
+    core::fileSystemHooks().beforeWrite = [](qint64) { return ENOSPC; };
+    const auto failed = saveBase(path(), base, ic);
+    core::fileSystemHooks().beforeWrite = nullptr;
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(failed->message().contains("на диске нет места"));
+    EXPECT_EQ(testkit::readFile(path()), records(1990, 4));
+}
+
+TEST_F(DatabaseFile, ASaveCutOffMidwayLeavesTheOldFile) {
+    testkit::writeFile(path(), records(1990, 4));
+    // A child whose files may not grow past 45 bytes: the staged copy is cut in
+    // the middle of its second record.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{45, 45};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        Base base{};
+        int16_t ic = 1;
+        for (int y = 2000; y < 2003; ++y)
+            massign(base, ic, 2, 1, 1, 1, 1, int16_t(y));
+        const auto error = saveBase(path(), base, ic);
+        ::_exit(error ? error->code : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), EFBIG);
+    EXPECT_EQ(testkit::readFile(path()), records(1990, 4));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"base.txt"});
+}
+
+TEST_F(DatabaseFile, AReadOnlyFolderRefusesTheSave) {
+    testkit::writeFile(path(), records(1990, 2));
+    // As an unprivileged user, so that the folder's permissions really stop the save.
+    const int code = testkit::runUnprivileged(
+        [&] {
+            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+            Base base{};
+            int16_t ic = 1;
+            massign(base, ic, 3, 30, 20, 40, 10, 1995);
+            const auto error = saveBase(path(), base, ic);
+            return error ? error->code : 0;
+        },
+        {dir.path(), path()});
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    ASSERT_NE(code, -1) << "could not run as an unprivileged user";
+    EXPECT_EQ(code, EACCES);
+    EXPECT_EQ(testkit::readFile(path()), records(1990, 2));
+}
+
+TEST(BaseName, RefusesNamesThatLeaveTheFolderOrAreNoFileNames) {
+    for (const char *bad : {"a/b", "..\\x", "c:d", "*", "a?", "", "   ", ".", "..", "a\tb"})
+        EXPECT_TRUE(badBaseName(QString::fromUtf8(bad))) << bad;
+    for (const char *good : {"base", "база 2024", "base.txt", "a.b"})
+        EXPECT_FALSE(badBaseName(QString::fromUtf8(good))) << good;
+}
+
+} // namespace
+} // namespace gdp
