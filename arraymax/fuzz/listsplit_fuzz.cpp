@@ -1,0 +1,91 @@
+// Any text as the list box may hold it, through the list split and the list
+// reading: the pieces put back together give the text again, a list is taken
+// whole (at most 255 values, each the rounded number of its piece) or refused
+// with a warning and nothing taken, the blank that End appends changes nothing,
+// and the values written out as a list read back to the same values and the
+// same text.
+#include "conv.h"
+#include "core/elems.h"
+
+#include <QStringList>
+
+#include <cstdint>
+#include <cstdlib>
+
+using namespace arraymax;
+
+namespace {
+
+void check(bool ok) {
+    if (!ok) std::abort();
+}
+
+QString written(const std::vector<int16_t> &values) {
+    QStringList texts;
+    for (int16_t v : values)
+        texts << QString::number(v);
+    return texts.join(QLatin1Char(' '));
+}
+
+void checkPieces(const QString &text, const std::vector<QString> &pieces) {
+    const QLatin1Char blank(' ');
+    QStringList joined;
+    for (const QString &piece : pieces) {
+        check(!piece.contains(blank));
+        joined << piece;
+    }
+    const QString back = joined.join(blank) + (text.endsWith(blank) ? QString(blank) : QString());
+    check(back == text);
+    check(qsizetype(pieces.size()) == text.count(blank) + (text.isEmpty() || text.endsWith(blank) ? 0 : 1));
+}
+
+void checkReading(const std::vector<QString> &pieces, const Reading &r) {
+    if (!r.ok()) {
+        check(r.values.empty());
+        check(r.warning.contains(QStringLiteral("Список не прочитан")));
+        bool outOfRange = false;
+        for (const QString &piece : pieces)
+            outOfRange = outOfRange || !core::toInt16(core::leadingNumber(piece));
+        check(pieces.size() > std::size_t(Capacity) || outOfRange);
+        return;
+    }
+    check(r.values.size() == pieces.size() && r.values.size() <= std::size_t(Capacity));
+    for (std::size_t k = 0; k < pieces.size(); ++k)
+        check(core::toInt16(core::leadingNumber(pieces[k])) == r.values[k]);
+}
+
+// What End makes of the values: an empty list keeps the array as it was.
+void checkTaken(const std::vector<int16_t> &values) {
+    ElemArray elems;
+    elems.add(7);
+    elems.takeList(values);
+    const int count = values.empty() ? 1 : int(values.size());
+    check(elems.count() == count && elems.nextIdx() >= 1 && elems.nextIdx() <= Capacity + 1);
+    QString shown;
+    for (int i = 1; i <= count; ++i)
+        shown += core::numText(values.empty() ? int16_t(7) : values[std::size_t(i - 1)]);
+    check(arrayShown(elems) ==
+          shown + QStringLiteral("\r\nКоличество введённых элементов = ") + core::numText(count));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    const int len = int(text.size());
+    const std::vector<QString> pieces = listPieces(text);
+    checkPieces(text, pieces);
+
+    const Reading r = readList(text, len);
+    checkReading(pieces, r);
+    const Reading ended = readList(text + QLatin1Char(' '), len);
+    check(ended.values == r.values && ended.warning == r.warning);
+    if (!r.ok()) return 0;
+
+    checkTaken(r.values);
+    const QString out = written(r.values);
+    const Reading again = readList(out, int(out.size()));
+    check(again.ok() && again.values == r.values);
+    check(written(again.values) == out);
+    return 0;
+}
