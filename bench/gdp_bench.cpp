@@ -1,0 +1,93 @@
+// Dunvar per event: the database load and save of a full table, and one full
+// redraw of the graph at the size of its picture box, split into building the
+// display list and painting it.
+#include "core/plot.h"
+#include "gdp_years.h"
+#include "toolkit.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void gdp_loadBase(benchmark::State &state) {
+    const bench::TwentyYears years;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("base.txt"));
+    if (gdp::saveBase(path, years.base, years.ic)) return state.SkipWithError("cannot write the database");
+    for (auto _ : state) {
+        gdp::Base base{};
+        int16_t ic = 1;
+        gdp::MM mm;
+        const auto loaded = gdp::loadBase(path, base, ic, mm);
+        if (loaded.value != 20) return state.SkipWithError("the database did not load 20 rows");
+        benchmark::DoNotOptimize(base);
+    }
+}
+BENCHMARK(gdp_loadBase)->Unit(benchmark::kMicrosecond);
+
+void gdp_saveBase(benchmark::State &state) {
+    const bench::TwentyYears years;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("base.txt"));
+    for (auto _ : state)
+        if (gdp::saveBase(path, years.base, years.ic))
+            return state.SkipWithError("cannot write the database");
+}
+BENCHMARK(gdp_saveBase)->Unit(benchmark::kMicrosecond);
+
+// The canvas of the graph window at its defaults; range 0 sets filled circles
+// and the legend, the most there is to draw.
+gdp::Canvas canvas(const benchmark::State &state) {
+    gdp::Canvas c;
+    c.picW = int16_t(ui::twips(8595));
+    c.picH = int16_t(ui::twips(4155));
+    c.filled = c.legendOn = state.range(0) != 0;
+    return c;
+}
+
+void graph_displayList(benchmark::State &state) {
+    const bench::TwentyYears years;
+    const gdp::Canvas c = canvas(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(gdp::plot(c, years.mm));
+    state.counters["primitives"] = double(gdp::plot(c, years.mm).items.size());
+}
+BENCHMARK(graph_displayList)->ArgName("filled_legend")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The painting alone, into an image of the picture box's size and format.
+void graph_paint(benchmark::State &state) {
+    const bench::TwentyYears years;
+    const gdp::Canvas c = canvas(state);
+    const core::DisplayList list = gdp::plot(c, years.mm);
+    QImage image(c.picW, c.picH, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        ui::render(list, painter, QApplication::font(), image.size());
+    }
+}
+BENCHMARK(graph_paint)->ArgName("filled_legend")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A whole redraw as the window does it: a new list handed to the picture box,
+// which repaints itself through the window's backing store.
+void graph_redraw(benchmark::State &state) {
+    const bench::TwentyYears years;
+    const gdp::Canvas c = canvas(state);
+    QWidget window;
+    ui::PictureBox box(&window);
+    box.setGeometry(4, 4, c.picW, c.picH);
+    window.resize(c.picW + 8, c.picH + 8);
+    window.show();
+    QApplication::processEvents();
+    for (auto _ : state) {
+        box.show(gdp::plot(c, years.mm));
+        box.repaint();
+    }
+}
+BENCHMARK(graph_redraw)->ArgName("filled_legend")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// A full GDP table for the benchmarks.
+
+#include "core/YearTable.h"
+
+namespace bench {
+
+// Twenty years 1990 to 2009 of growing figures, as the input window adds them.
+struct TwentyYears {
+    gdp::Base base{};
+    int16_t ic = 1;
+    gdp::MM mm;
+    TwentyYears() {
+        for (int i = 0; i < 20; ++i)
+            gdp::massign(base, ic, 148 - i / 4, 900 + 20 * i, 600 + 15 * i, 2000 + 40 * i, 50 - 7 * i,
+                         int16_t(1990 + i));
+        // What the graph command copies into the module, on a loaded database.
+        mm.yfirst = 1990;
+        mm.ylast = 2009;
+        for (int r = 1; r < ic; ++r) {
+            const gdp::YearRec &rec = base[size_t(r)];
+            mm.mvvp[size_t(r)] = rec.vvp;
+            mm.mpr[size_t(r)] = rec.pr;
+            mm.minvest[size_t(r)] = rec.invest;
+            mm.mgos[size_t(r)] = rec.gos;
+            mm.mpe[size_t(r)] = rec.pe;
+        }
+    }
+};
+
+} // namespace bench
