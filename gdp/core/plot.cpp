@@ -112,12 +112,12 @@ void drawSeries(core::DisplayList &pic, const Canvas &canvas, const MM &mm) {
             ynext = ycur;
         }
         for (int k = 1; k <= 5; ++k) {
-            if (c.filled) {
-                for (int r = c.csize; r >= 1; --r)
-                    pic.circle(x1, ycur[k], r);
-            } else {
+            // Rings of radius csize down to 1 would cover the same solid disc,
+            // at up to 99 times the cost of one filled circle.
+            if (!c.filled)
                 pic.circle(x1, ycur[k], c.csize);
-            }
+            else if (c.csize >= 1)
+                pic.circle(x1, ycur[k], c.csize, true, pic.foreColour);
         }
         for (int k = 1; k <= 5; ++k) {
             pic.line(x1, ycur[k], x1, base, dropColour);

@@ -175,27 +175,27 @@ TEST(Plot, OneRowDrawsOnePointPerSeries) {
     EXPECT_TRUE(seriesOf(Canvas{}, table(2001, 2000, 1)).items.empty());
 }
 
-TEST(Plot, FilledCirclesAreConcentricDownToRadiusOne) {
-    MM mm = table(1995, 1995, 1);
-    mm.mvvp[1] = 5000; // ten steps up, apart from the other series
+TEST(Plot, FilledPointsAreDiscsAndRadiusZeroOnlyHollow) {
+    const MM mm = table(1995, 1995, 1);
     const struct {
         int16_t csize;
         bool filled;
-        std::vector<int> radii; // of the first series
+        std::vector<Circle> first; // the circles of the first series
     } cases[] = {
-        {3, true, {3, 2, 1}},
-        {3, false, {3}},
+        {3, true, {{210, base, 3, black, true, black, 2}}},
+        {3, false, {{210, base, 3, black, false, 0, 2}}},
         {0, true, {}},
-        {0, false, {0}},
+        {0, false, {{210, base, 0, black, false, 0, 2}}},
     };
     for (const auto &c : cases) {
         Canvas canvas;
         canvas.csize = c.csize;
         canvas.filled = c.filled;
-        std::vector<int> radii;
-        for (const Circle &circle : only<Circle>(seriesOf(canvas, mm)))
-            if (circle.cy == valueY(canvas, 5000)) radii.push_back(circle.radius);
-        EXPECT_EQ(radii, c.radii) << c.csize << (c.filled ? " filled" : " hollow");
+        const std::vector<Circle> all = only<Circle>(plot(canvas, mm));
+        const std::vector<Circle> first(all.begin(),
+                                        all.begin() + std::min<ptrdiff_t>(ptrdiff_t(all.size()), 1));
+        EXPECT_EQ(first, c.first) << c.csize << (c.filled ? " filled" : " hollow");
+        EXPECT_EQ(all.size(), c.first.size() * 5);
     }
 }
 

@@ -1,0 +1,58 @@
+#pragma once
+// The graph window: the five money series drawn over the years on img_main,
+// with the canvas settings below it. Every change of a setting redraws at once.
+
+#include "form.h"
+
+#include <cstdint>
+#include <memory>
+
+class QLineEdit;
+
+namespace gdp {
+
+class Program;
+struct Canvas;
+
+class graf : public ui::Form {
+public:
+    explicit graf(Program &program);
+    ~graf() override;
+
+    int16_t picW = 0, picH = 0; // size of img_main in pixels, taken at load
+    int16_t xscale = 30;        // pixels per year
+    int16_t yscale = 22;        // pixels per y step
+    int16_t ystep = 500;        // value of one y step, never 0
+    int16_t csize = 5;          // radius of the point circles
+    bool filled = false;
+    bool legendOn = false;
+    bool noData = false; // the table was empty at load: the window goes at once
+
+protected:
+    ui::WindowDesign design() const override;
+    void build(QWidget &client) override;
+    void dropControls() override;
+    void onLoad() override;
+    void onActivate() override;
+
+private:
+    struct Controls;
+    void buildSettings(QWidget &frame);
+    Canvas canvas() const;
+    void redraw();
+    void paint();
+    void clearMenuMark();
+
+    void txt_xscale_Change();
+    void txt_yscale_Change();
+    void txt_size_Change();
+    void txt_ystep_Change();
+    void ch_filled_Click();
+    void ch_legend_Click();
+    void btn_OK_Click();
+
+    Program &program_;
+    std::unique_ptr<Controls> c_;
+};
+
+} // namespace gdp

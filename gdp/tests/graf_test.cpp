@@ -1,0 +1,232 @@
+#include "Program.h"
+#include "core/YearRec.h"
+#include "core/plot.h"
+#include "dialogs.h"
+#include "testkit.h"
+#include "toolkit.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+using namespace gdp;
+
+namespace {
+
+// A program started on a folder with one database of the given years; row r
+// has vvp 1000 r, so the GDP line climbs two steps a year at the default step.
+struct GrafTest : ::testing::Test {
+    QTemporaryDir dir;
+    ui::ScriptedDialogs dialogs;
+    std::unique_ptr<Program> program;
+    int ends = 0;
+
+    void start(int first, int rows) {
+        QByteArray bytes;
+        for (int r = 1; r <= rows; ++r) {
+            YearRec rec;
+            rec.pr = 400 * r;
+            rec.invest = 300 * r;
+            rec.gos = 200 * r;
+            rec.pe = 100 * r;
+            rec.vvp = 1000 * r;
+            rec.popul = 10;
+            rec.nvvp = float(rec.vvp) / 10;
+            rec.year = int16_t(first + r - 1);
+            bytes += encode(rec);
+        }
+        testkit::writeFile(dir.filePath(QStringLiteral("base.txt")), bytes);
+        program = std::make_unique<Program>(dir.path(), dialogs);
+        program->forms().onLastUnload = [this] { ++ends; };
+        program->start();
+        testkit::settle();
+    }
+
+    graf &g() { return program->graph(); }
+    QAction *mark() { return program->mw().m_graf(); }
+    template <typename T> T *control(const char *name) {
+        T *c = g().window().findChild<T *>(QString::fromLatin1(name));
+        EXPECT_NE(c, nullptr) << name;
+        return c;
+    }
+    const core::DisplayList &picture() { return control<ui::PictureBox>("img_main")->list(); }
+
+    void openGraph() {
+        mark()->trigger();
+        testkit::settle();
+    }
+    // Replaces the text of a box as the user does: select all, then type.
+    void retype(const char *name, const QString &text) {
+        QLineEdit *box = control<QLineEdit>(name);
+        box->setFocus();
+        box->selectAll();
+        testkit::type(box, text);
+    }
+    std::vector<core::Circle> circles() {
+        std::vector<core::Circle> out;
+        for (const core::Primitive &p : picture().items)
+            if (const auto *c = std::get_if<core::Circle>(&p)) out.push_back(*c);
+        return out;
+    }
+    core::DisplayList expected(Canvas canvas) {
+        canvas.lineHeight = QFontMetrics(control<ui::PictureBox>("img_main")->font()).height();
+        return plot(canvas, program->mm());
+    }
+
+    void TearDown() override {
+        program.reset();
+        testkit::settle();
+    }
+};
+
+} // namespace
+
+TEST_F(GrafTest, AnEmptyTableWarnsAndTheWindowGoes) {
+    start(1995, 0);
+    openGraph();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Загрузите старую или создайте новую базу."));
+    EXPECT_EQ(dialogs.shown[0].style, 48);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ошибка"));
+    EXPECT_FALSE(g().isLoaded());
+    EXPECT_FALSE(mark()->isChecked());
+    EXPECT_EQ(ends, 0);
+}
+
+TEST_F(GrafTest, OpensWithTheDefaultsAndDrawsTheSeriesOfEachPaint) {
+    start(1995, 5);
+    openGraph();
+    ASSERT_TRUE(g().isVisible());
+    EXPECT_TRUE(mark()->isChecked());
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(g().caption(), QString(89, QLatin1Char(' ')) + QStringLiteral("График"));
+    EXPECT_EQ(g().picW, 573);
+    EXPECT_EQ(g().picH, 277);
+    for (const auto &[name, text] :
+         {std::pair{"txt_xscale", "30"}, {"txt_yscale", "22"}, {"txt_size", "5"}, {"txt_ystep", "500"}})
+        EXPECT_EQ(control<QLineEdit>(name)->text(), QString::fromLatin1(text)) << name;
+
+    control<ui::PictureBox>("img_main")->grab();
+    EXPECT_EQ(picture().items, expected(Canvas{}).items);
+
+    // Values copied in while the window is open show at the next paint.
+    program->mm().mvvp[1] = 9000;
+    control<ui::PictureBox>("img_main")->grab();
+    EXPECT_EQ(picture().items, expected(Canvas{}).items);
+    EXPECT_EQ(circles()[0].cy, 257 - 18 * 22);
+}
+
+TEST_F(GrafTest, SettingBoxesResetBadTextsAndRedrawAtOnce) {
+    start(1995, 5);
+    openGraph();
+    const struct {
+        const char *box, *typed, *shown;
+        int16_t graf::*variable;
+        int value;
+    } cases[] = {
+        {"txt_ystep", "0", "0", &graf::ystep, 1},          {"txt_ystep", "12345", "10", &graf::ystep, 10},
+        {"txt_ystep", "9999", "9999", &graf::ystep, 9999}, {"txt_ystep", "5x", "10", &graf::ystep, 10},
+        {"txt_xscale", "123", "", &graf::xscale, 0},       {"txt_xscale", "45", "45", &graf::xscale, 45},
+        {"txt_yscale", "7a", "", &graf::yscale, 0},        {"txt_size", "12", "12", &graf::csize, 12},
+        {"txt_size", "-5", "5", &graf::csize, 5}, // the minus alone empties the box first
+    };
+    for (const auto &c : cases) {
+        retype(c.box, QString::fromLatin1(c.typed));
+        EXPECT_EQ(control<QLineEdit>(c.box)->text(), QString::fromLatin1(c.shown)) << c.box << " " << c.typed;
+        EXPECT_EQ(g().*c.variable, c.value) << c.box << " " << c.typed;
+        Canvas now{g().picW, g().picH, g().xscale, g().yscale, g().ystep, g().csize, false, false};
+        EXPECT_EQ(picture().items, expected(now).items) << c.box << " " << c.typed;
+    }
+}
+
+TEST_F(GrafTest, ZeroScaleAndStepOfOneAsDrawn) {
+    start(1995, 5);
+    openGraph();
+    // Pasted at once, a negative radius passes the box and draws as 0.
+    QGuiApplication::clipboard()->setText(QStringLiteral("-5"));
+    QLineEdit *size = control<QLineEdit>("txt_size");
+    size->setFocus();
+    size->selectAll();
+    QTest::keyClick(size, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(g().csize, -5);
+    for (const core::Circle &c : circles())
+        EXPECT_EQ(c.radius, 0);
+
+    retype("txt_xscale", QStringLiteral("123"));
+    for (const core::Circle &c : circles())
+        EXPECT_EQ(c.cx, 30); // every year at the y axis
+    retype("txt_ystep", QStringLiteral("0"));
+    // The first value label is that of a step of 1.
+    EXPECT_EQ(std::get<core::Text>(picture().items[1 + 4 + 2 * 21 + 1]).text, QStringLiteral(" 1"));
+}
+
+TEST_F(GrafTest, CheckBoxesSwitchFillAndLegendAtOnce) {
+    start(1995, 5);
+    openGraph();
+    const auto discs = [&] {
+        std::set<std::pair<int, bool>> kinds; // radius, filled
+        for (const core::Circle &c : circles())
+            kinds.insert({c.radius, c.filled});
+        return kinds;
+    };
+    const auto hasLegend = [&] {
+        const auto *t = std::get_if<core::Text>(&picture().items.back());
+        return t && t->text == QStringLiteral(" ЧЭ - Чистый Экспорт");
+    };
+    auto *filled = control<QCheckBox>("ch_filled");
+    QTest::mouseClick(filled, Qt::LeftButton);
+    EXPECT_TRUE(g().filled);
+    EXPECT_EQ(discs(), (std::set<std::pair<int, bool>>{{5, true}}));
+    QTest::mouseClick(filled, Qt::LeftButton);
+    EXPECT_FALSE(g().filled);
+    EXPECT_EQ(discs(), (std::set<std::pair<int, bool>>{{5, false}}));
+
+    auto *legend = control<QAbstractButton>("ch_legend");
+    EXPECT_TRUE(legend->isCheckable());
+    QTest::mouseClick(legend, Qt::LeftButton);
+    EXPECT_TRUE(g().legendOn);
+    EXPECT_TRUE(hasLegend());
+    QTest::mouseClick(legend, Qt::LeftButton);
+    EXPECT_FALSE(g().legendOn);
+    EXPECT_FALSE(hasLegend());
+}
+
+TEST_F(GrafTest, OkClosesAndTheNextOpeningStartsAfresh) {
+    start(1995, 5);
+    openGraph();
+    // The window has no close button, and a close request is ignored.
+    EXPECT_FALSE(g().window().windowFlags() & Qt::WindowCloseButtonHint);
+    g().window().close();
+    testkit::settle();
+    ASSERT_TRUE(g().isLoaded());
+
+    // Enter in a box presses no button.
+    QTest::keyClick(control<QLineEdit>("txt_size"), Qt::Key_Return);
+    EXPECT_FALSE(g().legendOn);
+    ASSERT_TRUE(g().isLoaded());
+
+    retype("txt_xscale", QStringLiteral("9"));
+    QTest::mouseClick(control<QAbstractButton>("ch_legend"), Qt::LeftButton);
+    QTest::mouseClick(control<QAbstractButton>("btn_OK"), Qt::LeftButton);
+    testkit::settle();
+    EXPECT_FALSE(g().isLoaded());
+    EXPECT_FALSE(mark()->isChecked());
+    EXPECT_EQ(ends, 0);
+
+    openGraph();
+    EXPECT_EQ(g().xscale, 30);
+    EXPECT_EQ(control<QLineEdit>("txt_xscale")->text(), QStringLiteral("30"));
+    EXPECT_FALSE(control<QAbstractButton>("ch_legend")->isChecked());
+    EXPECT_FALSE(g().legendOn); // the box and the drawing agree
+}
