@@ -1,0 +1,87 @@
+#pragma once
+// A GDP program on a temporary folder with scripted dialogs, driven through
+// its real windows.
+
+#include "Program.h"
+#include "core/YearTable.h"
+#include "dialogs.h"
+#include "testkit.h"
+
+#include <QApplication>
+#include <QListWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace gdp::testing {
+
+inline QByteArray record(int16_t year, int32_t pr, int32_t invest, int32_t gos, int32_t pe, int32_t popul) {
+    Base base{};
+    int16_t ic = 1;
+    massign(base, ic, popul, gos, invest, pr, pe, year);
+    return encode(base[1]);
+}
+
+// Consecutive years from `first`, with figures that differ from row to row.
+inline QByteArray records(int first, int count) {
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += record(int16_t(first + i), 40 + i, 20 + i, 30, 10 - i, 3);
+    return bytes;
+}
+
+inline const QString Caption = QStringLiteral("ВВП - динамика структуры.");
+
+class GdpProgram : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    ui::ScriptedDialogs dialogs;
+    std::unique_ptr<Program> program;
+    bool ended = false;
+
+    ~GdpProgram() override {
+        program.reset();
+        testkit::settle();
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    void start() {
+        program = std::make_unique<Program>(dir.path(), dialogs);
+        program->forms().onLastUnload = [this] { ended = true; };
+        program->start();
+        testkit::settle();
+    }
+
+    MW &mw() { return program->mw(); }
+
+    QStringList column(int i) {
+        QStringList items;
+        QListWidget *list = mw().list_m(i);
+        for (int r = 0; r < list->count(); ++r)
+            items << list->item(r)->text();
+        return items;
+    }
+
+    // A key as the user presses it in the form's window, shortcuts included.
+    void press(ui::Form &form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget &window = form.window();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QWidget *target = window.focusWidget() ? window.focusWidget() : &window;
+        QTest::keyClick(target, key, modifiers);
+        testkit::settle();
+    }
+
+    std::vector<QString> shownTexts() const {
+        std::vector<QString> texts;
+        for (const auto &s : dialogs.shown)
+            texts.push_back(s.text);
+        return texts;
+    }
+};
+
+} // namespace gdp::testing

@@ -1,0 +1,371 @@
+// The main window and the new-database dialog, through their windows.
+#include "gdp_fixture.h"
+#include "toolkit.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace gdp::testing {
+namespace {
+
+const QStringList Headers = {"   ГОД", "    ПР", "   ВИР", "     Г", "    ЧЭ", "   НАС", "   ВВП", " ВВП(1)"};
+
+class MainWindow : public GdpProgram {
+protected:
+    Wdiag &wdiag() { return program->wdiag(); }
+
+    void typeName(const QString &name) {
+        QTest::mouseClick(wdiag().txt_fname(), Qt::LeftButton);
+        testkit::type(wdiag().txt_fname(), name);
+    }
+};
+
+TEST_F(MainWindow, AFirstStartShowsOnlyTheDialogWithItsGreeting) {
+    start();
+    EXPECT_TRUE(mw().isLoaded());
+    EXPECT_FALSE(mw().isVisible());
+    ASSERT_TRUE(wdiag().isVisible());
+    EXPECT_EQ(wdiag().lb_quote()->caption(),
+              "Данная программа запускается впервые.\r\nВы хотите создать новую базу ?");
+    EXPECT_EQ(wdiag().caption(), "       ");
+    EXPECT_EQ(wdiag().txt_fname()->text(), "имя без расширения");
+    // The panel is built while the window stays hidden.
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(column(i), QStringList({Headers[i], "\\_____/"}));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(MainWindow, YesWantsATypedName) {
+    start();
+    wdiag().btn_yes()->click();
+    QTest::mouseClick(wdiag().txt_fname(), Qt::LeftButton);
+    EXPECT_EQ(wdiag().txt_fname()->text(), "");
+    wdiag().btn_yes()->click();
+    EXPECT_TRUE(wdiag().isVisible());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
+
+    typeName("base");
+    press(wdiag(), Qt::Key_Return); // Enter presses Yes
+    EXPECT_FALSE(wdiag().isLoaded());
+    EXPECT_TRUE(mw().isVisible());
+    EXPECT_EQ(mw().caption(), Caption + "  - (base.txt)");
+    EXPECT_EQ(mw().Fname, "base.txt");
+    EXPECT_TRUE(QFile::exists(path("base.txt")));
+    EXPECT_EQ(QFileInfo(path("base.txt")).size(), 0);
+    EXPECT_FALSE(ended);
+}
+
+TEST_F(MainWindow, TheExtensionIsAlwaysAppended) {
+    start();
+    typeName("base.txt");
+    wdiag().btn_yes()->click();
+    EXPECT_TRUE(QFile::exists(path("base.txt.txt")));
+    EXPECT_EQ(mw().Fname, "base.txt.txt");
+}
+
+TEST_F(MainWindow, NamesThatAreNoFileNamesAreRefused) {
+    start();
+    const QStringList names = {"a/b", "../up", "c:d", "*", "a?", "   ", "..", QString("a") + QChar(1)};
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        dialogs.shown.clear();
+        wdiag().txt_fname()->setText(name);
+        wdiag().btn_yes()->click();
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].style, 48);
+        EXPECT_TRUE(wdiag().isVisible());
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    EXPECT_FALSE(QFile::exists(QFileInfo(dir.path()).path() + "/up.txt"));
+}
+
+TEST_F(MainWindow, NoAndTheCloseButtonEndTheProgram) {
+    start();
+    wdiag().btn_no()->click();
+    EXPECT_TRUE(ended);
+    EXPECT_FALSE(mw().isLoaded());
+
+    ended = false;
+    start();
+    wdiag().window().close();
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(MainWindow, AStartWithADatabaseShowsItsRows) {
+    testkit::writeFile(path("gdp.txt"), record(1995, 40, 20, 30, 10, 3) + record(1996, 41, 21, 30, -12, 3) +
+                                            record(1997, 42, 22, 31, 8, 7));
+    start();
+    ASSERT_TRUE(mw().isVisible());
+    EXPECT_FALSE(wdiag().isLoaded());
+    EXPECT_EQ(mw().caption(), Caption + "  - (gdp.txt)");
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_TRUE(dialogs.opened.empty());
+    EXPECT_EQ(mw().ic, 4);
+    EXPECT_EQ(program->mm().yfirst, 1995);
+    EXPECT_EQ(program->mm().ylast, 1997);
+    EXPECT_FALSE(mw().autoload);
+    const QStringList rows[8] = {{" 1995", " 1996", " 1997"}, {" 40", " 41", " 42"},
+                                 {" 20", " 21", " 22"},       {" 30", " 30", " 31"},
+                                 {" 10", "-12", " 8"},        {" 3", " 3", " 7"},
+                                 {" 100", " 80", " 103"},     {" 33.33333", " 26.66667", " 14.71429"}};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(column(i), QStringList({Headers[i], "\\_____/"}) + rows[i]) << "column " << i;
+    for (int r = 4; r <= 20; ++r)
+        EXPECT_EQ(mw().base[size_t(r)], YearRec{});
+}
+
+TEST_F(MainWindow, OpenCancelledChangesNothing) {
+    testkit::writeFile(path("gdp.txt"), records(2000, 3));
+    start();
+    const QStringList before = column(0);
+    press(mw(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.opened, std::vector<QString>{"open"});
+    EXPECT_EQ(column(0), before);
+    EXPECT_EQ(mw().caption(), Caption + "  - (gdp.txt)");
+    EXPECT_EQ(mw().Fname, "gdp.txt");
+    EXPECT_EQ(mw().ic, 4);
+}
+
+TEST_F(MainWindow, ADatabaseFromElsewhereIsSavedIntoTheProgramFolderKeepingItsTail) {
+    testkit::writeFile(path("base.txt"), records(1990, 8));
+    QTemporaryDir elsewhere;
+    testkit::writeFile(elsewhere.filePath("base.txt"), records(2000, 3));
+    start();
+    dialogs.files.push_back(elsewhere.filePath("base.txt"));
+    press(mw(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(mw().Fname, elsewhere.filePath("base.txt"));
+    EXPECT_EQ(mw().caption(), Caption + "  - (base.txt)");
+    // The panel is not cleared: the opened rows come below the loaded ones.
+    EXPECT_EQ(column(0).size(), 2 + 8 + 3);
+    EXPECT_EQ(column(0).last(), " 2002");
+    EXPECT_EQ(mw().ic, 4);
+    EXPECT_EQ(program->mm().yfirst, 2000);
+
+    press(mw(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(testkit::readFile(path("base.txt")), records(2000, 3) + records(1990, 8).mid(90));
+    EXPECT_EQ(testkit::readFile(elsewhere.filePath("base.txt")), records(2000, 3));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(MainWindow, CloseEmptiesThePanelAndDisablesSave) {
+    testkit::writeFile(path("gdp.txt"), records(2000, 3));
+    start();
+    press(mw(), Qt::Key_X, Qt::ControlModifier);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(column(i), QStringList({Headers[i], "\\_____/"}));
+    EXPECT_EQ(column(7), QStringList({"ВВП(1)", "\\_____/"}));
+    EXPECT_EQ(mw().caption(), Caption);
+    EXPECT_EQ(mw().Fname, "");
+    EXPECT_EQ(mw().ic, 1);
+    EXPECT_EQ(mw().base[1], emptyRecord());
+    EXPECT_FALSE(mw().menuItem("save")->isEnabled());
+
+    mw().Massign(3, 30, 20, 40, 10, 2005);
+    press(mw(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(testkit::readFile(path("gdp.txt")), records(2000, 3));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(MainWindow, AfterATickNewAndOpenOfferToSave) {
+    testkit::writeFile(path("gdp.txt"), records(2000, 3));
+    start();
+    QTimer *timer = mw().window().findChild<QTimer *>();
+    ASSERT_TRUE(timer);
+    EXPECT_EQ(timer->interval(), 60000);
+    EXPECT_TRUE(timer->isActive());
+
+    // Before a tick: no question.
+    press(mw(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    mw().Massign(3, 30, 20, 40, 10, 2003);
+    mw().save_t_Timer();
+    EXPECT_FALSE(mw().saved);
+    dialogs.answers = {ui::No};
+    press(mw(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Ваши действия могли изменить базу.\r\nВы хотите её сохранить ?");
+    EXPECT_EQ(dialogs.shown[0].style, 52);
+    EXPECT_EQ(dialogs.shown[0].title, "Сохранение");
+    EXPECT_EQ(testkit::readFile(path("gdp.txt")), records(2000, 3));
+
+    dialogs.answers = {ui::Yes};
+    press(mw(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_TRUE(mw().saved);
+    EXPECT_EQ(testkit::readFile(path("gdp.txt")).size(), 4 * 30);
+    EXPECT_FALSE(mw().isVisible());
+    ASSERT_TRUE(wdiag().isVisible());
+    EXPECT_EQ(wdiag().lb_quote()->caption(), "Вы создаёте новый файл.\r\nЗадайте ему имя.");
+    EXPECT_EQ(program->mm().yfirst, 1990);
+    EXPECT_EQ(program->mm().ylast, 2010);
+}
+
+TEST_F(MainWindow, ANewDatabaseOfAnExistingNameKeepsItsBytesAndTheTable) {
+    testkit::writeFile(path("gdp.txt"), records(2000, 3));
+    testkit::writeFile(path("old.txt"), records(1980, 5));
+    start();
+    const QString found = mw().Fname;
+    const QString other = found == "gdp.txt" ? "old" : "gdp";
+    const QByteArray otherBytes = testkit::readFile(path(other + ".txt"));
+    const QStringList panel = column(0);
+    press(mw(), Qt::Key_N, Qt::ControlModifier);
+    typeName(other);
+    wdiag().btn_yes()->click();
+    EXPECT_EQ(mw().Fname, other + ".txt");
+    EXPECT_EQ(testkit::readFile(path(other + ".txt")), otherBytes);
+    EXPECT_EQ(column(0), panel);
+    EXPECT_TRUE(mw().isVisible());
+}
+
+TEST_F(MainWindow, TheLegendButtonFoldsTheWindow) {
+    start();
+    typeName("base");
+    wdiag().btn_yes()->click();
+    QPushButton *button = mw().window().findChild<QPushButton *>("btn_lshow");
+    ASSERT_TRUE(button);
+    EXPECT_EQ(mw().window().width(), ui::twips(9660));
+    for (int width : {6500, 9750, 6500, 9750}) {
+        button->click();
+        EXPECT_EQ(mw().window().width(), ui::twips(width));
+        EXPECT_EQ(mw().lshow, width == 9750);
+    }
+    EXPECT_EQ(mw().window().focusWidget(), mw().list_m(0));
+}
+
+TEST_F(MainWindow, EndingWithAppendedRowsAsksFirst) {
+    testkit::writeFile(path("gdp.txt"), records(2000, 3));
+    start();
+    press(mw(), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_TRUE(ended) << "nothing appended: no question";
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    ended = false;
+    start();
+    mw().Massign(3, 30, 20, 40, 10, 2003);
+    dialogs.answers = {ui::No};
+    mw().window().close();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(testkit::readFile(path("gdp.txt")), records(2000, 3));
+
+    ended = false;
+    start();
+    mw().Massign(3, 30, 20, 40, 10, 2003);
+    press(mw(), Qt::Key_F4, Qt::ControlModifier); // Yes saves
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(testkit::readFile(path("gdp.txt")).size(), 4 * 30);
+}
+
+TEST_F(MainWindow, AFailedSaveIsReportedAndLosesNothing) {
+    testkit::writeFile(path("gdp.txt"), records(2000, 3));
+    start();
+    mw().Massign(3, 30, 20, 40, 10, 2003);
+    mw().save_t_Timer();
+    // The database was replaced by a folder.
+    QFile::remove(path("gdp.txt"));
+    ASSERT_TRUE(QDir(dir.path()).mkdir("gdp.txt"));
+    press(mw(), Qt::Key_S, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].style, 16);
+    EXPECT_EQ(dialogs.shown[0].title, "Ошибка");
+    EXPECT_TRUE(dialogs.shown[0].text.contains("gdp.txt"));
+    EXPECT_FALSE(mw().saved);
+    EXPECT_EQ(mw().ic, 5);
+
+    // Ending the program: Yes to the question, the save fails, the program stays.
+    press(mw(), Qt::Key_F4, Qt::ControlModifier);
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(mw().isVisible());
+    EXPECT_EQ(dialogs.shown.size(), 3u);
+
+    // A write that fails leaves the file as it was.
+    QDir(dir.path()).rmdir("gdp.txt");
+    testkit::writeFile(path("gdp.txt"), records(1990, 2));
+    core::fileSystemHooks().beforeWrite = [](qint64) { return ENOSPC; };
+    press(mw(), Qt::Key_S, Qt::ControlModifier);
+    core::fileSystemHooks().beforeWrite = nullptr;
+    EXPECT_EQ(dialogs.shown.size(), 4u);
+    EXPECT_EQ(testkit::readFile(path("gdp.txt")), records(1990, 2));
+}
+
+TEST_F(MainWindow, OpeningWhatIsNoFileKeepsTheCurrentDatabase) {
+    testkit::writeFile(path("gdp.txt"), records(2000, 3));
+    start();
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    dialogs.files.push_back(path("folder"));
+    press(mw(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].style, 16);
+    EXPECT_EQ(mw().Fname, "gdp.txt");
+    EXPECT_EQ(mw().caption(), Caption + "  - (gdp.txt)");
+    EXPECT_EQ(mw().ic, 4);
+    EXPECT_EQ(mw().base[1], decode(records(2000, 1)));
+    EXPECT_EQ(column(0).size(), 5);
+}
+
+TEST_F(MainWindow, GraphCopiesTheRowsIntoTheSeries) {
+    testkit::writeFile(path("gdp.txt"), records(2000, 4));
+    start();
+    MM &mm = program->mm();
+    mm.mvvp.fill(7);
+    mm.mpe.fill(7);
+    press(mw(), Qt::Key_G, Qt::ControlModifier);
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(mm.mvvp[size_t(r)], mw().base[size_t(r)].vvp);
+        EXPECT_EQ(mm.mpr[size_t(r)], 40 + r - 1);
+        EXPECT_EQ(mm.minvest[size_t(r)], 20 + r - 1);
+        EXPECT_EQ(mm.mgos[size_t(r)], 30);
+        EXPECT_EQ(mm.mpe[size_t(r)], 10 - (r - 1));
+    }
+    for (int r = 5; r <= 20; ++r) {
+        EXPECT_EQ(mm.mvvp[size_t(r)], 7);
+        EXPECT_EQ(mm.mpe[size_t(r)], 7);
+    }
+    EXPECT_TRUE(program->graph().isLoaded());
+    EXPECT_TRUE(mw().m_graf()->isChecked());
+}
+
+TEST_F(MainWindow, ClosingTheMainWindowTakesTheOtherWindowsWithIt) {
+    testkit::writeFile(path("gdp.txt"), records(2000, 4));
+    start();
+    press(mw(), Qt::Key_I, Qt::ControlModifier);
+    ASSERT_TRUE(program->inp().isVisible());
+    EXPECT_TRUE(mw().m_inp()->isChecked());
+    program->graph().show();
+    mw().window().close();
+    EXPECT_FALSE(program->inp().isLoaded());
+    EXPECT_FALSE(program->graph().isLoaded());
+    EXPECT_TRUE(ended);
+}
+
+TEST_F(MainWindow, MenusCarryTheirCaptionsAndShortcuts) {
+    testkit::writeFile(path("gdp.txt"), records(2000, 1));
+    start();
+    const std::pair<const char *, std::pair<const char *, QKeySequence>> items[] = {
+        {"new", {"Новый", QKeySequence("Ctrl+N")}},        {"open", {"Открыть", QKeySequence("Ctrl+O")}},
+        {"save", {"Сохранить", QKeySequence("Ctrl+S")}},   {"close", {"Закрыть", QKeySequence("Ctrl+X")}},
+        {"m_inp", {"Меню ввода", QKeySequence("Ctrl+I")}}, {"m_graf", {"График", QKeySequence("Ctrl+G")}},
+        {"exit", {"Выход", QKeySequence("Ctrl+F4")}},      {"ab001", {"Про  авторов", QKeySequence("F1")}}};
+    for (const auto &[name, design] : items) {
+        QAction *a = mw().menuItem(name);
+        ASSERT_TRUE(a) << name;
+        EXPECT_EQ(a->text(), QString::fromUtf8(design.first)) << name;
+        EXPECT_EQ(a->shortcut(), design.second) << name;
+    }
+    press(mw(), Qt::Key_F1);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, "Об авторах");
+    const QString legend = mw().window().findChild<ui::Label *>("legend")->caption();
+    EXPECT_TRUE(legend.startsWith("\r\nГОД - наблюдаемый период;\r\nПР - ")) << legend.toStdString();
+    EXPECT_TRUE(legend.endsWith("на душу населения.")) << legend.toStdString();
+    EXPECT_EQ(legend.count("\r\n"), 8);
+}
+
+} // namespace
+} // namespace gdp::testing
