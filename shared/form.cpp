@@ -104,8 +104,10 @@ void Form::load() {
     }
 
     const int caption = d.border == Border::FixedToolWindow ? ToolCaptionPx : CaptionPx;
-    nonClientWidth_ = d.clientSize ? 0 : 2 * FramePx;
-    const int clientW = twips(d.width) - nonClientWidth_;
+    // Width set at run time is the outer width, frame included, whichever way
+    // the design gives its size.
+    nonClientWidth_ = 2 * FramePx;
+    const int clientW = d.clientSize ? twips(d.width) : twips(d.width) - nonClientWidth_;
     const int clientH =
         d.clientSize ? twips(d.height) : twips(d.height) - caption - 2 * FramePx - (d.hasMenu ? MenuPx : 0);
     w->client->setGeometry(0, menuHeight, clientW, clientH);

@@ -57,7 +57,9 @@ struct WindowDesign {
     bool minButton = false;
     bool hasMenu = false;
     int left = -1, top = -1;   // twips; -1: where the platform puts new windows
-    int width = 0, height = 0; // twips: the outer size, or the client area when clientSize
+    // twips: the outer size, or the client area (below the menu bar) when clientSize;
+    // widthTwips()/setWidthTwips() always speak of the outer width.
+    int width = 0, height = 0;
     bool clientSize = false;
     QIcon icon;
 };

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace gdp::testing {
@@ -232,10 +233,24 @@ TEST_F(MainWindow, TheLegendButtonFoldsTheWindow) {
     EXPECT_EQ(mw().window().width(), ui::twips(9660));
     for (int width : {6500, 9750, 6500, 9750}) {
         button->click();
-        EXPECT_EQ(mw().window().width(), ui::twips(width));
+        EXPECT_EQ(mw().widthTwips(), width); // the outer width: the client area is 6 pixels narrower
         EXPECT_EQ(mw().lshow, width == 9750);
     }
     EXPECT_EQ(mw().window().focusWidget(), mw().list_m(0));
+}
+
+TEST_F(MainWindow, TheColumnsScrollTogether) {
+    testkit::writeFile(path("gdp.txt"), records(1980, 20));
+    start();
+    // Opening again appends below the rows shown: more than the columns hold.
+    dialogs.files.push_back(path("gdp.txt"));
+    press(mw(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(column(0).size(), 42);
+    QScrollBar *bar = mw().list_m(3)->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(bar->maximum());
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(mw().list_m(i)->verticalScrollBar()->value(), bar->maximum()) << "column " << i;
 }
 
 TEST_F(MainWindow, EndingWithAppendedRowsAsksFirst) {

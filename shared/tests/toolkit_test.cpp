@@ -179,8 +179,8 @@ TEST_F(FormTest, GeometryIsInTwips) {
     p.show();
     EXPECT_EQ(p.txt->geometry(), QRect(8, 8, 80, 19));
     EXPECT_EQ(p.window().width(), 200);
-    p.setWidthTwips(1500);
-    EXPECT_EQ(p.window().width(), 100);
+    p.setWidthTwips(1500); // the outer width: the client area is 6 pixels narrower
+    EXPECT_EQ(p.window().width(), 94);
     EXPECT_EQ(p.widthTwips(), 1500);
 }
 
