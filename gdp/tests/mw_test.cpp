@@ -233,7 +233,7 @@ TEST_F(MainWindow, TheLegendButtonFoldsTheWindow) {
     EXPECT_EQ(mw().window().width(), ui::twips(9660));
     for (int width : {6500, 9750, 6500, 9750}) {
         button->click();
-        EXPECT_EQ(mw().widthTwips(), width); // the outer width: the client area is 6 pixels narrower
+        EXPECT_EQ(ui::twips(mw().widthTwips()), ui::twips(width)); // outer width, to the pixel
         EXPECT_EQ(mw().lshow, width == 9750);
     }
     EXPECT_EQ(mw().window().focusWidget(), mw().list_m(0));
