@@ -49,6 +49,9 @@ public:
     bool saveBase();
     void clearBase();
 
+    // The caption naming the database Fname.
+    void setDatabaseCaption();
+
     // The timer's tick, every 60 seconds.
     void save_t_Timer();
 
@@ -69,7 +72,6 @@ private:
     void createColumns();
     void addHeaders(bool atClose);
     void appendRow(const YearRec &rec);
-    void setDatabaseCaption();
     bool savePrompt(); // false when Yes was chosen and the save failed
 
     void new_Click();

@@ -145,7 +145,7 @@ void Wdiag::btn_yes_Click() {
     MW &mw = program_.mw();
     mw.Fname = bareName(path);
     mw.show();
-    mw.setCaption(QStringLiteral("ВВП - динамика структуры.  - (") + mw.Fname + QLatin1Char(')'));
+    mw.setDatabaseCaption();
     unload();
 }
 

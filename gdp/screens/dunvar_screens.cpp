@@ -1,0 +1,92 @@
+// Opens the GDP program's windows on a small database and saves a picture of
+// each into the folder given as the first argument. A second argument keeps
+// the windows on the screen for that many seconds afterwards.
+
+#include "Program.h"
+#include "application.h"
+#include "dialogs.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+QByteArray database() {
+    struct Row {
+        int16_t year;
+        int32_t pr, invest, gos, pe, popul;
+    };
+    const Row rows[] = {{1995, 40, 20, 30, 10, 3}, {1996, 45, 22, 31, -12, 3}, {1997, 50, 25, 33, 8, 4}};
+    QByteArray bytes;
+    for (const Row &r : rows) {
+        gdp::Base base{};
+        int16_t ic = 1;
+        gdp::massign(base, ic, r.popul, r.gos, r.invest, r.pr, r.pe, r.year);
+        bytes += gdp::encode(base[1]);
+    }
+    return bytes;
+}
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(20);
+    }
+}
+
+void save(ui::Form &form, const QString &file) {
+    settle();
+    form.window().grab().save(file);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    ui::setUpApplication(app);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    const int hold = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
+    QDir().mkpath(out);
+    ui::ScriptedDialogs dialogs;
+
+    {
+        QTemporaryDir empty;
+        gdp::Program first(empty.path(), dialogs);
+        first.forms().onLastUnload = [] {};
+        first.start();
+        save(first.wdiag(), out + QStringLiteral("/dunvar_wdiag.png"));
+    }
+
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("gdp.txt")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(database()) != 90) return 1;
+    file.close();
+    gdp::Program program(folder.path(), dialogs);
+    program.forms().onLastUnload = [] {};
+    program.start();
+    save(program.mw(), out + QStringLiteral("/dunvar_mw.png"));
+
+    program.mw().m_inp()->trigger();
+    gdp::Inp &inp = program.inp();
+    inp.txt_potr()->setText(QStringLiteral("55"));
+    inp.txt_invest()->setText(QStringLiteral("27"));
+    inp.txt_gos()->setText(QStringLiteral("34"));
+    inp.txt_pure()->setText(QStringLiteral("6"));
+    inp.txt_nas()->setText(QStringLiteral("4"));
+    save(inp, out + QStringLiteral("/dunvar_inp.png"));
+
+    program.mw().m_graf()->trigger();
+    if (program.graph().isLoaded()) save(program.graph(), out + QStringLiteral("/dunvar_graf.png"));
+
+    if (hold > 0) {
+        QTimer::singleShot(hold * 1000, &app, &QCoreApplication::quit);
+        return app.exec();
+    }
+    return 0;
+}

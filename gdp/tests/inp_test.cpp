@@ -1,0 +1,251 @@
+// The input window, typed into with real keystrokes.
+#include "gdp_fixture.h"
+#include "toolkit.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace gdp::testing {
+namespace {
+
+class InputWindow : public GdpProgram {
+protected:
+    Inp &inp() { return program->inp(); }
+
+    // Starts on a database of the given bytes and opens the input window with Ctrl+I.
+    void open(const QByteArray &database) {
+        testkit::writeFile(path("base.txt"), database);
+        start();
+        press(mw(), Qt::Key_I, Qt::ControlModifier);
+        ASSERT_TRUE(inp().isVisible());
+    }
+
+    // Types over the whole text, as a user does after selecting it.
+    void retype(QLineEdit *box, const QString &text) {
+        box->setFocus();
+        box->selectAll();
+        testkit::type(box, text);
+    }
+
+    void enter(int pr, int invest, int gos, int pe, int popul) {
+        retype(inp().txt_potr(), QString::number(pr));
+        retype(inp().txt_invest(), QString::number(invest));
+        retype(inp().txt_gos(), QString::number(gos));
+        retype(inp().txt_pure(), QString::number(pe));
+        retype(inp().txt_nas(), QString::number(popul));
+    }
+
+    QStringList years() {
+        QStringList items;
+        for (int i = 0; i < inp().combo_year()->count(); ++i)
+            items << inp().combo_year()->itemText(i);
+        return items;
+    }
+
+    static QStringList yearTexts(int first, int last) {
+        QStringList items;
+        for (int y = first; y <= last; ++y)
+            items << " " + QString::number(y);
+        return items;
+    }
+
+    // Chooses the year from the list and presses Add.
+    void add(int year) {
+        const int index = inp().combo_year()->findText(" " + QString::number(year));
+        ASSERT_GE(index, 0) << "year " << year << " not offered";
+        inp().combo_year()->setListIndex(index);
+        QTest::mouseClick(inp().btn_add(), Qt::LeftButton);
+    }
+};
+
+TEST_F(InputWindow, OpensWithItsDesign) {
+    open({});
+    EXPECT_TRUE(mw().m_inp()->isChecked());
+    EXPECT_EQ(inp().caption(), QString(56, ' ') + "Добаление новой записи");
+    EXPECT_FALSE(inp().window().windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_EQ(years(), yearTexts(1990, 2010));
+    EXPECT_EQ(inp().combo_year()->listIndex(), -1);
+    EXPECT_EQ(inp().combo_year()->text(), "год");
+    EXPECT_EQ(inp().lb_vvp()->caption(), "ВВП = ");
+    EXPECT_EQ(inp().lb_nvvp()->caption(), "ВВП (на 1 чел.) = ");
+    const QString note = inp().window().findChild<ui::Label *>("Label2")->caption();
+    EXPECT_TRUE(note.startsWith("Примечание:" + QString(91, ' ') + "Показатели ПР"));
+    EXPECT_TRUE(note.contains("МЛРД. РУБ.Население"));
+    for (QLineEdit *box :
+         {inp().txt_potr(), inp().txt_invest(), inp().txt_gos(), inp().txt_pure(), inp().txt_nas()})
+        EXPECT_EQ(box->text(), "");
+}
+
+TEST_F(InputWindow, ComponentBoxesTakeUpToFourDigits) {
+    open({});
+    const std::pair<QLineEdit *, int32_t *> boxes[] = {{inp().txt_potr(), &inp().ipr},
+                                                       {inp().txt_invest(), &inp().iinvest},
+                                                       {inp().txt_gos(), &inp().igos},
+                                                       {inp().txt_pure(), &inp().ipe}};
+    for (const auto &[box, variable] : boxes) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        box->setFocus();
+        testkit::type(box, "12");
+        EXPECT_EQ(box->text(), "12");
+        EXPECT_EQ(*variable, 12);
+        testkit::type(box, "a");
+        EXPECT_EQ(box->text(), "");
+        EXPECT_EQ(*variable, 0);
+        testkit::type(box, "12345");
+        EXPECT_EQ(box->text(), "1234");
+        EXPECT_EQ(*variable, 1234);
+        QTest::keyClick(box, Qt::Key_End);
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClick(box, Qt::Key_Backspace);
+        EXPECT_EQ(*variable, 0);
+        // Too big for the store: a failed test like a stray character.
+        box->setText("9E99");
+        EXPECT_EQ(box->text(), "");
+    }
+}
+
+TEST_F(InputWindow, ThePopulationBoxFallsBackToOne) {
+    open({});
+    QLineEdit *nas = inp().txt_nas();
+    nas->setFocus();
+    testkit::type(nas, "7");
+    EXPECT_EQ(inp().ipopul, 7);
+    QTest::keyClick(nas, Qt::Key_Backspace);
+    EXPECT_EQ(nas->text(), "1");
+    EXPECT_EQ(inp().ipopul, 1);
+    testkit::type(nas, "x");
+    EXPECT_EQ(nas->text(), "1");
+    nas->setText("99999999999");
+    EXPECT_EQ(nas->text(), "1");
+    EXPECT_EQ(inp().ipopul, 1);
+}
+
+TEST_F(InputWindow, ThePreviewFollowsEveryKey) {
+    open({});
+    enter(100, 20, 30, 5, 147);
+    EXPECT_EQ(inp().lb_vvp()->caption(), "ВВП =  155");
+    EXPECT_EQ(inp().lb_nvvp()->caption(), "ВВП (на 1 чел.) =  1.054422");
+
+    enter(9999, 9999, 9999, 9999, 1);
+    EXPECT_EQ(inp().lb_vvp()->caption(), "ВВП =  39996");
+    EXPECT_EQ(inp().lb_nvvp()->caption(), "ВВП (на 1 чел.) =  39996");
+
+    retype(inp().txt_nas(), "0");
+    EXPECT_EQ(inp().lb_nvvp()->caption(), "ВВП (на 1 чел.) = ");
+
+    QTest::mouseClick(inp().btn_clr(), Qt::LeftButton);
+    EXPECT_EQ(inp().lb_vvp()->caption(), "ВВП =  0");
+    EXPECT_EQ(inp().lb_nvvp()->caption(), "ВВП (на 1 чел.) =  0");
+    EXPECT_EQ(inp().txt_gos()->text(), "0");
+    EXPECT_EQ(inp().txt_nas()->text(), "1");
+    EXPECT_EQ(inp().ipopul, 1);
+    EXPECT_EQ(inp().ipr, 0);
+}
+
+TEST_F(InputWindow, AddFillsTheGapWithCopiesOfTheLastRowAndTheRowsReachTheFile) {
+    open({});
+    enter(40, 20, 30, 10, 3);
+    add(1995);
+    EXPECT_EQ(program->mm().yfirst, 1995);
+    EXPECT_EQ(mw().ic, 2);
+    EXPECT_EQ(years(), yearTexts(1996, 2010));
+    EXPECT_EQ(inp().combo_year()->listIndex(), -1);
+    EXPECT_EQ(inp().listLeft, 22 - 6);
+
+    enter(50, 25, 35, 5, 4);
+    add(1999);
+    EXPECT_EQ(years(), yearTexts(2000, 2010));
+    EXPECT_EQ(mw().ic, 6);
+    EXPECT_EQ(program->mm().yfirst, 1995);
+    EXPECT_EQ(column(0).mid(2), yearTexts(1995, 1999));
+    EXPECT_EQ(column(4).mid(2), QStringList({" 10", " 10", " 10", " 10", " 5"}));
+    EXPECT_EQ(column(7).mid(2), QStringList({" 33.33333", " 33.33333", " 33.33333", " 33.33333", " 28.75"}));
+    EXPECT_EQ(inp().txt_potr()->text(), "50"); // the boxes keep their texts
+
+    press(mw(), Qt::Key_S, Qt::ControlModifier);
+    QByteArray expected;
+    for (int y = 1995; y <= 1998; ++y)
+        expected += record(int16_t(y), 40, 20, 30, 10, 3);
+    expected += record(1999, 50, 25, 35, 5, 4);
+    EXPECT_EQ(testkit::readFile(path("base.txt")), expected);
+}
+
+TEST_F(InputWindow, AYearTheTableHoldsIsRefused) {
+    open(records(2000, 3));
+    inp().btn_OK()->click();
+    EXPECT_FALSE(inp().isLoaded());
+    EXPECT_FALSE(mw().m_inp()->isChecked());
+    press(mw(), Qt::Key_I, Qt::ControlModifier);
+    const QStringList offered = years();
+    for (int year : {2000, 2001, 2002}) {
+        dialogs.shown.clear();
+        add(year);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text, "У вас уже есть сведения по этому году.");
+        EXPECT_EQ(dialogs.shown[0].style, 16);
+        EXPECT_EQ(dialogs.shown[0].title, "Ошибка");
+        EXPECT_EQ(mw().ic, 4);
+        EXPECT_EQ(years(), offered);
+    }
+    // A year typed rather than chosen adds nothing, silently.
+    dialogs.shown.clear();
+    inp().combo_year()->setText(" 2003x");
+    QTest::mouseClick(inp().btn_add(), Qt::LeftButton);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(mw().ic, 4);
+}
+
+TEST_F(InputWindow, ALoadedDatabaseCanBeExtended) {
+    open(records(2000, 3));
+    EXPECT_EQ(years(), yearTexts(2000, 2019));
+    enter(1, 2, 3, 4, 5);
+    add(2005);
+    EXPECT_EQ(column(0).mid(2), yearTexts(2000, 2005));
+    EXPECT_EQ(column(1).mid(2), QStringList({" 40", " 41", " 42", " 42", " 42", " 1"}));
+    EXPECT_EQ(program->mm().yfirst, 2000);
+    EXPECT_EQ(program->mm().ylast, 2005);
+    EXPECT_EQ(years(), yearTexts(2006, 2019));
+}
+
+TEST_F(InputWindow, AFullTableRefusesWhatWouldNotFit) {
+    // New keeps the rows but offers the years from 1990 again.
+    testkit::writeFile(path("base.txt"), records(1980, 19));
+    start();
+    press(mw(), Qt::Key_N, Qt::ControlModifier);
+    program->wdiag().txt_fname()->setText("next");
+    program->wdiag().btn_yes()->click();
+    press(mw(), Qt::Key_I, Qt::ControlModifier);
+    enter(1, 1, 1, 1, 1);
+    add(2005); // would need 1999 to 2005: one place is free
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].style, 48);
+    EXPECT_EQ(mw().ic, 20);
+    EXPECT_EQ(years(), yearTexts(1990, 2010));
+    add(1999);
+    EXPECT_EQ(mw().ic, 21);
+    EXPECT_EQ(column(0).last(), " 1999");
+}
+
+TEST_F(InputWindow, AddingAfterCloseStartsANewTable) {
+    open(records(2000, 3));
+    press(mw(), Qt::Key_X, Qt::ControlModifier);
+    enter(1, 2, 3, 4, 5);
+    add(2010);
+    EXPECT_EQ(mw().ic, 2);
+    EXPECT_EQ(column(0).mid(2), QStringList({" 2010"}));
+    EXPECT_EQ(program->mm().yfirst, 2010);
+}
+
+TEST_F(InputWindow, AZeroPopulationAddsNothing) {
+    open({});
+    enter(1, 2, 3, 4, 0);
+    add(1995);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].style, 48);
+    EXPECT_EQ(mw().ic, 1);
+    EXPECT_EQ(years(), yearTexts(1990, 2010));
+}
+
+} // namespace
+} // namespace gdp::testing
