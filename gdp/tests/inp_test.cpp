@@ -196,6 +196,16 @@ TEST_F(InputWindow, AYearTheTableHoldsIsRefused) {
     EXPECT_EQ(mw().ic, 4);
 }
 
+TEST_F(InputWindow, AYearBeforeTheLastRowIsRefused) {
+    // A file whose years do not follow one another.
+    open(record(2000, 1, 1, 1, 1, 1) + record(2005, 1, 1, 1, 1, 1));
+    enter(1, 1, 1, 1, 1);
+    add(2003);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].style, 48);
+    EXPECT_EQ(mw().ic, 3);
+}
+
 TEST_F(InputWindow, ALoadedDatabaseCanBeExtended) {
     open(records(2000, 3));
     EXPECT_EQ(years(), yearTexts(2000, 2019));

@@ -153,6 +153,16 @@ TEST_F(MainWindow, ADatabaseFromElsewhereIsSavedIntoTheProgramFolderKeepingItsTa
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+TEST_F(MainWindow, ADatabaseThatVanishedIsSavedUnderItsName) {
+    testkit::writeFile(path("gdp.txt"), records(2000, 3));
+    start();
+    mw().Massign(3, 30, 20, 40, 10, 2003);
+    QFile::remove(path("gdp.txt"));
+    press(mw(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(testkit::readFile(path("gdp.txt")), records(2000, 3) + record(2003, 40, 20, 30, 10, 3));
+}
+
 TEST_F(MainWindow, CloseEmptiesThePanelAndDisablesSave) {
     testkit::writeFile(path("gdp.txt"), records(2000, 3));
     start();
