@@ -15,7 +15,7 @@ using Converter = std::unique_ptr<UConverter, CloseConverter>;
 
 // A converter that stops at a character it cannot map instead of writing a
 // substitute, and uses only mappings that go both ways.
-Converter cp1251() {
+Converter openCp1251() {
     UErrorCode error = U_ZERO_ERROR;
     Converter c(ucnv_open("windows-1251", &error));
     if (U_FAILURE(error)) return nullptr;
@@ -26,23 +26,31 @@ Converter cp1251() {
     return c;
 }
 
+// Opening a converter looks its name up among all of ICU's: one per thread,
+// reset before each use, serves every field.
+UConverter *cp1251() {
+    thread_local const Converter c = openCp1251();
+    if (c) ucnv_reset(c.get());
+    return c.get();
+}
+
 } // namespace
 
 QString fromCp1251(const QByteArray &bytes) {
-    const Converter c = cp1251();
+    UConverter *const c = cp1251();
     QString text;
     text.reserve(bytes.size());
     for (const char byte : bytes) {
         UChar unit = 0xFFFD;
         UErrorCode error = U_ZERO_ERROR;
-        if (c && (ucnv_toUChars(c.get(), &unit, 1, &byte, 1, &error) != 1 || U_FAILURE(error))) unit = 0xFFFD;
+        if (c && (ucnv_toUChars(c, &unit, 1, &byte, 1, &error) != 1 || U_FAILURE(error))) unit = 0xFFFD;
         text += QChar(unit);
     }
     return text;
 }
 
 Cp1251 toCp1251(const QString &text) {
-    const Converter c = cp1251();
+    UConverter *const c = cp1251();
     Cp1251 out;
     out.bytes.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
@@ -50,7 +58,7 @@ Cp1251 toCp1251(const QString &text) {
         char byte = 0;
         UErrorCode error = U_ZERO_ERROR;
         // A surrogate alone never converts, so a character outside the BMP is refused too.
-        if (!c || ucnv_fromUChars(c.get(), &byte, 1, &unit, 1, &error) != 1 || U_FAILURE(error)) {
+        if (!c || ucnv_fromUChars(c, &byte, 1, &unit, 1, &error) != 1 || U_FAILURE(error)) {
             out.unstorable = i;
             out.bytes.clear();
             return out;

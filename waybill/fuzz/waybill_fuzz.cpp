@@ -1,0 +1,137 @@
+// Any bytes as a waybill file, read as the main window's Open reads it:
+// - reading never changes the file, and the count of data records is the
+//   place of the first end marker within records 1 to 20;
+// - readBuf holds each record read as decoded from its 76 bytes (missing bytes
+//   as 0), recs the data records only, and nothing past them is touched;
+// - every text field has its full width, and every record encodes back to the
+//   very bytes it was read from;
+// - the columns' texts of what was read, and their total, can always be made;
+// - the data written out as a new waybill is the input's first records byte
+//   for byte, and reading it again gives the same records.
+#include "conv.h"
+#include "core/totals.h"
+#include "core/waybill_file.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QStringList>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <variant>
+
+using namespace waybill;
+
+namespace {
+
+void check(bool ok) {
+    if (!ok) std::abort();
+}
+
+// A folder of this process's own, made at the first input and removed at the end.
+struct Folder {
+    QString path;
+    Folder() {
+        std::string pattern = "/tmp/waybill_fuzz.XXXXXX";
+        if (::access("/dev/shm", W_OK) == 0) pattern = "/dev/shm/waybill_fuzz.XXXXXX";
+        check(::mkdtemp(pattern.data()) != nullptr);
+        path = QString::fromStdString(pattern);
+    }
+    ~Folder() { QDir(path).removeRecursively(); }
+};
+
+const QString &folder() {
+    static const Folder made;
+    return made.path;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    check(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
+}
+
+QByteArray encoded(const WaybillRec &rec) {
+    const auto bytes = encodeRecord(rec);
+    check(std::holds_alternative<QByteArray>(bytes));
+    return std::get<QByteArray>(bytes);
+}
+
+// A record no file can produce: the records past the data must keep it.
+WaybillRec untouched() {
+    WaybillRec rec;
+    rec.post = QStringLiteral("untouched");
+    rec.quant = -12345;
+    rec.price = 6.25f;
+    return rec;
+}
+
+void checkRecordRead(const QByteArray &bytes, const WaybillRec &rec) {
+    check(rec.post.text().size() == 20 && rec.dest.text().size() == 20 && rec.name.text().size() == 30);
+    check(rec.post.shown().size() <= 20 && rec.dest.shown().size() <= 20 && rec.name.shown().size() <= 30);
+    check(encoded(rec) == bytes);
+}
+
+// What the main window lists of each record, and the Sum over it.
+void checkColumns(const Records &recs, int count) {
+    QStringList quant, price;
+    for (int r = 1; r <= count; ++r) {
+        quant << core::numText(recs(r).quant);
+        price << core::numText(recs(r).price);
+        check(!quant.last().isEmpty() && !price.last().isEmpty());
+        check(core::leadingNumber(quant.last()) == recs(r).quant);
+    }
+    if (const auto total = sumOfRows(quant, price)) check(std::isfinite(*total));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString file = folder() + QStringLiteral("/in.dat");
+    const QString copy = folder() + QStringLiteral("/out.dat");
+    writeBytes(file, input);
+
+    Records readBuf, recs;
+    for (int r = 1; r <= MaxRecords; ++r)
+        readBuf(r) = recs(r) = untouched();
+    const auto read = readWaybill(file, readBuf, recs);
+    check(read.ok());
+    const int count = *read.value;
+    check(count >= 0 && count <= MaxRecords);
+    QFile after(file);
+    check(after.open(QIODevice::ReadOnly) && after.readAll() == input);
+
+    const QByteArray padded = input.leftJustified(qsizetype(MaxRecords) * RecordLength, '\0');
+    for (int r = 1; r <= MaxRecords; ++r) {
+        const QByteArray bytes = padded.mid(qsizetype(r - 1) * RecordLength, RecordLength);
+        const bool data = r <= count;
+        const bool marker = r == count + 1;
+        if (data || marker) checkRecordRead(bytes, readBuf(r));
+        if (data) check(!endsData(readBuf(r)) && encoded(recs(r)) == bytes);
+        if (marker) check(endsData(readBuf(r)));
+        if (!data) check(recs(r) == untouched());
+        if (!data && !marker) check(readBuf(r) == untouched());
+    }
+    checkColumns(recs, count);
+    if (count == 0) return 0;
+
+    QFile::remove(copy);
+    Records saveBuf;
+    check(!writeWaybill(copy, count, recs, saveBuf));
+    QFile written(copy);
+    check(written.open(QIODevice::ReadOnly) &&
+          written.readAll() == padded.left(qsizetype(count) * RecordLength));
+    for (int r = 1; r <= count; ++r)
+        check(encoded(saveBuf(r)) == encoded(recs(r)));
+
+    Records readBuf2, recs2;
+    const auto again = readWaybill(copy, readBuf2, recs2);
+    check(again.ok() && *again.value == count);
+    for (int r = 1; r <= count; ++r)
+        check(encoded(recs2(r)) == encoded(recs(r)));
+    return 0;
+}
