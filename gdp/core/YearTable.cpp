@@ -45,10 +45,9 @@ core::Result<int> loadBase(const QString &path, Base &base, int16_t &ic, MM &mm)
         const auto bytes = file.read(r);
         if (!bytes.ok()) return {std::nullopt, bytes.error};
         read[size_t(r)] = decode(*bytes.value);
-        if (read[1].year == 0) {
-            base = read;
-            return {0, std::nullopt};
-        }
+        // An empty database leaves the table whole: a zero first row under
+        // rows still shown would make the next save empty the file.
+        if (read[1].year == 0) return {0, std::nullopt};
     }
     base = read;
     mm.yfirst = base[1].year;

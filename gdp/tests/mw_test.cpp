@@ -163,6 +163,19 @@ TEST_F(MainWindow, ADatabaseThatVanishedIsSavedUnderItsName) {
     EXPECT_EQ(testkit::readFile(path("gdp.txt")), records(2000, 3) + record(2003, 40, 20, 30, 10, 3));
 }
 
+TEST_F(MainWindow, OpeningAnEmptyDatabaseKeepsTheRowsForItsFirstSave) {
+    testkit::writeFile(path("gdp.txt"), records(2000, 3));
+    start();
+    testkit::writeFile(path("empty.txt"), {});
+    dialogs.files.push_back(path("empty.txt"));
+    press(mw(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(mw().caption(), Caption + "  - (empty.txt)");
+    EXPECT_EQ(mw().ic, 4);
+    EXPECT_EQ(column(0).size(), 5);
+    press(mw(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(testkit::readFile(path("empty.txt")), records(2000, 3));
+}
+
 TEST_F(MainWindow, CloseEmptiesThePanelAndDisablesSave) {
     testkit::writeFile(path("gdp.txt"), records(2000, 3));
     start();

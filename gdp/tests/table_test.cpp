@@ -154,6 +154,7 @@ TEST_F(DatabaseFile, AnEmptyDatabaseLeavesTheTableCountAndRange) {
     EXPECT_EQ(ic, 3);
     EXPECT_EQ(mm.yfirst, 1995);
     EXPECT_EQ(mm.ylast, 1996);
+    EXPECT_EQ(base[1], row(1995));
     EXPECT_EQ(base[2], row(1996));
 }
 
