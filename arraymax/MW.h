@@ -22,6 +22,8 @@ public:
 
     // The text of txt_Array with CR LF between its lines.
     QString arrayText();
+    // Where the next element goes: the number of elements plus 1.
+    int nextIdx() const { return elems.nextIdx(); }
 
 protected:
     ui::WindowDesign design() const override;
