@@ -66,6 +66,20 @@ QLineEdit *textBox(const char *name, QWidget *parent, int l, int t, int w, int h
     return box;
 }
 
+// A screen reader names a box after what stands beside it: the caption of its
+// label, or the title of its frame, without the closing punctuation.
+void nameAfter(QWidget *control, const QString &caption) {
+    QString name = caption;
+    while (name.endsWith(QLatin1Char(':')) || name.endsWith(QLatin1Char('.')))
+        name.chop(1);
+    control->setAccessibleName(name);
+}
+
+void nameAfter(QWidget *box, ui::Label *label) {
+    label->setBuddy(box);
+    nameAfter(box, label->caption());
+}
+
 QRadioButton *option(const char *name, const QString &caption, QWidget *parent, int l, int t, int w, int h) {
     auto *opt = named<QRadioButton>(name, caption, parent);
     ui::place(opt, l, t, w, h);
@@ -142,6 +156,11 @@ void MW::build(QWidget &client) {
     c->war->setFillColour(Grey);
     c->war->setBorderColour(ui::Highlight);
     ui::place(c->war, 6000, 3900, 255, 195);
+
+    nameAfter(c->txt_One, c->l_One);
+    nameAfter(c->txt_All, c->l_All);
+    nameAfter(c->txt_Array, c->Frame3->title());
+    nameAfter(c->war, c->Label2->caption());
 
     QWidget::setTabOrder(c->sel_One, c->sel_All);
     QWidget::setTabOrder(c->sel_All, c->txt_One);

@@ -1,0 +1,104 @@
+// What a screen reader and a keyboard user meet on the window: a name for
+// every control that takes input or acts, and the tab order of the window.
+#include "MW.h"
+#include "Program.h"
+#include "dialogs.h"
+#include "testkit.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+#include <gtest/gtest.h>
+
+using namespace arraymax;
+
+namespace {
+
+struct AccessibilityTest : ::testing::Test {
+    QTemporaryDir dir;
+    ui::ScriptedDialogs dialogs;
+    Program program{dir.path(), dialogs};
+
+    AccessibilityTest() {
+        program.forms().onLastUnload = [] {};
+        program.start();
+        QApplication::setActiveWindow(&program.mw().window());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&program.mw().window()));
+    }
+    ~AccessibilityTest() override {
+        program.mw().unload();
+        testkit::settle();
+    }
+    QWidget &window() { return program.mw().window(); }
+};
+
+QString accessibleName(QWidget *w) {
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+TEST_F(AccessibilityTest, EveryControlThatTakesInputOrActsHasAName) {
+    int controls = 0;
+    for (QWidget *w : window().findChildren<QWidget *>()) {
+        const bool input = qobject_cast<QLineEdit *>(w) || qobject_cast<QTextEdit *>(w) ||
+                           qobject_cast<QComboBox *>(w) || qobject_cast<QAbstractItemView *>(w);
+        auto *button = qobject_cast<QAbstractButton *>(w);
+        if ((!input && !button) || !w->isVisibleTo(&window())) continue;
+        ++controls;
+        EXPECT_FALSE(accessibleName(w).isEmpty()) << w->objectName().toStdString();
+        if (button && button->text().isEmpty()) {
+            EXPECT_FALSE(button->toolTip().isEmpty()) << "a picture-only button says what it does";
+        }
+    }
+    EXPECT_EQ(controls, 9);
+
+    const struct {
+        const char *control;
+        QString name;
+    } named[] = {
+        {"txt_One", QStringLiteral("Добавляемый элемент")},
+        {"txt_All", QStringLiteral("Добавляемый список")},
+        {"txt_Array", QStringLiteral("Полученный массив")},
+        {"war", QStringLiteral("Индикатор ввода")},
+    };
+    for (const auto &n : named)
+        EXPECT_EQ(accessibleName(window().findChild<QWidget *>(QString::fromLatin1(n.control))), n.name)
+            << n.control;
+}
+
+// The two option buttons are one stop for Tab, as option groups are on the
+// desktop: the arrow keys move between them, and mark neither.
+TEST_F(AccessibilityTest, TabWalksTheControlsInTheirOrderAndComesRound) {
+    auto *sel_One = window().findChild<QWidget *>(QStringLiteral("sel_One"));
+    QStringList chain;
+    for (QWidget *w = sel_One->nextInFocusChain(); w != sel_One; w = w->nextInFocusChain())
+        if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(&window())) chain << w->objectName();
+    EXPECT_EQ(chain.join(' ').toStdString(),
+              "sel_All txt_One txt_All txt_Array btn_End btn_Add btn_Max btn_Clear");
+
+    sel_One->setFocus();
+    QStringList walked = {QApplication::focusWidget()->objectName()};
+    for (int i = 0; i < 8; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget()->objectName();
+    }
+    EXPECT_EQ(walked.join(' ').toStdString(),
+              "sel_One txt_One txt_All txt_Array btn_End btn_Add btn_Max btn_Clear sel_One");
+
+    QTest::keyClick(sel_One, Qt::Key_Down);
+    auto *sel_All = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
+    ASSERT_TRUE(sel_All);
+    EXPECT_EQ(sel_All->objectName(), QStringLiteral("sel_All"));
+    EXPECT_FALSE(sel_All->isChecked());
+    QTest::keyClick(sel_All, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txt_One"));
+}
+
+} // namespace
