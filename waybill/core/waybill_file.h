@@ -41,7 +41,8 @@ core::Result<int> readWaybill(const QString &path, Records &readBuf, Records &re
 
 // Writes records 1 to n of recs, through saveBuf, as records 1 to n of the
 // file; everything after them stays. Either every record is written or the
-// file and saveBuf stay as they were.
+// file and saveBuf stay as they were. An empty name and a file that may not be
+// written (read-only) are refused.
 using WriteError = std::variant<core::FileError, Unstorable>;
 std::optional<WriteError> writeWaybill(const QString &path, int n, const Records &recs, Records &saveBuf);
 

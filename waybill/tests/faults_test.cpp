@@ -1,0 +1,457 @@
+// Files that cannot be read or written, and odd names from the file dialogs,
+// through the main window's Open and the editor's Save. A refusal shows one
+// error message naming the file, leaves every file as it was and the window's
+// memory as it was; a name that can be used touches that file alone.
+#include "Create.h"
+#include "MW.h"
+
+#include "core/waybill_file.h"
+
+#include "fixture.h"
+#include "recordfile.h"
+#include "toolkit.h"
+
+#include <QAction>
+#include <QDir>
+#include <QDirIterator>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <csignal>
+#include <map>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace waybill {
+namespace {
+
+using testing::recordBytes;
+
+// Every file and folder under root, with the bytes of each file.
+using Tree = std::map<QString, QByteArray>;
+
+Tree snapshot(const QString &root) {
+    Tree tree;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString name = QDir(root).relativeFilePath(path);
+        tree[name] = it.fileInfo().isDir() ? QByteArrayLiteral("<folder>") : testkit::readFile(path);
+    }
+    return tree;
+}
+
+QString describe(const Tree &before, const Tree &after) {
+    QStringList changes;
+    for (const auto &[name, bytes] : after) {
+        const auto old = before.find(name);
+        if (old == before.end())
+            changes << QStringLiteral("created ") + name;
+        else if (old->second != bytes)
+            changes << QStringLiteral("changed ") + name;
+    }
+    for (const auto &[name, bytes] : before)
+        if (!after.count(name)) changes << QStringLiteral("removed ") + name;
+    return changes.join(QStringLiteral(", "));
+}
+
+// How a case is run: in this process, as an unprivileged user so that file
+// permissions hold, or in a child whose files may grow to a given size only.
+enum class Run { Here, Unprivileged, SizeLimit };
+
+struct Case {
+    const char *id;
+    Run run = Run::Here;
+    // Makes what the case needs in the chosen folder; returns the answer of the dialog.
+    std::function<QString(const QString &chosen)> arrange;
+    // Runs after the windows hold their state and before the dialog answers.
+    std::function<void(const QString &chosen)> between = {};
+    // The reason the message gives; empty when the name is to be used.
+    QString reason = {};
+    // For a name that is used: the file it makes or reads, relative to the chosen folder.
+    QString used = {};
+    int limit = 0;   // bytes, for Run::SizeLimit
+    int hookErr = 0; // the staged write fails at once with this errno
+    int rows = 0;    // what an Open of a used name lists
+};
+
+std::ostream &operator<<(std::ostream &os, const Case &c) {
+    return os << c.id;
+}
+
+QString in(const QString &chosen, const QString &name) {
+    return chosen + QLatin1Char('/') + name;
+}
+
+const QString NotFound = QStringLiteral("файл или папка не найдены");
+const QString Denied = QStringLiteral("нет доступа");
+const QString Folder = QStringLiteral("на этом месте находится папка, а не файл");
+const QString NotAFolder = QStringLiteral("часть пути не является папкой");
+const QString TooLong = QStringLiteral("слишком длинное имя файла");
+const QString TooBig = QStringLiteral("файл слишком велик");
+
+QString longName(int units, QChar ch) {
+    return QString(units, ch) + QStringLiteral(".dat");
+}
+
+// The waybill that the main window opened earlier and the editor's records.
+const QByteArray Earlier = recordBytes("Old", "Town", "Nail", 7, 0.25f) +
+                           recordBytes("Old", "Town", "Screw", 8, 0.5f) +
+                           recordBytes("Old", "Town", "Bolt", 9, 0.75f);
+
+void mkdir(const QString &path) {
+    QDir().mkpath(path);
+}
+
+class Faults : public testing::VorbelTest, public ::testing::WithParamInterface<Case> {
+protected:
+    QString root, chosen;
+
+    void SetUp() override {
+        VorbelTest::SetUp();
+        root = path(QStringLiteral("root"));
+        chosen = in(root, QStringLiteral("chosen"));
+        mkdir(in(chosen, QStringLiteral("sub")));
+        testkit::writeFile(in(chosen, QStringLiteral("earlier.dat")), Earlier);
+        testkit::writeFile(in(chosen, QStringLiteral("a.dat")), Earlier.left(76));
+    }
+    void TearDown() override {
+        core::fileSystemHooks().beforeWrite = nullptr;
+        // Give the folders back their permissions, so that they can be removed.
+        QDirIterator it(root, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        ::chmod(QFile::encodeName(root).constData(), 0700);
+        while (it.hasNext())
+            ::chmod(QFile::encodeName(it.next()).constData(), 0700);
+        VorbelTest::TearDown();
+    }
+
+    // Runs `body` as the case asks; "" when every check held, else what failed.
+    QString run(const Case &c, const std::function<QString()> &body) {
+        if (c.run == Run::Here) return body();
+        const auto checked = [&] {
+            const QString failed = body();
+            if (!failed.isEmpty()) std::fprintf(stderr, "%s\n", qPrintable(failed));
+            return failed.isEmpty() ? 0 : 1;
+        };
+        int result = -1;
+        if (c.run == Run::Unprivileged) {
+            QStringList owned;
+            QDirIterator it(path(QString()), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            owned << dir.path();
+            while (it.hasNext())
+                owned << it.next();
+            result = testkit::runUnprivileged(checked, owned);
+        } else {
+            const pid_t child = ::fork();
+            if (child == 0) ::_exit(checked());
+            int status = 0;
+            if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
+                result = WEXITSTATUS(status);
+        }
+        return result == 0 ? QString() : QStringLiteral("the checks in the child failed (%1)").arg(result);
+    }
+
+    // The main window after a waybill was opened, closed and summed; the
+    // editor with two records added and a third being typed.
+    void prepare() {
+        program->start();
+        MW &mw = program->mw();
+        dialogs.files.push_back(in(chosen, QStringLiteral("earlier.dat")));
+        action("fl002")->trigger();
+        action("fl003")->trigger();
+        QTest::mouseClick(child<QPushButton>(mw, "btn_sum"), Qt::LeftButton);
+        action("fl001")->trigger();
+        const auto add = [&](const QString &post, const QString &quant) {
+            box("txt_quant")->clear();
+            box("txt_price")->clear();
+            testkit::type(box("txt_post"), post);
+            testkit::type(box("txt_dest"), QStringLiteral("Москва"));
+            testkit::type(box("txt_name"), QStringLiteral("Болт М6"));
+            testkit::type(box("txt_quant"), quant);
+            testkit::type(box("txt_price"), QStringLiteral("12.5"));
+            click("btn_add");
+        };
+        add(QStringLiteral("Завод"), QStringLiteral("100"));
+        add(QStringLiteral("Склад"), QStringLiteral("-3"));
+        testkit::type(box("txt_post"), QStringLiteral("Третий"));
+        dialogs.shown.clear();
+    }
+
+    QAction *action(const char *name) { return child<QAction>(program->mw(), name); }
+    QLineEdit *box(const char *name) { return child<QLineEdit>(program->create(), name); }
+    void click(const char *name) {
+        QTest::mouseClick(child<QPushButton>(program->create(), name), Qt::LeftButton);
+    }
+
+    // What may not change in the main window.
+    struct MainState {
+        Records recs, readBuf;
+        std::vector<QStringList> columns;
+        QString status, total;
+        bool openEnabled;
+        bool operator==(const MainState &) const = default;
+    };
+    MainState mainState() {
+        MW &mw = program->mw();
+        MainState s{mw.recs,
+                    mw.readBuf,
+                    {},
+                    child<ui::StatusBar>(mw, "stb")->panelText(),
+                    child<ui::Label>(mw, "l_summ")->caption(),
+                    action("fl002")->isEnabled()};
+        for (const char *name : {"post_list", "dest_list", "name_list", "quant_list", "price_list"}) {
+            QStringList items;
+            const auto *list = child<QListWidget>(mw, name);
+            for (int i = 0; i < list->count(); ++i)
+                items << list->item(i)->text();
+            s.columns.push_back(items);
+        }
+        return s;
+    }
+
+    // What may not change in the editor.
+    struct EditorState {
+        Records recs, saveBuf;
+        int recN, recCount, lastRec;
+        QString curPost, curDest, curName;
+        int curQuant;
+        float curPrice;
+        QStringList boxes;
+        QString counter;
+        bool operator==(const EditorState &) const = default;
+    };
+    EditorState editorState() {
+        Create &ed = program->create();
+        EditorState s{ed.recs,
+                      ed.saveBuf,
+                      ed.recN,
+                      ed.recCount,
+                      ed.lastRec,
+                      ed.curPost,
+                      ed.curDest.text(),
+                      ed.curName.text(),
+                      ed.curQuant,
+                      ed.curPrice,
+                      {},
+                      child<ui::Label>(ed, "l_recN")->caption()};
+        for (const char *name : {"txt_post", "txt_dest", "txt_name", "txt_quant", "txt_price", "txt_Fname"})
+            s.boxes << box(name)->text();
+        return s;
+    }
+
+    // One error message about the file, or none when the name is used.
+    QString checkMessage(const Case &c, const QString &answer) {
+        if (c.reason.isEmpty())
+            return dialogs.shown.empty() ? QString() : QStringLiteral("a message: ") + dialogs.shown[0].text;
+        if (dialogs.shown.size() != 1) return QStringLiteral("%1 messages").arg(dialogs.shown.size());
+        const auto &m = dialogs.shown[0];
+        if (m.style != 16 || m.title != QStringLiteral("Ошибка")) return QStringLiteral("style or title");
+        if (!m.text.contains(QStringLiteral("«%1»").arg(answer)) || !m.text.contains(c.reason))
+            return QStringLiteral("message: ") + m.text;
+        return {};
+    }
+
+    void injectWriteFault(const Case &c) {
+        if (c.hookErr) core::fileSystemHooks().beforeWrite = [err = c.hookErr](qint64) { return err; };
+        if (c.run == Run::SizeLimit) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{rlim_t(c.limit), RLIM_INFINITY};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+    }
+
+    // Prepares both windows, answers the dialog with the case's name and
+    // checks the outcome: the tree under root as expected, the message, memory.
+    void runOpen(const Case &c) { runCase(c, true); }
+    void runSave(const Case &c) { runCase(c, false); }
+
+    void runCase(const Case &c, bool open) {
+        const QString answer = c.arrange(chosen);
+        Tree before;
+        const bool here = c.run == Run::Here;
+        const auto body = [&]() -> QString {
+            prepare();
+            if (c.between) c.between(chosen);
+            if (here) before = snapshot(root);
+            const MainState main = mainState();
+            const EditorState editor = editorState();
+            dialogs.files.push_back(answer);
+            if (open) {
+                action("fl002")->trigger();
+            } else {
+                injectWriteFault(c);
+                click("btn_create");
+                core::fileSystemHooks().beforeWrite = nullptr;
+            }
+            if (const QString m = checkMessage(c, answer); !m.isEmpty()) return m;
+            if (!c.reason.isEmpty() || answer.isEmpty()) {
+                if (!(mainState() == main)) return QStringLiteral("the main window changed");
+                if (!(editorState() == editor)) return QStringLiteral("the editor changed");
+                return {};
+            }
+            if (open) {
+                const MainState now = mainState();
+                if (now.openEnabled || now.columns[4].size() != c.rows) return QStringLiteral("not listed");
+            } else {
+                EditorState expected = editor;
+                for (int r = 1; r <= editor.recCount; ++r)
+                    expected.saveBuf(r) = editor.recs(r);
+                if (!(editorState() == expected)) return QStringLiteral("the editor changed");
+            }
+            return {};
+        };
+        if (!here) before = snapshot(root);
+        ASSERT_EQ(run(c, body), QString());
+        if (!here && c.between) FAIL() << "cases that change files between steps run here";
+
+        Tree expected = before;
+        if (!c.reason.isEmpty() || c.used.isEmpty()) {
+            EXPECT_EQ(describe(before, snapshot(root)), QString());
+            return;
+        }
+        const QString used = QDir(root).relativeFilePath(QDir::cleanPath(in(chosen, c.used)));
+        if (open) {
+            if (!expected.count(used)) expected[used] = QByteArray();
+        } else {
+            expected[used] = savedBytes();
+        }
+        EXPECT_EQ(describe(expected, snapshot(root)), QString());
+        EXPECT_EQ(snapshot(root), expected);
+    }
+
+    // The editor's three records, as prepare() leaves them.
+    QByteArray savedBytes() {
+        Records recs;
+        recs(1).post = QStringLiteral("Завод");
+        recs(2).post = QStringLiteral("Склад");
+        for (int r = 1; r <= 2; ++r) {
+            recs(r).dest = QStringLiteral("Москва");
+            recs(r).name = QStringLiteral("Болт М6");
+            recs(r).price = 12.5f;
+        }
+        recs(1).quant = 100;
+        recs(2).quant = 3; // the minus sign typed first empties the box
+        QByteArray bytes;
+        for (int r = 1; r <= 3; ++r)
+            bytes += std::get<QByteArray>(encodeRecord(recs(r)));
+        return bytes;
+    }
+};
+
+const auto named = [](const char *name) {
+    return [name](const QString &chosen) { return in(chosen, name); };
+};
+const auto nameOf = [](QString name) { return [name](const QString &chosen) { return in(chosen, name); }; };
+const auto chmodded = [](const char *name, const char *target, mode_t mode) {
+    return [=](const QString &chosen) {
+        ::chmod(QFile::encodeName(in(chosen, target)).constData(), mode);
+        return in(chosen, name);
+    };
+};
+const auto removeFile = [](const QString &chosen) {
+    QFile::remove(in(chosen, QStringLiteral("earlier.dat")));
+};
+
+// Cases for both dialogs: a name the user may give in either.
+std::vector<Case> badNames() {
+    const auto listed = [](Case c, int rows) {
+        c.rows = rows;
+        return c;
+    };
+    std::vector<Case> cases = {
+        {"MissingFolder", Run::Here, named("missing/w.dat"), {}, NotFound},
+        {"ExistingFolder", Run::Here, named("sub"), {}, Folder},
+        {"DotDot", Run::Here, named(".."), {}, Folder},
+        {"DotDotOfMissingFolder", Run::Here, named("missing/../w.dat"), {}, NotFound},
+        {"UnderAFile", Run::Here, named("earlier.dat/w.dat"), {}, NotAFolder},
+        {"TrailingSeparator", Run::Here, named("earlier.dat/"), {}, NotAFolder},
+        {"LongLatin", Run::Here, nameOf(longName(252, QLatin1Char('x'))), {}, TooLong},
+        {"LongCyrillic", Run::Here, nameOf(longName(126, QChar(0x0436))), {}, TooLong},
+        {"LongPath",
+         Run::Here,
+         nameOf(QStringLiteral("a/").repeated(2100) + QStringLiteral("w.dat")),
+         {},
+         TooLong},
+        listed({"DotDotBack", Run::Here, named("sub/../earlier.dat"), {}, {}, QStringLiteral("earlier.dat")},
+               3),
+        {"Star", Run::Here, named("*.dat"), {}, {}, QStringLiteral("*.dat")},
+        {"Question", Run::Here, named("?.dat"), {}, {}, QStringLiteral("?.dat")},
+        {"Brackets", Run::Here, named("[ae]*.dat"), {}, {}, QStringLiteral("[ae]*.dat")},
+        {"Backslash", Run::Here, named("sub\\w.dat"), {}, {}, QStringLiteral("sub\\w.dat")},
+        {"DenyingFolder", Run::Unprivileged, chmodded("sub/w.dat", "sub", 0600), {}, Denied},
+        {"ReadOnlyFolder", Run::Unprivileged, chmodded("new.dat", ".", 0555), {}, Denied},
+        {"UnreadableFile", Run::Unprivileged, chmodded("earlier.dat", "earlier.dat", 0200), {}, Denied},
+        {"FolderInPlaceOfTheFile", Run::Here, named("earlier.dat"),
+         [](const QString &chosen) {
+             QFile::remove(in(chosen, QStringLiteral("earlier.dat")));
+             mkdir(in(chosen, QStringLiteral("earlier.dat/inner")));
+         },
+         Folder},
+    };
+    return cases;
+}
+
+std::vector<Case> openCases() {
+    std::vector<Case> cases = badNames();
+    cases.push_back({"EmptyName", Run::Here, [](const QString &) { return QString(); }});
+    Case readOnly{"ReadOnlyFile",
+                  Run::Unprivileged,
+                  chmodded("earlier.dat", "earlier.dat", 0444),
+                  {},
+                  {},
+                  QStringLiteral("earlier.dat")};
+    readOnly.rows = 3;
+    cases.push_back(readOnly);
+    return cases;
+}
+
+std::vector<Case> saveCases() {
+    std::vector<Case> cases = badNames();
+    const auto earlier = named("earlier.dat");
+    const std::vector<Case> more = {
+        {"EmptyName", Run::Here, [](const QString &) { return QString(); }, {}, NotFound},
+        {"ReadOnlyFile", Run::Unprivileged, chmodded("earlier.dat", "earlier.dat", 0444), {}, Denied},
+        {"ReadOnlyFolderOverAFile", Run::Unprivileged, chmodded("earlier.dat", ".", 0555), {}, Denied},
+        {"DeletedAfterOpen", Run::Here, earlier, removeFile, {}, QStringLiteral("earlier.dat")},
+        {"FolderDeletedBeforeSave", Run::Here, named("gone/w.dat"),
+         [](const QString &chosen) { QDir(in(chosen, QStringLiteral("gone"))).removeRecursively(); },
+         NotFound},
+        {"DiskFull", Run::Here, earlier, {}, QStringLiteral("на диске нет места"), {}, 0, ENOSPC},
+        {"DeviceFails", Run::Here, earlier, {}, QStringLiteral("ошибка ввода-вывода"), {}, 0, EIO},
+        {"SizeLimit0", Run::SizeLimit, earlier, {}, TooBig, {}, 0},
+        {"SizeLimit1", Run::SizeLimit, earlier, {}, TooBig, {}, 1},
+        {"SizeLimit76", Run::SizeLimit, earlier, {}, TooBig, {}, 76},
+        {"SizeLimit150", Run::SizeLimit, earlier, {}, TooBig, {}, 150},
+        {"SizeLimit227", Run::SizeLimit, earlier, {}, TooBig, {}, 227},
+    };
+    cases.insert(cases.end(), more.begin(), more.end());
+    return cases;
+}
+
+class OpenFaults : public Faults {};
+class SaveFaults : public Faults {
+protected:
+    void SetUp() override {
+        Faults::SetUp();
+        mkdir(in(chosen, QStringLiteral("gone")));
+    }
+};
+
+TEST_P(OpenFaults, Open) {
+    runOpen(GetParam());
+}
+
+TEST_P(SaveFaults, Save) {
+    runSave(GetParam());
+}
+
+const auto caseName = [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.id); };
+INSTANTIATE_TEST_SUITE_P(Names, OpenFaults, ::testing::ValuesIn(openCases()), caseName);
+INSTANTIATE_TEST_SUITE_P(Names, SaveFaults, ::testing::ValuesIn(saveCases()), caseName);
+
+} // namespace
+} // namespace waybill
