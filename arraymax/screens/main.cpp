@@ -1,0 +1,67 @@
+// Pictures of the window for the documentation: arraymax_screens <outdir>
+// saves the window as it opens and after a short list has been taken.
+#include "MW.h"
+#include "Program.h"
+#include "application.h"
+#include "dialogs.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+// Lets the window take its place and paint, so that the picture shows it whole.
+void settle() {
+    for (int i = 0; i < 10; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
+}
+
+bool save(QWidget &window, const QString &folder, const QString &name) {
+    settle();
+    const QString path = folder + QStringLiteral("/Pellix-") + name + QStringLiteral(".png");
+    if (window.grab().save(path)) return true;
+    QTextStream(stderr) << "cannot write " << path << '\n';
+    return false;
+}
+
+template <typename T> T *control(QWidget &window, const char *name) {
+    return window.findChild<T *>(QString::fromLatin1(name));
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    ui::setUpApplication(app);
+    if (argc != 2) {
+        std::fputs("usage: arraymax_screens <outdir>\n", stderr);
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+
+    QTemporaryDir folder;
+    ui::ScriptedDialogs dialogs;
+    arraymax::Program program(folder.path(), dialogs);
+    program.forms().onLastUnload = [] {};
+    program.start();
+    QWidget &window = program.mw().window();
+    bool ok = save(window, out, QStringLiteral("MW"));
+
+    control<QAbstractButton>(window, "sel_All")->click();
+    control<QLineEdit>(window, "txt_All")->setText(QStringLiteral("12 7 -3 45 7 45 0"));
+    control<QAbstractButton>(window, "btn_End")->click();
+    ok = save(window, out, QStringLiteral("MW-End")) && ok;
+
+    program.mw().unload();
+    return ok && dialogs.shown.empty() ? 0 : 1;
+}
