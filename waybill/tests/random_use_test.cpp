@@ -1,0 +1,302 @@
+// Random use of the three windows: keystrokes, pastes, clicks, menu commands,
+// closing and showing again, with message boxes and file dialogs answered at
+// random. After every step the windows must hold their invariants; a failure
+// names the seed, the step and the last actions, so that the run can be
+// replayed.
+#include "Create.h"
+#include "MW.h"
+#include "Program.h"
+#include "about.h"
+
+#include "fixture.h"
+
+#include "conv.h"
+#include "toolkit.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <array>
+#include <deque>
+#include <random>
+
+namespace waybill {
+namespace {
+
+using testing::numberedRecords;
+
+const QString SumCaption = QStringLiteral("Общая сумма по всем товарам: ");
+const QString NoWaybill = QStringLiteral("Состояние : Загрузите нужный файл.");
+const QString WaybillShown = QStringLiteral("Состояние : Выполните необходимые действия.");
+
+// Typed a key at a time.
+const QString Keys = QStringLiteral("0123456789012345-+.,eEdD жЁя№zZ%\t");
+// Pasted whole: long texts, other alphabets, negative numbers, exponents.
+const QStringList Pastes = {
+    QStringLiteral("Поставщик товаров и услуг").repeated(12),
+    QStringLiteral("x").repeated(21),
+    QStringLiteral("Hello, world"),
+    QStringLiteral("货物运输"),
+    QStringLiteral("🚚 грузовик"),
+    QStringLiteral("Ελλάδα"),
+    QStringLiteral("-12"),
+    QStringLiteral("-0.5"),
+    QStringLiteral("1E5"),
+    QStringLiteral("9E9"),
+    QStringLiteral("3.4E38"),
+    QStringLiteral("3.5E38"),
+    QStringLiteral("1D3"),
+    QStringLiteral("-32768"),
+    QStringLiteral("12345678901"),
+    QStringLiteral("7"),
+    QStringLiteral("2.5e-46"),
+    QStringLiteral("a\tb"),
+    QString(),
+};
+const std::array<Qt::Key, 11> Special = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,
+                                         Qt::Key_Home,      Qt::Key_End,    Qt::Key_Tab,  Qt::Key_Return,
+                                         Qt::Key_Escape,    Qt::Key_Up,     Qt::Key_Down};
+const char *const EditorBoxes[] = {"txt_post", "txt_dest", "txt_name", "txt_quant", "txt_price", "txt_Fname"};
+const char *const EditorButtons[] = {"btn_add",  "btn_add",  "btn_add",   "btn_erase",
+                                     "btn_next", "btn_prev", "btn_create"};
+const char *const Columns[] = {"post_list", "dest_list", "name_list", "quant_list", "price_list"};
+
+enum Window { Main, Editor, About };
+
+class RandomUse {
+public:
+    explicit RandomUse(uint32_t seed) : rng_(seed), program_(dir_.path(), dialogs_) {
+        program_.forms().onLastUnload = [this] { ++ends_; };
+        testkit::writeFile(file("w3.dat"), numberedRecords(3));
+        testkit::writeFile(file("w25.dat"), numberedRecords(25));
+        QByteArray noise(400, '\0');
+        for (char &b : noise)
+            b = char(pick(256));
+        testkit::writeFile(file("noise.dat"), noise);
+        QDir(dir_.path()).mkdir(QStringLiteral("folder"));
+        program_.start();
+    }
+    ~RandomUse() {
+        for (ui::Form *form :
+             std::initializer_list<ui::Form *>{&program_.create(), &program_.aboutWindow(), &program_.mw()})
+            form->unload();
+        testkit::settle();
+    }
+
+    std::array<int, 3> steps{};
+
+    // One random action on one window; returns what it did.
+    QString step() {
+        const int roll = pick(100);
+        const Window w = roll < 30 ? Main : roll < 85 ? Editor : About;
+        ++steps[w];
+        if (pick(3) == 0) dialogs_.answers.push_back(std::array{ui::Ok, ui::Yes, ui::No}[pick(3)]);
+        if (pick(2) == 0) dialogs_.files.push_back(fileAnswer());
+        QString done;
+        if (w == Main) done = onMain();
+        if (w == Editor) done = onEditor();
+        if (w == About) done = onAbout();
+        testkit::settle();
+        dialogs_.answers.clear();
+        dialogs_.files.clear();
+        return done;
+    }
+
+    // The broken invariant, or "".
+    QString broken() {
+        QStringList wrong;
+        const auto expect = [&](bool ok, const QString &what) {
+            if (!ok) wrong << what;
+        };
+        const Create &ed = program_.create();
+        expect(ed.recN >= 1 && ed.recN <= 20, QStringLiteral("recN %1").arg(ed.recN));
+        expect(ed.recCount >= 1 && ed.recCount <= 20, QStringLiteral("recCount %1").arg(ed.recCount));
+        expect(ed.lastRec >= 1 && ed.lastRec <= 20, QStringLiteral("lastRec %1").arg(ed.lastRec));
+        expect(ed.curPost.size() <= 20 && ed.curDest.text().size() == 20 && ed.curName.text().size() == 30,
+               QStringLiteral("buffer widths"));
+        if (ed.isLoaded()) {
+            const int limits[] = {20, 20, 30, 4, 10};
+            for (int i = 0; i < 5; ++i) {
+                const QString text = box(EditorBoxes[i])->text();
+                expect(text.size() <= limits[i], QStringLiteral("%1 holds %2").arg(EditorBoxes[i], text));
+            }
+            const QString quant = box("txt_quant")->text();
+            expect(quant.isEmpty() || core::lastIsDigit(quant), QStringLiteral("txt_quant holds ") + quant);
+            expect(child<ui::Label>(program_.create(), "l_recN")->caption() ==
+                       core::numText(ed.recN) + QStringLiteral(" из ") + core::numText(ed.recCount),
+                   QStringLiteral("counter"));
+        }
+        MW &mw = program_.mw();
+        if (mw.isLoaded()) {
+            const int rows = child<QListWidget>(mw, Columns[0])->count();
+            for (const char *name : Columns)
+                expect(child<QListWidget>(mw, name)->count() == rows, QStringLiteral("column ") + name);
+            expect(rows <= 20, QStringLiteral("%1 rows").arg(rows));
+            const bool open = child<QAction>(mw, "fl002")->isEnabled();
+            const QString status = child<ui::StatusBar>(mw, "stb")->panelText();
+            expect(open ? rows == 0 && status == NoWaybill : status == WaybillShown, QStringLiteral("state"));
+            expect(child<ui::Label>(mw, "l_summ")->caption().startsWith(SumCaption), QStringLiteral("total"));
+        }
+        if (ends_ > 0) expect(program_.forms().loadedCount() == 0, QStringLiteral("ended with windows open"));
+        ends_ = 0;
+        for (const auto &m : dialogs_.shown)
+            expect(!m.title.isEmpty() && !m.text.isEmpty() &&
+                       (m.style == 16 || m.style == 48 || m.style == 64 || m.style == 68),
+                   QStringLiteral("message ") + m.text);
+        dialogs_.shown.clear();
+        return wrong.join(QStringLiteral("; "));
+    }
+
+private:
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    QString file(const char *name) const { return dir_.filePath(QString::fromUtf8(name)); }
+
+    std::optional<QString> fileAnswer() {
+        const int k = pick(10);
+        if (k == 0) return std::nullopt;
+        const char *names[] = {"w3.dat",        "w25.dat", "noise.dat", "saved.dat", "saved.dat",
+                               "missing/x.dat", "folder",  "new.dat",   "*.dat"};
+        return file(names[k - 1]);
+    }
+
+    template <typename T> T *child(ui::Form &form, const char *name) {
+        return form.window().findChild<T *>(QString::fromLatin1(name));
+    }
+    QLineEdit *box(const char *name) { return child<QLineEdit>(program_.create(), name); }
+
+    void ensureMain() {
+        if (!program_.mw().isLoaded()) program_.mw().show();
+    }
+    QString menu(const char *name) {
+        ensureMain();
+        child<QAction>(program_.mw(), name)->trigger();
+        return QString::fromLatin1(name);
+    }
+
+    QString typeInto(QWidget *w, const QString &what) {
+        const int roll = pick(10);
+        if (roll < 5) {
+            QString text;
+            for (int n = 1 + pick(6); n > 0; --n)
+                text += Keys.at(pick(int(Keys.size())));
+            testkit::type(w, text);
+            return what + QStringLiteral(" typed ") + text;
+        }
+        if (roll < 8) {
+            const Qt::Key key = Special.at(size_t(pick(int(Special.size()))));
+            QTest::keyClick(w, key);
+            return what + QStringLiteral(" key %1").arg(int(key));
+        }
+        const QString text = Pastes.at(pick(int(Pastes.size())));
+        QApplication::clipboard()->setText(text);
+        if (pick(2)) QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        return what + QStringLiteral(" pasted ") + text.left(20);
+    }
+
+    QString onMain() {
+        ensureMain();
+        MW &mw = program_.mw();
+        const int roll = pick(100);
+        if (roll < 12) return menu("fl002");
+        if (roll < 20) return menu("fl003");
+        if (roll < 32) {
+            QTest::mouseClick(child<QPushButton>(mw, "btn_sum"), Qt::LeftButton);
+            return QStringLiteral("btn_sum");
+        }
+        if (roll < 36) return menu("fl001");
+        if (roll < 39) return menu("ab002");
+        if (roll < 41) return menu("ab001");
+        if (roll < 43) return menu("fl005");
+        if (roll < 44) {
+            mw.window().close();
+            return QStringLiteral("MW closed");
+        }
+        auto *list = child<QListWidget>(mw, Columns[pick(5)]);
+        if (roll < 70) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5 + pick(60), 5 + pick(250)));
+            return QStringLiteral("list clicked");
+        }
+        return typeInto(list, QStringLiteral("list"));
+    }
+
+    QString onEditor() {
+        Create &ed = program_.create();
+        if (!ed.isLoaded()) return menu("fl001");
+        const int roll = pick(100);
+        if (roll < 55) {
+            const char *name = EditorBoxes[pick(5)];
+            return typeInto(box(name), QString::fromLatin1(name));
+        }
+        if (roll < 90) {
+            const char *name = EditorButtons[pick(int(std::size(EditorButtons)))];
+            if (QString::fromLatin1(name) == QStringLiteral("btn_create") && pick(3)) name = "btn_add";
+            QTest::mouseClick(child<QPushButton>(ed, name), Qt::LeftButton);
+            return QString::fromLatin1(name);
+        }
+        if (roll < 96) {
+            QTest::mouseClick(box("txt_Fname"), Qt::LeftButton);
+            return typeInto(box("txt_Fname"), QStringLiteral("txt_Fname"));
+        }
+        if (roll < 99) {
+            QTest::mouseClick(&ed.window(), Qt::LeftButton, {}, QPoint(pick(400), pick(200)));
+            return QStringLiteral("editor clicked");
+        }
+        ed.window().close();
+        return QStringLiteral("editor closed");
+    }
+
+    QString onAbout() {
+        about &ab = program_.aboutWindow();
+        if (!ab.isLoaded()) return menu("ab002");
+        const int roll = pick(10);
+        if (roll < 3) {
+            QTest::mouseClick(child<QPushButton>(ab, "cmdOK"), Qt::LeftButton);
+            return QStringLiteral("cmdOK");
+        }
+        if (roll < 5) {
+            QTest::keyClick(&ab.window(), pick(2) ? Qt::Key_Escape : Qt::Key_Return);
+            return QStringLiteral("about key");
+        }
+        if (roll < 6) {
+            ab.window().close();
+            return QStringLiteral("about closed");
+        }
+        QTest::mouseClick(&ab.window(), Qt::LeftButton, {}, QPoint(pick(380), pick(230)));
+        return QStringLiteral("about clicked");
+    }
+
+    std::mt19937 rng_;
+    QTemporaryDir dir_;
+    ui::ScriptedDialogs dialogs_;
+    Program program_;
+    int ends_ = 0;
+};
+
+TEST(RandomUse, EveryWindowKeepsItsInvariants) {
+    constexpr int Steps = 4000;
+    std::array<int, 3> total{};
+    for (const uint32_t seed : {20240611u, 7u, 31337u}) {
+        RandomUse run(seed);
+        std::deque<QString> last;
+        for (int i = 1; i <= Steps; ++i) {
+            last.push_back(run.step());
+            if (last.size() > 6) last.pop_front();
+            if (const QString wrong = run.broken(); !wrong.isEmpty()) {
+                ADD_FAILURE() << "seed " << seed << ", step " << i << ": " << wrong.toStdString()
+                              << "\n  after: "
+                              << QStringList(last.begin(), last.end()).join(" | ").toStdString();
+                break;
+            }
+        }
+        for (int w = 0; w < 3; ++w)
+            total[size_t(w)] += run.steps[size_t(w)];
+    }
+    std::printf("random use: %d steps on MW, %d on Create, %d on about\n", total[0], total[1], total[2]);
+}
+
+} // namespace
+} // namespace waybill
