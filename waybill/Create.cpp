@@ -35,6 +35,12 @@ private:
     std::function<void()> click_;
 };
 
+// An arrow shows no caption: a screen reader and the tooltip say what it does.
+void pictureButtonText(QPushButton *button, const QString &text) {
+    button->setAccessibleName(text);
+    button->setToolTip(text);
+}
+
 QString counterText(int recN, int recCount) {
     return core::numText(recN) + QStringLiteral(" из ") + core::numText(recCount);
 }
@@ -81,6 +87,8 @@ void Create::build(QWidget &client) {
         ui::place(label, 60, top + 60, 1875, 255);
         auto *text = new QLineEdit(Frame2);
         named(text, boxName);
+        text->setAccessibleName(caption);
+        label->setBuddy(text);
         ui::place(text, 2040, top, width, 285);
         QObject::connect(text, &QLineEdit::textChanged, text, [this, change] { (this->*change)(); });
         return text;
@@ -115,6 +123,7 @@ void Create::build(QWidget &client) {
     named(c_->l_recN, "l_recN");
     c_->l_recN->setFont(ui::sansSerif(8.25, true));
     c_->l_recN->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    c_->l_recN->setAccessibleDescription(Label6->caption());
     ui::place(c_->l_recN, 420, 2040, 1215, 255);
 
     const auto button = [&](QWidget *parent, const char *name, const QString &caption, int left, int top,
@@ -128,12 +137,14 @@ void Create::build(QWidget &client) {
     };
     c_->btn_prev = button(Frame2, "btn_prev", QString(), 2760, 2040, 615, &Create::btn_prev_Click);
     c_->btn_prev->setIcon(QIcon(QStringLiteral(":/waybill/images/left.png")));
+    pictureButtonText(c_->btn_prev, QStringLiteral("Предыдущая запись"));
     c_->btn_add = button(Frame2, "btn_add", QStringLiteral("Добавить запись"), 3420, 1860, 2535,
                          &Create::btn_add_Click);
     c_->btn_erase = button(Frame2, "btn_erase", QStringLiteral("Удалить запись"), 3420, 2220, 2535,
                            &Create::btn_erase_Click);
     c_->btn_next = button(Frame2, "btn_next", QString(), 6000, 2040, 675, &Create::btn_next_Click);
     c_->btn_next->setIcon(QIcon(QStringLiteral(":/waybill/images/right.png")));
+    pictureButtonText(c_->btn_next, QStringLiteral("Следующая запись"));
 
     auto *Frame1 = new QGroupBox(QStringLiteral("Файл"), &client);
     named(Frame1, "Frame1");
@@ -143,6 +154,7 @@ void Create::build(QWidget &client) {
     c_->txt_Fname = new QLineEdit(QStringLiteral("Имя файла"), Frame1);
     named(c_->txt_Fname, "txt_Fname");
     c_->txt_Fname->setAlignment(Qt::AlignCenter);
+    c_->txt_Fname->setAccessibleName(QStringLiteral("Имя файла"));
     ui::place(c_->txt_Fname, 2100, 240, 4755, 315);
     new ClickFilter(c_->txt_Fname, [this] { txt_Fname_Click(); });
 }

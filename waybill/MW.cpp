@@ -108,6 +108,8 @@ void MW::build(QWidget &client) {
         ui::place(label, col.left, 300, col.width, 255);
         auto *list = new QListWidget(Frame1);
         named(list, col.list);
+        list->setAccessibleName(col.caption);
+        label->setBuddy(list);
         ui::place(list, col.left, 540, col.width, 4155);
         c_.get()->*col.member = list;
     }

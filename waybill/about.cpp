@@ -45,6 +45,7 @@ void about::build(QWidget &client) {
     named(picIcon, "picIcon");
     const QPixmap icon(QStringLiteral(":/waybill/images/road.png"));
     picIcon->setPixmap(icon);
+    picIcon->setAccessibleName(QStringLiteral("Значок программы"));
     picIcon->setGeometry(ui::twips(240), ui::twips(240), icon.width(), icon.height());
 
     const auto label = [&](const char *name, const QString &caption, int left, int top, int width,

@@ -1,0 +1,83 @@
+// What a screen reader finds in the windows: a name for every box, list and
+// button, a tooltip for the arrow buttons, and the tab order of the controls.
+#include "Create.h"
+#include "MW.h"
+#include "about.h"
+
+#include "fixture.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace waybill {
+namespace {
+
+class Accessibility : public testing::VorbelTest {
+protected:
+    void SetUp() override {
+        VorbelTest::SetUp();
+        program->start();
+        program->create().show();
+        program->aboutWindow().show();
+    }
+    std::vector<ui::Form *> windows() {
+        return {&program->mw(), &program->create(), &program->aboutWindow()};
+    }
+};
+
+QString spokenName(QWidget *w) {
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+// The controls that Tab reaches, in the order it reaches them.
+QStringList tabOrder(QWidget &window) {
+    QStringList order;
+    QWidget *w = &window;
+    do {
+        w = w->nextInFocusChain();
+        if (w->isWindow() || !(w->focusPolicy() & Qt::TabFocus) || !w->isVisibleTo(&window)) continue;
+        if (!w->objectName().isEmpty()) order << w->objectName();
+    } while (w != &window);
+    return order;
+}
+
+TEST_F(Accessibility, EveryControlHasANameAndEveryPictureButtonATooltip) {
+    int controls = 0;
+    for (ui::Form *form : windows()) {
+        for (QWidget *w : form->window().findChildren<QWidget *>()) {
+            if (!qobject_cast<QLineEdit *>(w) && !qobject_cast<QListWidget *>(w) &&
+                !qobject_cast<QAbstractButton *>(w))
+                continue;
+            if (w->objectName().startsWith(QStringLiteral("qt_")))
+                continue; // Qt's own, as the menu bar's overflow
+            ++controls;
+            SCOPED_TRACE(w->objectName().toStdString());
+            EXPECT_FALSE(spokenName(w).isEmpty());
+            if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->text().isEmpty()) {
+                EXPECT_EQ(b->toolTip(), spokenName(w));
+            }
+        }
+    }
+    EXPECT_EQ(controls, 6 + 11 + 1);
+    EXPECT_EQ(spokenName(child<QLineEdit>(program->create(), "txt_dest")),
+              QStringLiteral("Пункт назначения"));
+    EXPECT_EQ(spokenName(child<QListWidget>(program->mw(), "quant_list")),
+              QStringLiteral("Количество (шт.)"));
+    EXPECT_EQ(spokenName(child<QAbstractButton>(program->create(), "btn_next")),
+              QStringLiteral("Следующая запись"));
+}
+
+TEST_F(Accessibility, TabFollowsTheControlsInTheirOrder) {
+    EXPECT_EQ(tabOrder(program->mw().window()),
+              QStringList({"post_list", "dest_list", "name_list", "quant_list", "price_list", "btn_sum"}));
+    EXPECT_EQ(tabOrder(program->create().window()),
+              QStringList({"txt_post", "txt_dest", "txt_name", "txt_quant", "txt_price", "btn_prev",
+                           "btn_add", "btn_erase", "btn_next", "btn_create", "txt_Fname"}));
+    EXPECT_EQ(tabOrder(program->aboutWindow().window()), QStringList{"cmdOK"});
+}
+
+} // namespace
+} // namespace waybill
