@@ -1,6 +1,6 @@
 #include "MW.h"
 
-#include "FrameBox.h"
+#include "frame.h"
 #include "Program.h"
 #include "WrapButton.h"
 #include "about_authors.h"
@@ -32,7 +32,7 @@ template <typename T, typename... Args> T *named(const char *name, Args &&...arg
 }
 
 QGroupBox *frame(const char *name, const QString &caption, QWidget *parent, int l, int t, int w, int h) {
-    auto *box = named<FrameBox>(name, caption, parent);
+    auto *box = named<ui::Frame>(name, caption, parent);
     ui::place(box, l, t, w, h);
     return box;
 }

@@ -1,13 +1,13 @@
-#include "FrameBox.h"
+#include "frame.h"
 
 #include <QStylePainter>
 #include <qdrawutil.h>
 
-namespace arraymax {
+namespace ui {
 
-FrameBox::FrameBox(const QString &caption, QWidget *parent) : QGroupBox(caption, parent) {}
+Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent) {}
 
-void FrameBox::paintEvent(QPaintEvent *) {
+void Frame::paintEvent(QPaintEvent *) {
     QStylePainter painter(this);
     const QFontMetrics metrics(font());
     const bool captioned = !title().isEmpty();
@@ -24,4 +24,4 @@ void FrameBox::paintEvent(QPaintEvent *) {
                           title(), QPalette::WindowText);
 }
 
-} // namespace arraymax
+} // namespace ui
