@@ -74,30 +74,29 @@ int ScriptedDialogs::messageBox(const QString &text, int style, const QString &t
     return answer;
 }
 
-std::optional<QString> ScriptedDialogs::openFile(const QString &) {
-    opened.emplace_back(QStringLiteral("open"));
+std::optional<QString> ScriptedDialogs::nextFile(const char *kind) {
+    opened.emplace_back(QString::fromLatin1(kind));
     if (files.empty()) return std::nullopt;
     auto answer = files.front();
     files.pop_front();
     return answer;
 }
 
+std::optional<QString> ScriptedDialogs::openFile(const QString &) {
+    return nextFile("open");
+}
 std::optional<QString> ScriptedDialogs::saveFile(const QString &) {
-    opened.emplace_back(QStringLiteral("save"));
-    if (files.empty()) return std::nullopt;
-    auto answer = files.front();
-    files.pop_front();
-    return answer;
+    return nextFile("save");
 }
 
 bool FileDialog::showOpen() {
-    const auto path = dialogs_.openFile(FileName);
-    if (path) FileName = *path;
-    return path.has_value();
+    return take(dialogs_.openFile(FileName));
+}
+bool FileDialog::showSave() {
+    return take(dialogs_.saveFile(FileName));
 }
 
-bool FileDialog::showSave() {
-    const auto path = dialogs_.saveFile(FileName);
+bool FileDialog::take(const std::optional<QString> &path) {
     if (path) FileName = *path;
     return path.has_value();
 }

@@ -53,6 +53,9 @@ public:
     int messageBox(const QString &text, int style, const QString &title) override;
     std::optional<QString> openFile(const QString &current) override;
     std::optional<QString> saveFile(const QString &current) override;
+
+private:
+    std::optional<QString> nextFile(const char *kind);
 };
 
 // A file dialog control: keeps the file name between uses; a cancel leaves it.
@@ -64,6 +67,7 @@ public:
     bool showSave();
 
 private:
+    bool take(const std::optional<QString> &path);
     Dialogs &dialogs_;
 };
 

@@ -35,23 +35,25 @@ QColor colour(uint32_t value) {
     return QColor(int(value & 0xFF), int(value >> 8 & 0xFF), int(value >> 16 & 0xFF));
 }
 
-void setBackColour(QWidget *control, uint32_t value) {
+namespace {
+
+void setRoles(QWidget *control, uint32_t value, std::initializer_list<QPalette::ColorRole> roles) {
     QPalette palette = control->palette();
     const QColor c = colour(value);
-    palette.setColor(QPalette::Base, c);
-    palette.setColor(QPalette::Window, c);
-    palette.setColor(QPalette::Button, c);
+    for (QPalette::ColorRole role : roles)
+        palette.setColor(role, c);
     control->setPalette(palette);
+}
+
+} // namespace
+
+void setBackColour(QWidget *control, uint32_t value) {
+    setRoles(control, value, {QPalette::Base, QPalette::Window, QPalette::Button});
     control->setAutoFillBackground(true);
 }
 
 void setForeColour(QWidget *control, uint32_t value) {
-    QPalette palette = control->palette();
-    const QColor c = colour(value);
-    palette.setColor(QPalette::WindowText, c);
-    palette.setColor(QPalette::Text, c);
-    palette.setColor(QPalette::ButtonText, c);
-    control->setPalette(palette);
+    setRoles(control, value, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText});
 }
 
 QFont sansSerif(double points, bool bold) {
