@@ -1,0 +1,181 @@
+// Any bytes as a GDP database, loaded as the main window's Open loads it:
+// - a first record whose year is 0 is an empty database and changes nothing:
+//   not the table, not ic, not the year range;
+// - otherwise ic is 2 to 21, rows 1 to ic - 1 hold years and row ic (if any)
+//   does not, every row 1 to 20 is the decoded record of the same place in
+//   the file (missing bytes as 0), so nothing past the 20th record counts,
+//   and the year range runs from row 1 to row ic - 1;
+// - the load leaves the file as it was;
+// - every row shown in the panel reads back, through leadingNumber, as the
+//   value it shows (the input window relies on it);
+// - saving what was loaded writes the file's first ic - 1 records back byte
+//   for byte, into a new file and over the old one (whose tail stays), and a
+//   load of the new file gives the same rows;
+// - the graph of what was loaded draws one circle per series and visited
+//   year, with every coordinate within what a painter takes.
+#include "conv.h"
+#include "core/YearTable.h"
+#include "core/plot.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <variant>
+
+using namespace gdp;
+
+namespace {
+
+void check(bool ok) {
+    if (!ok) std::abort();
+}
+
+// A folder of this process's own, made at the first input and removed at the end.
+struct Folder {
+    QString path;
+    Folder() {
+        std::string pattern = "/tmp/database_fuzz.XXXXXX";
+        if (::access("/dev/shm", W_OK) == 0) pattern = "/dev/shm/database_fuzz.XXXXXX";
+        check(::mkdtemp(pattern.data()) != nullptr);
+        path = QString::fromStdString(pattern);
+    }
+    ~Folder() { QDir(path).removeRecursively(); }
+};
+
+const QString &folder() {
+    static const Folder made;
+    return made.path;
+}
+
+void writeBytes(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    check(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
+}
+
+QByteArray readBytes(const QString &path) {
+    QFile f(path);
+    check(f.open(QIODevice::ReadOnly));
+    return f.readAll();
+}
+
+// What the table holds before the load: rows no file gives, a count and a
+// range of their own, so that any change by an empty load shows.
+struct Before {
+    Base base{};
+    int16_t ic = 4;
+    MM mm;
+    Before() {
+        for (int r = 1; r <= MaxRows; ++r) {
+            base[size_t(r)] = emptyRecord();
+            base[size_t(r)].year = int16_t(r <= 3 ? 1700 + r : 0);
+            base[size_t(r)].nvvp = -0.125f;
+        }
+        mm.yfirst = 1701;
+        mm.ylast = 1703;
+    }
+};
+
+bool sameRows(const Base &a, const Base &b) {
+    for (int r = 1; r <= MaxRows; ++r)
+        if (encode(a[size_t(r)]) != encode(b[size_t(r)])) return false;
+    return true;
+}
+
+void checkPanel(const YearRec &rec) {
+    const QStringList items = panelItems(rec);
+    check(items.size() == 8);
+    const double values[] = {double(rec.year), double(rec.pr),    double(rec.invest), double(rec.gos),
+                             double(rec.pe),   double(rec.popul), double(rec.vvp)};
+    for (int i = 0; i < 7; ++i)
+        check(core::leadingNumber(items[i]) == values[i]);
+    check(!items[7].isEmpty());
+}
+
+// The graph command copies rows 1 to ic - 1 into the series; the drawing
+// then visits the years from yfirst up to ylast, at most 19 of them.
+void checkGraph(const Base &base, int16_t ic, MM mm) {
+    for (int r = 1; r < ic; ++r) {
+        const YearRec &row = base[size_t(r)];
+        mm.mvvp[size_t(r)] = row.vvp;
+        mm.mpr[size_t(r)] = row.pr;
+        mm.minvest[size_t(r)] = row.invest;
+        mm.mgos[size_t(r)] = row.gos;
+        mm.mpe[size_t(r)] = row.pe;
+    }
+    const int visited = std::max(0, std::min<int>(mm.ylast, mm.yfirst + 18) - mm.yfirst + 1);
+    for (const bool filled : {false, true}) {
+        Canvas canvas;
+        canvas.filled = filled;
+        const core::DisplayList pic = plot(canvas, mm);
+        int circles = 0;
+        const auto within = [](int v) { return v >= -32768 && v <= 32767; };
+        for (const core::Primitive &p : pic.items) {
+            if (const auto *c = std::get_if<core::Circle>(&p)) {
+                ++circles;
+                check(within(c->cx) && within(c->cy) && c->radius == canvas.csize);
+            }
+            if (const auto *l = std::get_if<core::Line>(&p))
+                check(within(l->x1) && within(l->y1) && within(l->x2) && within(l->y2));
+        }
+        check(circles == 5 * visited);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
+    const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
+    const QString file = folder() + QStringLiteral("/in.txt");
+    const QString copy = folder() + QStringLiteral("/out.txt");
+    writeBytes(file, input);
+
+    const Before before;
+    Base base = before.base;
+    int16_t ic = before.ic;
+    MM mm = before.mm;
+    const auto loaded = loadBase(file, base, ic, mm);
+    check(loaded.ok());
+    check(readBytes(file) == input);
+    const int rows = *loaded.value;
+
+    const QByteArray padded = input.left(MaxRows * RecordLength).leftJustified(MaxRows * RecordLength, '\0');
+    const auto recordAt = [&](int r) { return padded.mid(qsizetype(r - 1) * RecordLength, RecordLength); };
+    if (decode(recordAt(1)).year == 0) {
+        check(rows == 0 && ic == before.ic && sameRows(base, before.base));
+        check(mm.yfirst == before.mm.yfirst && mm.ylast == before.mm.ylast);
+        return 0;
+    }
+
+    check(rows >= 1 && rows <= MaxRows && ic == rows + 1);
+    for (int r = 1; r <= MaxRows; ++r) {
+        check(encode(base[size_t(r)]) == recordAt(r));
+        check(r < ic ? base[size_t(r)].year != 0 : r > ic || base[size_t(r)].year == 0);
+    }
+    check(mm.yfirst == base[1].year && mm.ylast == base[size_t(ic - 1)].year);
+    for (int r = 1; r < ic; ++r)
+        checkPanel(base[size_t(r)]);
+
+    const qsizetype saved = qsizetype(ic - 1) * RecordLength;
+    QFile::remove(copy);
+    check(!saveBase(copy, base, ic));
+    check(readBytes(copy) == padded.left(saved));
+    check(!saveBase(file, base, ic));
+    check(readBytes(file) == padded.left(saved) + input.mid(saved));
+
+    Base again{};
+    int16_t ic2 = 1;
+    MM mm2;
+    const auto reloaded = loadBase(copy, again, ic2, mm2);
+    check(reloaded.ok() && *reloaded.value == rows && ic2 == ic);
+    for (int r = 1; r < ic; ++r)
+        check(encode(again[size_t(r)]) == encode(base[size_t(r)]));
+
+    checkGraph(base, ic, mm);
+    return 0;
+}
