@@ -5,6 +5,7 @@
 #include "about.h"
 #include "core/totals.h"
 #include "core/waybill_file.h"
+#include "pictures.h"
 
 #include "about_authors.h"
 #include "conv.h"
@@ -41,7 +42,7 @@ void addClockPicture(ui::StatusBar *stb) {
     row->setContentsMargins(2, 0, 2, 0);
     row->setSpacing(3);
     auto *picture = new QLabel(panel);
-    picture->setPixmap(QPixmap(QStringLiteral(":/waybill/images/clock.png")));
+    picture->setPixmap(waybill::picture(QStringLiteral(":/waybill/images/clock.png"), QSize(16, 16)));
     clock->setParent(panel);
     clock->setFrameShape(QFrame::NoFrame);
     row->addWidget(picture);

@@ -1,6 +1,7 @@
 #include "about.h"
 
 #include "Program.h"
+#include "pictures.h"
 
 #include "toolkit.h"
 
@@ -37,16 +38,18 @@ void about::build(QWidget &client) {
 
     // The picture is larger than the window and is drawn from its top left corner.
     QPalette background = client.palette();
-    background.setBrush(QPalette::Window, QBrush(QPixmap(QStringLiteral(":/waybill/images/fly.png"))));
+    background.setBrush(QPalette::Window,
+                        QBrush(picture(QStringLiteral(":/waybill/images/fly.png"), QSize(400, 300))));
     client.setPalette(background);
     client.setAutoFillBackground(true);
 
     auto *picIcon = new QLabel(&client);
     named(picIcon, "picIcon");
-    const QPixmap icon(QStringLiteral(":/waybill/images/road.png"));
+    const QPixmap icon = picture(QStringLiteral(":/waybill/images/road.png"), QSize(32, 32));
     picIcon->setPixmap(icon);
     picIcon->setAccessibleName(QStringLiteral("Значок программы"));
-    picIcon->setGeometry(ui::twips(240), ui::twips(240), icon.width(), icon.height());
+    const QSize size = icon.deviceIndependentSize().toSize();
+    picIcon->setGeometry(ui::twips(240), ui::twips(240), size.width(), size.height());
 
     const auto label = [&](const char *name, const QString &caption, int left, int top, int width,
                            int height) {

@@ -1,0 +1,119 @@
+// Pictures of the windows for the documentation: waybill_screens <outdir>
+// saves the main window with a small waybill opened and summed, the editor
+// with a record typed, and the about window.
+#include "Create.h"
+#include "MW.h"
+#include "Program.h"
+#include "about.h"
+#include "core/waybill_file.h"
+
+#include "application.h"
+#include "dialogs.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QThread>
+
+#include <cstdio>
+
+namespace {
+
+// Lets the window take its place and paint, so that the picture shows it whole.
+void settle() {
+    for (int i = 0; i < 10; ++i) {
+        QApplication::processEvents();
+        QThread::msleep(20);
+    }
+}
+
+bool save(QWidget &window, const QString &folder, const QString &name) {
+    settle();
+    const QString path = folder + QStringLiteral("/Vorbel-") + name + QStringLiteral(".png");
+    if (window.grab().save(path)) return true;
+    QTextStream(stderr) << "cannot write " << path << '\n';
+    return false;
+}
+
+template <typename T> T *control(ui::Form &form, const char *name) {
+    return form.window().findChild<T *>(QString::fromLatin1(name));
+}
+
+// A waybill of three line items, as the editor would have saved it.
+bool writeFixture(const QString &path) {
+    const struct {
+        const char *post, *dest, *name;
+        int16_t quant;
+        float price;
+    } rows[] = {{"Завод «Металлист»", "Москва", "Болт М6", 100, 12.5f},
+                {"Склад №3", "Тверь", "Шайба 6 мм", 250, 0.4f},
+                {"Завод «Металлист»", "Клин", "Гайка М6", 120, 3.75f}};
+    waybill::Records recs, saveBuf;
+    int r = 0;
+    for (const auto &row : rows) {
+        waybill::WaybillRec &rec = recs(++r);
+        rec.post = QString::fromUtf8(row.post);
+        rec.dest = QString::fromUtf8(row.dest);
+        rec.name = QString::fromUtf8(row.name);
+        rec.quant = row.quant;
+        rec.price = row.price;
+    }
+    return !waybill::writeWaybill(path, r + 1, recs, saveBuf);
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QApplication app(argc, argv);
+    ui::setUpApplication(app);
+    if (argc != 2) {
+        std::fputs("usage: waybill_screens <outdir>\n", stderr);
+        return 2;
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("накладная.dat"));
+    if (!writeFixture(file)) return 1;
+    ui::ScriptedDialogs dialogs;
+    dialogs.files.push_back(file);
+    waybill::Program program(folder.path(), dialogs);
+    program.forms().onLastUnload = [] {};
+    program.start();
+
+    waybill::MW &mw = program.mw();
+    control<QAction>(mw, "fl002")->trigger();
+    control<QAbstractButton>(mw, "btn_sum")->click();
+    bool ok = save(mw.window(), out, QStringLiteral("MW"));
+
+    control<QAction>(mw, "fl001")->trigger();
+    waybill::Create &ed = program.create();
+    const auto type = [&](const char *box, const char *text) {
+        control<QLineEdit>(ed, box)->setText(QString::fromUtf8(text));
+    };
+    type("txt_post", "Завод «Металлист»");
+    type("txt_dest", "Москва");
+    type("txt_name", "Болт М6");
+    type("txt_quant", "100");
+    type("txt_price", "12.5");
+    control<QAbstractButton>(ed, "btn_add")->click();
+    type("txt_post", "Склад №3");
+    type("txt_dest", "Тверь");
+    type("txt_name", "Шайба 6 мм");
+    type("txt_quant", "250");
+    type("txt_price", "0.4");
+    ed.window().activateWindow();
+    ok = save(ed.window(), out, QStringLiteral("Create")) && ok;
+
+    control<QAction>(mw, "ab002")->trigger();
+    ok = save(program.aboutWindow().window(), out, QStringLiteral("about")) && ok;
+
+    for (ui::Form *form : std::initializer_list<ui::Form *>{&program.aboutWindow(), &ed, &mw})
+        form->unload();
+    return ok && dialogs.shown.empty() ? 0 : 1;
+}
