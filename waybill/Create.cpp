@@ -5,10 +5,10 @@
 #include "core/waybill_file.h"
 
 #include "conv.h"
+#include "frame.h"
 #include "toolkit.h"
 
 #include <QEvent>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -72,7 +72,7 @@ void Create::build(QWidget &client) {
     c_ = std::make_unique<Controls>();
     const auto named = [](QObject *o, const char *name) { o->setObjectName(QString::fromLatin1(name)); };
 
-    auto *Frame2 = new QGroupBox(QStringLiteral("Записи"), &client);
+    auto *Frame2 = new ui::Frame(QStringLiteral("Записи"), &client);
     named(Frame2, "Frame2");
     ui::place(Frame2, 60, 60, 6975, 2715);
 
@@ -146,7 +146,7 @@ void Create::build(QWidget &client) {
     c_->btn_next->setIcon(QIcon(QStringLiteral(":/waybill/images/right.png")));
     pictureButtonText(c_->btn_next, QStringLiteral("Следующая запись"));
 
-    auto *Frame1 = new QGroupBox(QStringLiteral("Файл"), &client);
+    auto *Frame1 = new ui::Frame(QStringLiteral("Файл"), &client);
     named(Frame1, "Frame1");
     ui::place(Frame1, 60, 2760, 6975, 675);
     button(Frame1, "btn_create", QStringLiteral("Сохранить как..."), 120, 240, 1875,

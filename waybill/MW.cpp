@@ -9,10 +9,10 @@
 
 #include "about_authors.h"
 #include "conv.h"
+#include "frame.h"
 #include "toolkit.h"
 
 #include <QAction>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
@@ -87,7 +87,7 @@ void MW::build(QWidget &client) {
     addClockPicture(c_->stb);
     c_->stb->setPanelText(NoWaybill);
 
-    auto *Frame1 = new QGroupBox(QStringLiteral("Имеющиеся данные"), &client);
+    auto *Frame1 = new ui::Frame(QStringLiteral("Имеющиеся данные"), &client);
     named(Frame1, "Frame1");
     ui::place(Frame1, 60, 0, 9675, 4875);
     const struct {
@@ -115,7 +115,7 @@ void MW::build(QWidget &client) {
         c_.get()->*col.member = list;
     }
 
-    auto *Frame2 = new QGroupBox(QStringLiteral("Обработка информации"), &client);
+    auto *Frame2 = new ui::Frame(QStringLiteral("Обработка информации"), &client);
     named(Frame2, "Frame2");
     ui::place(Frame2, 60, 4920, 9675, 735);
     auto *btn_sum = new QPushButton(QStringLiteral("Суммирование"), Frame2);
