@@ -72,6 +72,26 @@ void graph_paint(benchmark::State &state) {
 }
 BENCHMARK(graph_paint)->ArgName("filled_legend")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// What the painting spends its time on: only the primitives of one kind
+// (1 lines, 3 circles, 4 texts; the variant's index) over a cleared picture.
+void graph_paintKind(benchmark::State &state) {
+    const bench::TwentyYears years;
+    gdp::Canvas c;
+    c.picW = int16_t(ui::twips(8595));
+    c.picH = int16_t(ui::twips(4155));
+    const core::DisplayList all = gdp::plot(c, years.mm);
+    core::DisplayList list;
+    for (const core::Primitive &item : all.items)
+        if (item.index() == 0 || item.index() == size_t(state.range(0))) list.items.push_back(item);
+    state.counters["primitives"] = double(list.items.size() - 1);
+    QImage image(c.picW, c.picH, QImage::Format_RGB32);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        ui::render(list, painter, QApplication::font(), image.size());
+    }
+}
+BENCHMARK(graph_paintKind)->ArgName("kind")->Arg(1)->Arg(3)->Arg(4)->Unit(benchmark::kMicrosecond);
+
 // A whole redraw as the window does it: a new list handed to the picture box,
 // which repaints itself through the window's backing store.
 void graph_redraw(benchmark::State &state) {
