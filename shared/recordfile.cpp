@@ -146,6 +146,7 @@ std::optional<FileError> createEmptyFile(const QString &path) {
 }
 
 std::optional<FileError> replaceFile(const QString &path, const QByteArray &bytes) {
+    if (path.isEmpty()) return failure(path, "записать", ENOENT);
     QByteArray target = native(path);
     if (char resolved[PATH_MAX]; ::realpath(target.constData(), resolved))
         target = resolved; // write through a link to the file it names
@@ -158,9 +159,16 @@ std::optional<FileError> replaceFile(const QString &path, const QByteArray &byte
     }();
     if (::stat(target.constData(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return failure(shownPath, "записать", EISDIR);
+        // Renaming over a file its owner made read-only would replace what he
+        // protected; root, whom access() never stops, still respects the mark.
+        if (::access(target.constData(), W_OK) != 0 || (st.st_mode & 0222) == 0)
+            return failure(shownPath, "записать", EACCES);
         mode = st.st_mode & 07777;
     }
-    QByteArray staged = target + ".XXXXXX";
+    // The staged copy has a short name of its own in the same folder, so that a
+    // file name at the length limit can still be written.
+    const qsizetype slash = target.lastIndexOf('/');
+    QByteArray staged = (slash >= 0 ? target.left(slash + 1) : QByteArray()) + ".~XXXXXX";
     const int raw = ::mkstemp(staged.data());
     if (raw < 0) return failure(shownPath, "записать", errno);
     int code = 0;
@@ -168,8 +176,7 @@ std::optional<FileError> replaceFile(const QString &path, const QByteArray &byte
     {
         Fd fd(raw);
         ok = writeAll(fd.fd, bytes, code);
-        if (ok && ::fchmod(fd.fd, mode) != 0)
-            (void)0; // keeping the mode is a courtesy; the content is what matters
+        if (ok) (void)::fchmod(fd.fd, mode); // keeping the mode is a courtesy; the content is what matters
         if (ok && ::fsync(fd.fd) != 0) {
             code = errno;
             ok = false;

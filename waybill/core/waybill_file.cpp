@@ -27,19 +27,6 @@ std::optional<QByteArray> field(const QString &text, const QString &caption, int
     return std::nullopt;
 }
 
-// What the staged write would get past: an empty name would stage the copy in
-// the working folder, and renaming over a read-only file would replace what
-// its owner protected.
-std::optional<core::FileError> refusedForWriting(const QString &path) {
-    if (path.isEmpty()) return core::FileError{path, ENOENT, QStringLiteral("записать")};
-    const QByteArray native = QFile::encodeName(path);
-    struct stat st {};
-    if (::stat(native.constData(), &st) == 0 && S_ISREG(st.st_mode) &&
-        ::access(native.constData(), W_OK) != 0)
-        return core::FileError{path, errno, QStringLiteral("записать")};
-    return std::nullopt;
-}
-
 } // namespace
 
 QString Unstorable::message() const {
@@ -103,7 +90,6 @@ core::Result<int> readWaybill(const QString &path, Records &readBuf, Records &re
 }
 
 std::optional<WriteError> writeWaybill(const QString &path, int n, const Records &recs, Records &saveBuf) {
-    if (const auto refused = refusedForWriting(path)) return *refused;
     Records newSaveBuf = saveBuf;
     QList<QByteArray> records;
     for (int r = 1; r <= n; ++r) {
