@@ -105,3 +105,20 @@ TEST_F(RecordFileTest, AReadOnlyFolderRefusesTheWrite) {
     EXPECT_EQ(readFile(path("f")), QByteArray("111"));
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+TEST_F(RecordFileTest, ANameAtTheLengthLimitIsWritten) {
+    const QString name(255, QLatin1Char('n'));
+    const QString full = dir.path() + QLatin1Char('/') + name;
+    EXPECT_FALSE(RecordFile(full, 3).write(1, {QByteArray("abc")}));
+    EXPECT_EQ(readFile(full), QByteArray("abc"));
+}
+
+TEST_F(RecordFileTest, AReadOnlyFileIsNotReplaced) {
+    writeFile(path("f"), QByteArray("111"));
+    QFile::setPermissions(path("f"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    const auto error = RecordFile(path("f"), 3).write(1, {QByteArray("abc")});
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code, EACCES);
+    EXPECT_EQ(readFile(path("f")), QByteArray("111"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("f")});
+}
