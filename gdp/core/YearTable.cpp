@@ -3,7 +3,10 @@
 #include "conv.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <sys/stat.h>
 
 namespace gdp {
 
@@ -39,6 +42,11 @@ QStringList panelItems(const YearRec &rec) {
 }
 
 core::Result<int> loadBase(const QString &path, Base &base, int16_t &ic, MM &mm) {
+    // A database is read where it is: a name that names no file (mistyped, a
+    // pattern, gone since it was chosen) must not leave an empty file behind,
+    // as reading a record file would.
+    if (struct stat st{}; ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return {std::nullopt, core::FileError{path, errno, QStringLiteral("открыть")}};
     const core::RecordFile file(path, RecordLength);
     Base read = base;
     for (int r = 1; r <= MaxRows; ++r) {

@@ -34,8 +34,8 @@ void clearBase(Base &base, int16_t &ic);
 QStringList panelItems(const YearRec &rec);
 
 // Reads records 1 to 20 of the database into base and sets ic and the year
-// range. An empty database (first year 0) changes nothing. Returns the number of rows loaded; on an error
-// nothing changes.
+// range. An empty database (first year 0) changes nothing. Returns the number
+// of rows loaded; on an error, a missing file included, nothing changes.
 core::Result<int> loadBase(const QString &path, Base &base, int16_t &ic, MM &mm);
 
 // Writes rows 1 to ic - 1 as records 1 to ic - 1; later records stay. With no

@@ -38,6 +38,7 @@ inline const QString Caption = QStringLiteral("ВВП - динамика стр�
 class GdpProgram : public ::testing::Test {
 protected:
     QTemporaryDir dir;
+    QString home = dir.path(); // the program folder
     ui::ScriptedDialogs dialogs;
     std::unique_ptr<Program> program;
     bool ended = false;
@@ -47,10 +48,10 @@ protected:
         testkit::settle();
     }
 
-    QString path(const QString &name) const { return dir.filePath(name); }
+    QString path(const QString &name) const { return home + QLatin1Char('/') + name; }
 
     void start() {
-        program = std::make_unique<Program>(dir.path(), dialogs);
+        program = std::make_unique<Program>(home, dialogs);
         program->forms().onLastUnload = [this] { ended = true; };
         program->start();
         testkit::settle();
