@@ -4,6 +4,7 @@
 #include "Program.h"
 #include "WrapButton.h"
 #include "about_authors.h"
+#include "pictures.h"
 #include "conv.h"
 #include "core/maximum.h"
 #include "dialogs.h"
@@ -111,7 +112,7 @@ ui::WindowDesign MW::design() const {
     d.width = 6285;
     d.height = 4140;
     d.clientSize = true;
-    d.icon = QIcon(QStringLiteral(":/arraymax/images/pellix.png"));
+    d.icon = ui::icon(QStringLiteral(":/arraymax/images/pellix.png"));
     return d;
 }
 

@@ -2,10 +2,18 @@
 
 #include "MW.h"
 
+// The pictures live in a static library, whose resource table the linker
+// would drop unless something refers to it.
+static void loadPictures() {
+    Q_INIT_RESOURCE(pellix);
+}
+
 namespace arraymax {
 
 Program::Program(QString folder, ui::Dialogs &dialogs)
-    : folder_(std::move(folder)), dialogs_(dialogs), mw_(std::make_unique<MW>(*this)) {}
+    : folder_(std::move(folder)), dialogs_(dialogs), mw_(std::make_unique<MW>(*this)) {
+    loadPictures();
+}
 
 Program::~Program() = default;
 

@@ -6,11 +6,38 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QTranslator>
 
 namespace ui {
 
+namespace {
+
+// The desktop's own style, but for the overflow arrow of menu bars: the style
+// would read it from an image file at the creation of every menu bar, making
+// Qt probe all its image plugins at start-up; a drawn arrow costs nothing.
+class ProgramStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override {
+        if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        QPixmap arrow(16, 16);
+        arrow.fill(Qt::transparent);
+        QPainter p(&arrow);
+        p.setPen(QPen(QApplication::palette().color(QPalette::ButtonText), 1.5));
+        p.setRenderHint(QPainter::Antialiasing);
+        for (int x : {4, 9})
+            p.drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 4, 8), QPointF(x, 12)}));
+        return QIcon(arrow);
+    }
+};
+
+} // namespace
+
 void setUpApplication(QApplication &app) {
+    QApplication::setStyle(new ProgramStyle);
     QApplication::setQuitOnLastWindowClosed(false);
     // Liberation Sans has the metrics of Arial, the nearest to the designed
     // dialog font, so captions fit the fixed control sizes.
