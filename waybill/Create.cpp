@@ -6,6 +6,7 @@
 
 #include "conv.h"
 #include "frame.h"
+#include "pictures.h"
 #include "toolkit.h"
 
 #include <QEvent>
@@ -136,14 +137,14 @@ void Create::build(QWidget &client) {
         return b;
     };
     c_->btn_prev = button(Frame2, "btn_prev", QString(), 2760, 2040, 615, &Create::btn_prev_Click);
-    c_->btn_prev->setIcon(QIcon(QStringLiteral(":/waybill/images/left.png")));
+    c_->btn_prev->setIcon(ui::icon(QStringLiteral(":/waybill/images/left.png")));
     pictureButtonText(c_->btn_prev, QStringLiteral("Предыдущая запись"));
     c_->btn_add = button(Frame2, "btn_add", QStringLiteral("Добавить запись"), 3420, 1860, 2535,
                          &Create::btn_add_Click);
     c_->btn_erase = button(Frame2, "btn_erase", QStringLiteral("Удалить запись"), 3420, 2220, 2535,
                            &Create::btn_erase_Click);
     c_->btn_next = button(Frame2, "btn_next", QString(), 6000, 2040, 675, &Create::btn_next_Click);
-    c_->btn_next->setIcon(QIcon(QStringLiteral(":/waybill/images/right.png")));
+    c_->btn_next->setIcon(ui::icon(QStringLiteral(":/waybill/images/right.png")));
     pictureButtonText(c_->btn_next, QStringLiteral("Следующая запись"));
 
     auto *Frame1 = new ui::Frame(QStringLiteral("Файл"), &client);

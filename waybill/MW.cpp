@@ -42,7 +42,7 @@ void addClockPicture(ui::StatusBar *stb) {
     row->setContentsMargins(2, 0, 2, 0);
     row->setSpacing(3);
     auto *picture = new QLabel(panel);
-    picture->setPixmap(waybill::picture(QStringLiteral(":/waybill/images/clock.png"), QSize(16, 16)));
+    picture->setPixmap(ui::picture(QStringLiteral(":/waybill/images/clock.png")));
     clock->setParent(panel);
     clock->setFrameShape(QFrame::NoFrame);
     row->addWidget(picture);
@@ -73,7 +73,7 @@ ui::WindowDesign MW::design() const {
     d.width = 9810;
     d.height = 6030;
     d.clientSize = true;
-    d.icon = QIcon(QStringLiteral(":/waybill/images/road.png"));
+    d.icon = ui::icon(QStringLiteral(":/waybill/images/road.png"));
     return d;
 }
 

@@ -28,7 +28,7 @@ ui::WindowDesign about::design() const {
     d.width = 5730;
     d.height = 3555;
     d.clientSize = true;
-    d.icon = QIcon(QStringLiteral(":/waybill/images/balloon.png"));
+    d.icon = ui::icon(QStringLiteral(":/waybill/images/balloon.png"));
     return d;
 }
 
@@ -38,14 +38,13 @@ void about::build(QWidget &client) {
 
     // The picture is larger than the window and is drawn from its top left corner.
     QPalette background = client.palette();
-    background.setBrush(QPalette::Window,
-                        QBrush(picture(QStringLiteral(":/waybill/images/fly.png"), QSize(400, 300))));
+    background.setBrush(QPalette::Window, QBrush(ui::picture(QStringLiteral(":/waybill/images/fly.png"))));
     client.setPalette(background);
     client.setAutoFillBackground(true);
 
     auto *picIcon = new QLabel(&client);
     named(picIcon, "picIcon");
-    const QPixmap icon = picture(QStringLiteral(":/waybill/images/road.png"), QSize(32, 32));
+    const QPixmap icon = ui::picture(QStringLiteral(":/waybill/images/road.png"));
     picIcon->setPixmap(icon);
     picIcon->setAccessibleName(QStringLiteral("Значок программы"));
     const QSize size = icon.deviceIndependentSize().toSize();
