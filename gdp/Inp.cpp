@@ -11,6 +11,7 @@
 #include <QListWidget>
 
 #include <algorithm>
+#include <limits>
 
 namespace gdp {
 
@@ -191,9 +192,10 @@ void Inp::onLoad() {
     listLeft = 22;
     firstAdd = true;
     // A loaded database ends at its last year; the list reaches on past it so
-    // that the table can grow.
+    // that the table can grow. It never offers more than the 21 years of a new
+    // database: a file written elsewhere may span thousands of years.
     const MM &mm = program_.mm();
-    const int last = std::min(32767, std::max(int(mm.ylast), mm.yfirst + MaxRows - 1));
+    const int last = std::min({32767, std::max(int(mm.ylast), mm.yfirst + MaxRows - 1), mm.yfirst + MaxRows});
     for (int y = mm.yfirst; y <= last; ++y)
         c_->combo_year->addItem(core::numText(y));
     c_->combo_year->setListIndex(-1);
@@ -218,13 +220,21 @@ void Inp::txt_nas_Change() {
     showVvp();
 }
 
+std::optional<int32_t> Inp::gdp() const {
+    const int64_t sum = int64_t(ipr) + iinvest + igos + ipe;
+    if (sum < std::numeric_limits<int32_t>::min() || sum > std::numeric_limits<int32_t>::max())
+        return std::nullopt;
+    return int32_t(sum);
+}
+
+// A GDP beyond 32 bits (pasted exponents) or a population of 0 has no value to show.
 void Inp::showVvp() {
-    const int32_t vvp = ipr + iinvest + igos + ipe;
-    c_->lb_vvp->setCaption(VvpCaption + core::numText(vvp));
-    if (ipopul == 0)
+    const auto vvp = gdp();
+    c_->lb_vvp->setCaption(vvp ? VvpCaption + core::numText(*vvp) : VvpCaption);
+    if (!vvp || ipopul == 0)
         c_->lb_nvvp->setCaption(NvvpCaption);
     else
-        c_->lb_nvvp->setCaption(NvvpCaption + core::numText(float(double(vvp) / double(ipopul))));
+        c_->lb_nvvp->setCaption(NvvpCaption + core::numText(float(double(*vvp) / double(ipopul))));
 }
 
 void Inp::btn_add_Click() {
@@ -270,6 +280,11 @@ std::optional<std::pair<QString, int>> Inp::refusalOf(bool empty) {
                              .arg(iyear)
                              .arg(prevYear),
                          int(ui::Exclamation)};
+    if (!gdp())
+        return std::pair{
+            QStringLiteral("Сумма ПР, ВИР, Г и ЧЭ слишком велика: ВВП не помещается в таблицу.\r\n"
+                           "Проверьте введённые показатели."),
+            int(ui::Exclamation)};
     if (ipopul == 0)
         return std::pair{QStringLiteral("Население равно 0: ВВП на душу населения не вычисляется.\r\n"
                                         "Введите численность населения."),

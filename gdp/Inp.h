@@ -61,6 +61,8 @@ private:
     void shrinkYearList(int index);
     void component_Change(QLineEdit *box, int32_t &variable);
     void txt_nas_Change();
+    // The sum of the four components, when it fits the table's 32 bits.
+    std::optional<int32_t> gdp() const;
     void showVvp();
     void btn_add_Click();
     void btn_clr_Click();

@@ -3,6 +3,7 @@
 #include "toolkit.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -26,6 +27,13 @@ protected:
         box->setFocus();
         box->selectAll();
         testkit::type(box, text);
+    }
+
+    void paste(QLineEdit *box, const QString &text) {
+        QApplication::clipboard()->setText(text);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
     }
 
     void enter(int pr, int invest, int gos, int pe, int popul) {
@@ -143,6 +151,24 @@ TEST_F(InputWindow, ThePreviewFollowsEveryKey) {
     EXPECT_EQ(inp().ipr, 0);
 }
 
+TEST_F(InputWindow, ExponentsBeyondWhatGdpHoldsAreNotAdded) {
+    open({});
+    // Pasted, as "1E" typed would empty the box: a billion each, three billions in all.
+    for (QLineEdit *box : {inp().txt_potr(), inp().txt_invest(), inp().txt_gos()})
+        paste(box, "1E9");
+    retype(inp().txt_nas(), "3");
+    EXPECT_EQ(inp().ipr, 1000000000);
+    EXPECT_EQ(inp().lb_vvp()->caption(), "ВВП = ");
+    EXPECT_EQ(inp().lb_nvvp()->caption(), "ВВП (на 1 чел.) = ");
+    add(1995);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].style, 48);
+    EXPECT_EQ(mw().ic, 1);
+
+    paste(inp().txt_gos(), "-2E9");
+    EXPECT_EQ(inp().lb_vvp()->caption(), "ВВП =  0");
+}
+
 TEST_F(InputWindow, AddFillsTheGapWithCopiesOfTheLastRowAndTheRowsReachTheFile) {
     open({});
     enter(40, 20, 30, 10, 3);
@@ -204,6 +230,11 @@ TEST_F(InputWindow, AYearBeforeTheLastRowIsRefused) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].style, 48);
     EXPECT_EQ(mw().ic, 3);
+}
+
+TEST_F(InputWindow, AForeignSpanOfYearsOffersTwentyOneAtMost) {
+    open(record(1000, 1, 1, 1, 1, 1) + record(30000, 1, 1, 1, 1, 1));
+    EXPECT_EQ(years(), yearTexts(1000, 1020));
 }
 
 TEST_F(InputWindow, ALoadedDatabaseCanBeExtended) {

@@ -1,0 +1,411 @@
+// Random use of the four windows: keystrokes, pastes, clicks, menu commands,
+// ends of the program and new starts, with message boxes and file dialogs
+// answered at random. After every step the windows must hold their
+// invariants and the graph must draw whatever the table holds; a failure
+// names the seed, the step and the last actions, so that the run can be
+// replayed.
+#include "gdp_fixture.h"
+
+#include "conv.h"
+#include "toolkit.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <deque>
+#include <random>
+
+namespace gdp::testing {
+namespace {
+
+const QStringList LoadHeaders = {"   ГОД", "    ПР", "   ВИР", "     Г",
+                                 "    ЧЭ", "   НАС", "   ВВП", " ВВП(1)"};
+
+// Typed a key at a time.
+const QString Keys = QStringLiteral("0123456789012345678901234-+.,eEdD жЁя№zZ%");
+// Pasted whole: long texts, other alphabets, negative numbers, exponents.
+const QStringList Pastes = {
+    QStringLiteral("Валовой внутренний продукт").repeated(10),
+    QStringLiteral("9").repeated(40),
+    QStringLiteral("Hello, world"),
+    QStringLiteral("国内生产总值"),
+    QStringLiteral("📈 рост"),
+    QStringLiteral("Ελλάδα"),
+    QStringLiteral("-12"),
+    QStringLiteral("-5"),
+    QStringLiteral("-0.5"),
+    QStringLiteral("1E5"),
+    QStringLiteral("9E9"),
+    QStringLiteral("1E9"),
+    QStringLiteral("-2E9"),
+    QStringLiteral("3.5E38"),
+    QStringLiteral("1D3"),
+    QStringLiteral("-32768"),
+    QStringLiteral("2147483648"),
+    QStringLiteral("12345678901"),
+    QStringLiteral("0"),
+    QStringLiteral("7"),
+    QStringLiteral("1a2"),
+    QStringLiteral("база"),
+    QStringLiteral("../up"),
+    QStringLiteral("*"),
+    QString(),
+};
+const std::array<Qt::Key, 11> Special = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,
+                                         Qt::Key_Home,      Qt::Key_End,    Qt::Key_Tab,  Qt::Key_Return,
+                                         Qt::Key_Escape,    Qt::Key_Up,     Qt::Key_Down};
+const char *const MenuItems[] = {"new",   "open",   "open",   "save",   "save", "close", "m_inp",
+                                 "m_inp", "m_graf", "m_graf", "m_graf", "exit", "ab001"};
+const char *const InpBoxes[] = {"txt_potr", "txt_invest", "txt_gos", "txt_pure", "txt_nas"};
+const char *const GrafBoxes[] = {"txt_xscale", "txt_yscale", "txt_size", "txt_ystep"};
+
+enum Window { Main, NewDialog, Input, Graph };
+
+class RandomUse {
+public:
+    explicit RandomUse(uint32_t seed) : rng_(seed) {
+        home_ = dir_.path();
+        testkit::writeFile(file("gdp.txt"), records(1995, 3));
+        testkit::writeFile(file("full.txt"), records(1980, 25));
+        testkit::writeFile(file("empty.txt"), {});
+        QByteArray noise(30 * 22, '\0');
+        for (char &b : noise)
+            b = char(pick(256));
+        testkit::writeFile(file("noise.dat"), noise);
+        QDir(home_).mkdir(QStringLiteral("folder.txt"));
+        restart();
+    }
+    ~RandomUse() {
+        if (program_) program_->mw().unload();
+        program_.reset();
+        testkit::settle();
+    }
+
+    std::array<int, 4> steps{};
+
+    // One random action on one window; returns what it did.
+    QString step() {
+        if (ended_) {
+            restart();
+            return QStringLiteral("started again");
+        }
+        const int roll = pick(100);
+        const Window w = roll < 30 ? Main : roll < 40 ? NewDialog : roll < 72 ? Input : Graph;
+        ++steps[w];
+        if (pick(3) == 0) dialogs_.answers.push_back(std::array{ui::Ok, ui::Yes, ui::No}[size_t(pick(3))]);
+        if (pick(2) == 0) dialogs_.files.push_back(fileAnswer());
+        QString done;
+        if (w == Main) done = onMain();
+        if (w == NewDialog) done = onNewDialog();
+        if (w == Input) done = onInput();
+        if (w == Graph) done = onGraph();
+        testkit::settle();
+        // Whatever the table holds, the graph draws: a step on it or on the
+        // main window, whose graph command copies the table anew, paints it.
+        if ((w == Graph || w == Main) && program_->graph().isVisible()) program_->graph().window().grab();
+        dialogs_.answers.clear();
+        dialogs_.files.clear();
+        return done;
+    }
+
+    // The broken invariants, or "".
+    QString broken() {
+        QStringList wrong;
+        const auto expect = [&](bool ok, const QString &what) {
+            if (!ok) wrong << what;
+        };
+        Program &p = *program_;
+        MW &mw = p.mw();
+        expect(mw.ic >= 1 && mw.ic <= 21, QStringLiteral("ic %1").arg(mw.ic));
+        if (ended_) expect(p.forms().loadedCount() == 0, QStringLiteral("ended with windows loaded"));
+        if (p.forms().loadedCount() > 0) {
+            const bool shown =
+                mw.isVisible() || p.wdiag().isVisible() || p.inp().isVisible() || p.graph().isVisible();
+            expect(shown, QStringLiteral(
+                              "windows loaded and none shown: MW %1, Wdiag %2, Inp %3, graf %4, %5 loaded")
+                              .arg(mw.isLoaded())
+                              .arg(p.wdiag().isLoaded())
+                              .arg(p.inp().isLoaded())
+                              .arg(p.graph().isLoaded())
+                              .arg(p.forms().loadedCount()));
+        }
+        if (mw.isLoaded()) checkPanel(mw, expect);
+        if (p.inp().isLoaded()) checkInput(p.inp(), expect);
+        if (p.graph().isLoaded()) checkGraph(p.graph(), expect);
+        for (const auto &m : dialogs_.shown)
+            expect(!m.title.isEmpty() && !m.text.isEmpty() &&
+                       (m.style == 16 || m.style == 48 || m.style == 52 || m.style == 64),
+                   QStringLiteral("message %1 %2").arg(m.style).arg(m.text));
+        dialogs_.shown.clear();
+        return wrong.join(QStringLiteral("; "));
+    }
+
+private:
+    using Expect = std::function<void(bool, const QString &)>;
+
+    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    QString file(const char *name) const { return home_ + QLatin1Char('/') + QString::fromUtf8(name); }
+
+    void restart() {
+        program_.reset();
+        testkit::settle();
+        ended_ = false;
+        program_ = std::make_unique<Program>(home_, dialogs_);
+        program_->forms().onLastUnload = [this] { ended_ = true; };
+        program_->start();
+        testkit::settle();
+    }
+
+    std::optional<QString> fileAnswer() {
+        const int k = pick(10);
+        if (k == 0) return std::nullopt;
+        const char *names[] = {"gdp.txt", "gdp.txt",    "full.txt",    "empty.txt", "noise.dat",
+                               "new.txt", "folder.txt", "missing.txt", "*.txt"};
+        return file(names[k - 1]);
+    }
+
+    template <typename T> T *child(ui::Form &form, const char *name) {
+        return form.window().findChild<T *>(QString::fromLatin1(name));
+    }
+
+    QString typeInto(QWidget *w, const QString &what) {
+        w->setFocus();
+        const int roll = pick(10);
+        if (roll < 5) {
+            QString text;
+            for (int n = 1 + pick(5); n > 0; --n)
+                text += Keys.at(pick(int(Keys.size())));
+            testkit::type(w, text);
+            return what + QStringLiteral(" typed ") + text;
+        }
+        if (roll < 8) {
+            const Qt::Key key = Special.at(size_t(pick(int(Special.size()))));
+            QTest::keyClick(w, key);
+            return what + QStringLiteral(" key %1").arg(int(key));
+        }
+        const QString text = Pastes.at(pick(int(Pastes.size())));
+        QApplication::clipboard()->setText(text);
+        if (pick(2)) QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        return what + QStringLiteral(" pasted ") + text.left(20);
+    }
+
+    QString menu(const char *name) {
+        program_->mw().menuItem(QString::fromLatin1(name))->trigger();
+        return QString::fromLatin1(name);
+    }
+
+    // The main window's menus and buttons are there for the user only while it is shown.
+    bool mainShown() { return program_->mw().isVisible(); }
+
+    QString onMain() {
+        MW &mw = program_->mw();
+        if (!mainShown()) return program_->wdiag().isLoaded() ? onNewDialog() : QStringLiteral("MW hidden");
+        const int roll = pick(100);
+        if (roll < 50) return menu(MenuItems[pick(int(std::size(MenuItems)))]);
+        if (roll < 58) {
+            mw.save_t_Timer();
+            return QStringLiteral("timer");
+        }
+        if (roll < 66) {
+            QTest::mouseClick(child<QPushButton>(mw, "btn_lshow"), Qt::LeftButton);
+            return QStringLiteral("btn_lshow");
+        }
+        if (roll < 68) {
+            mw.window().close();
+            return QStringLiteral("MW closed");
+        }
+        QListWidget *list = mw.list_m(pick(8));
+        if (roll < 85) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5 + pick(40), 5 + pick(320)));
+            return QStringLiteral("list clicked");
+        }
+        return typeInto(list, QStringLiteral("list"));
+    }
+
+    QString onNewDialog() {
+        Wdiag &w = program_->wdiag();
+        if (!w.isLoaded()) return mainShown() ? menu("new") : QStringLiteral("no Wdiag");
+        const int roll = pick(100);
+        if (roll < 25) {
+            QTest::mouseClick(w.txt_fname(), Qt::LeftButton);
+            return QStringLiteral("txt_fname clicked");
+        }
+        if (roll < 65) return typeInto(w.txt_fname(), QStringLiteral("txt_fname"));
+        if (roll < 90) {
+            const QString name = w.txt_fname()->text();
+            QTest::mouseClick(w.btn_yes(), Qt::LeftButton);
+            return QStringLiteral("btn_yes on ") + name;
+        }
+        if (roll < 95) {
+            QTest::mouseClick(w.btn_no(), Qt::LeftButton);
+            return QStringLiteral("btn_no");
+        }
+        w.window().close();
+        return QStringLiteral("Wdiag closed");
+    }
+
+    QString onInput() {
+        Inp &inp = program_->inp();
+        if (!inp.isLoaded()) return mainShown() ? menu("m_inp") : QStringLiteral("no Inp");
+        const int roll = pick(100);
+        if (roll < 50) {
+            const char *name = InpBoxes[pick(5)];
+            return typeInto(child<QLineEdit>(inp, name), QString::fromLatin1(name));
+        }
+        if (roll < 65) {
+            ui::ComboBox *combo = inp.combo_year();
+            if (combo->count() > 0 && pick(4)) {
+                const int index = pick(std::min(combo->count(), 6));
+                combo->setListIndex(index);
+                return QStringLiteral("year %1").arg(combo->itemText(index));
+            }
+            return typeInto(combo, QStringLiteral("combo_year"));
+        }
+        if (roll < 88) {
+            QTest::mouseClick(inp.btn_add(), Qt::LeftButton);
+            return QStringLiteral("btn_add");
+        }
+        if (roll < 96) {
+            QTest::mouseClick(inp.btn_clr(), Qt::LeftButton);
+            return QStringLiteral("btn_clr");
+        }
+        QTest::mouseClick(inp.btn_OK(), Qt::LeftButton);
+        return QStringLiteral("Inp btn_OK");
+    }
+
+    QString onGraph() {
+        graf &g = program_->graph();
+        if (!g.isLoaded()) return mainShown() ? menu("m_graf") : QStringLiteral("no graf");
+        const int roll = pick(100);
+        if (roll < 60) {
+            const char *name = GrafBoxes[pick(4)];
+            return typeInto(child<QLineEdit>(g, name), QString::fromLatin1(name));
+        }
+        if (roll < 75) {
+            QTest::mouseClick(child<QCheckBox>(g, "ch_filled"), Qt::LeftButton);
+            return QStringLiteral("ch_filled");
+        }
+        if (roll < 90) {
+            QTest::mouseClick(child<QPushButton>(g, "ch_legend"), Qt::LeftButton);
+            return QStringLiteral("ch_legend");
+        }
+        if (roll < 96 && mainShown()) return menu("m_graf");
+        QTest::mouseClick(child<QPushButton>(g, "btn_OK"), Qt::LeftButton);
+        return QStringLiteral("graf btn_OK");
+    }
+
+    // Header and separator on top of every column, one item per row across
+    // the eight, and the table's rows at the bottom of the panel.
+    void checkPanel(MW &mw, const Expect &expect) {
+        const int count = mw.list_m(0)->count();
+        for (int i = 0; i < 8; ++i) {
+            QListWidget *list = mw.list_m(i);
+            expect(list->count() == count,
+                   QStringLiteral("column %1 holds %2 of %3").arg(i).arg(list->count()).arg(count));
+            if (list->count() < 2) continue;
+            const QString header = list->item(0)->text();
+            expect(header == LoadHeaders[i] || (i == 7 && header == QStringLiteral("ВВП(1)")),
+                   QStringLiteral("header %1: %2").arg(i).arg(header));
+            expect(list->item(1)->text() == QStringLiteral("\\_____/"),
+                   QStringLiteral("separator %1").arg(i));
+        }
+        const int rows = mw.ic - 1;
+        expect(count >= 2 + rows, QStringLiteral("%1 items for %2 rows").arg(count).arg(rows));
+        for (int r = 1; r <= rows && count >= 2 + rows; ++r) {
+            const QStringList items = panelItems(mw.base[size_t(r)]);
+            for (int i = 0; i < 8; ++i)
+                expect(mw.list_m(i)->item(count - rows + r - 1)->text() == items[i],
+                       QStringLiteral("row %1 column %2").arg(r).arg(i));
+        }
+        expect(mw.m_inp()->isChecked() == program_->inp().isLoaded(), QStringLiteral("m_inp mark"));
+        expect(mw.m_graf()->isChecked() == program_->graph().isLoaded(), QStringLiteral("m_graf mark"));
+    }
+
+    // A figure as its box's text gives it: rounded to a whole number.
+    static int32_t longOf(const QString &text) {
+        return core::toInt32(core::leadingNumber(text)).value_or(0);
+    }
+
+    // Each box within its limit, and each variable what its box says.
+    void checkInput(Inp &inp, const Expect &expect) {
+        const std::pair<QLineEdit *, int32_t> boxes[] = {{inp.txt_potr(), inp.ipr},
+                                                         {inp.txt_invest(), inp.iinvest},
+                                                         {inp.txt_gos(), inp.igos},
+                                                         {inp.txt_pure(), inp.ipe}};
+        for (const auto &[box, value] : boxes) {
+            const QString text = box->text();
+            expect(text.size() <= 4 && (text.isEmpty() || core::lastIsDigit(text)),
+                   box->objectName() + QStringLiteral(" holds ") + text);
+            expect(value == longOf(text), box->objectName() + QStringLiteral(" value"));
+        }
+        const QString nas = inp.txt_nas()->text();
+        expect(nas.isEmpty() ? inp.ipopul == 1 : core::lastIsDigit(nas) && inp.ipopul == longOf(nas),
+               QStringLiteral("txt_nas holds %1, ipopul %2").arg(nas).arg(inp.ipopul));
+        ui::ComboBox *combo = inp.combo_year();
+        expect(combo->count() <= 21, QStringLiteral("%1 years offered").arg(combo->count()));
+        for (int i = 1; i < combo->count(); ++i)
+            expect(core::leadingNumber(combo->itemText(i)) == core::leadingNumber(combo->itemText(i - 1)) + 1,
+                   QStringLiteral("years offered out of order"));
+    }
+
+    // A setting as its box's text gives it: a whole number within 16 bits.
+    static int shortOf(const QString &text) {
+        return int(std::clamp(std::nearbyint(core::leadingNumber(text)), -32768.0, 32767.0));
+    }
+
+    void checkGraph(graf &g, const Expect &expect) {
+        const std::pair<const char *, int16_t> small[] = {
+            {"txt_xscale", g.xscale}, {"txt_yscale", g.yscale}, {"txt_size", g.csize}};
+        for (const auto &[name, value] : small) {
+            const QString text = child<QLineEdit>(g, name)->text();
+            expect(text.size() <= 2 && (text.isEmpty() || core::lastIsDigit(text)),
+                   QString::fromLatin1(name) + QStringLiteral(" holds ") + text);
+            expect(value == shortOf(text), QString::fromLatin1(name) + QStringLiteral(" value"));
+        }
+        const QString step = child<QLineEdit>(g, "txt_ystep")->text();
+        expect(step.size() <= 4 && core::lastIsDigit(step), QStringLiteral("txt_ystep holds ") + step);
+        expect(g.ystep == (shortOf(step) == 0 ? 1 : shortOf(step)), QStringLiteral("ystep %1").arg(g.ystep));
+        expect(g.filled == child<QCheckBox>(g, "ch_filled")->isChecked(), QStringLiteral("filled"));
+        expect(g.legendOn == child<QPushButton>(g, "ch_legend")->isChecked(), QStringLiteral("legendOn"));
+    }
+
+    std::mt19937 rng_;
+    QTemporaryDir dir_;
+    QString home_;
+    ui::ScriptedDialogs dialogs_;
+    std::unique_ptr<Program> program_;
+    bool ended_ = false;
+};
+
+TEST(RandomUse, EveryWindowKeepsItsInvariants) {
+    constexpr int Steps = 2500;
+    std::array<int, 4> total{};
+    for (const uint32_t seed : {20241222u, 5u, 4242u}) {
+        RandomUse run(seed);
+        std::deque<QString> last;
+        for (int i = 1; i <= Steps; ++i) {
+            last.push_back(run.step());
+            if (last.size() > 8) last.pop_front();
+            if (const QString wrong = run.broken(); !wrong.isEmpty()) {
+                ADD_FAILURE() << "seed " << seed << ", step " << i << ": " << wrong.toStdString()
+                              << "\n  after: "
+                              << QStringList(last.begin(), last.end()).join(" | ").toStdString();
+                break;
+            }
+        }
+        for (size_t w = 0; w < total.size(); ++w)
+            total[w] += run.steps[w];
+    }
+    std::printf("random use: %d steps on MW, %d on Wdiag, %d on Inp, %d on graf\n", total[0], total[1],
+                total[2], total[3]);
+}
+
+} // namespace
+} // namespace gdp::testing
