@@ -110,12 +110,20 @@ void Inp::build(QWidget &client) {
     ui::place(c.btn_clr, 1080, 2040, 855, 735);
     c.btn_OK = button("btn_OK", QString(), QStringLiteral(":/gdp/images/inp_ok.png"));
     ui::setBackColour(c.btn_OK, 0x0000FF);
+    c.btn_OK->setAccessibleName(QStringLiteral("Закрыть окно ввода"));
+    c.btn_OK->setToolTip(QStringLiteral("Закрыть окно ввода"));
     ui::place(c.btn_OK, 6240, 3060, 900, 300);
     QObject::connect(c.btn_add, &QPushButton::clicked, c.btn_add, [this] { btn_add_Click(); });
     QObject::connect(c.btn_clr, &QPushButton::clicked, c.btn_clr, [this] { btn_clr_Click(); });
     QObject::connect(c.btn_OK, &QPushButton::clicked, c.btn_OK, [this] { btn_OK_Click(); });
 
     buildFrame(client);
+    // Down the boxes, then the year, then the buttons.
+    QWidget *const order[] = {c.txt_potr,   c.txt_invest, c.txt_gos, c.txt_pure, c.txt_nas,
+                              c.combo_year, c.btn_add,    c.btn_clr, c.btn_OK};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    c.txt_potr->setFocus(); // where the window opens
 }
 
 void Inp::buildFrame(QWidget &client) {
@@ -159,6 +167,13 @@ void Inp::buildFrame(QWidget &client) {
     c.txt_gos = box("txt_gos", 2880, 1080, 1335, 315, 4);
     c.txt_pure = box("txt_pure", 2880, 1500, 1335, 285, 4);
     c.txt_nas = box("txt_nas", 5760, 240, 1215, 315, 0);
+    // Each box is named by the label beside it.
+    const std::pair<QLineEdit *, size_t> named[] = {
+        {c.txt_potr, 0}, {c.txt_invest, 1}, {c.txt_gos, 2}, {c.txt_pure, 3}, {c.txt_nas, 4}};
+    for (const auto &[box, i] : named) {
+        box->setAccessibleName(c.lab[i]->caption());
+        c.lab[i]->setBuddy(box);
+    }
     auto changes = [this](QLineEdit *t, int32_t Inp::*variable) {
         QObject::connect(t, &QLineEdit::textChanged, t,
                          [this, t, variable] { component_Change(t, this->*variable); });
@@ -173,6 +188,10 @@ void Inp::buildFrame(QWidget &client) {
     c.combo_year->setObjectName(QStringLiteral("combo_year"));
     c.combo_year->setText(QStringLiteral("год"));
     ui::place(c.combo_year, 5760, 660, 1275, 315);
+    // A screen reader on this desktop names a combo box by its label, not by its own name.
+    c.lab[5]->setBuddy(c.combo_year);
+    c.combo_year->setAccessibleName(c.lab[5]->caption().trimmed());
+    c.combo_year->lineEdit()->setAccessibleName(c.combo_year->accessibleName());
 
     c.lb_vvp = new ui::Label(VvpCaption, c.fr1);
     c.lb_vvp->setObjectName(QStringLiteral("lb_vvp"));

@@ -43,6 +43,23 @@ QString legendText() {
     return QStringLiteral("\r\n") + lines.join(QStringLiteral("\r\n"));
 }
 
+// What each column holds, for a screen reader: the headers are abbreviations.
+const QStringList ColumnNames = {QStringLiteral("ГОД - наблюдаемый период"),
+                                 QStringLiteral("ПР - Потребительские Расходы"),
+                                 QStringLiteral("ВИР - Валовые Инвестиционные Расходы фирм"),
+                                 QStringLiteral("Г - Госзакупки товаров и услуг"),
+                                 QStringLiteral("ЧЭ - Чистый Экспорт"),
+                                 QStringLiteral("НАС - Население"),
+                                 QStringLiteral("ВВП - Валовой Внутренний Продукт"),
+                                 QStringLiteral("ВВП(1) - ВВП на душу населения")};
+
+// The legend button shows a picture only; its name and tip say what a click does.
+void describeLegendButton(QPushButton *button, bool shown) {
+    const QString does = shown ? QStringLiteral("Скрыть легенду") : QStringLiteral("Показать легенду");
+    button->setAccessibleName(does);
+    button->setToolTip(does);
+}
+
 // The columns are as narrow as the designed dialog font made them; the font
 // that stands in for it is wider, so it is drawn a little condensed to keep a
 // seven-digit GDP per head whole.
@@ -104,6 +121,7 @@ void MW::build(QWidget &client) {
         new PictureButton(QString(), QPixmap(QStringLiteral(":/gdp/images/mw_lshow_back.png")), &client);
     c.btn_lshow->setObjectName(QStringLiteral("btn_lshow"));
     ui::place(c.btn_lshow, 6180, 60, 195, 5115);
+    describeLegendButton(c.btn_lshow, true);
     QObject::connect(c.btn_lshow, &QPushButton::clicked, c.btn_lshow, [this] { btn_lshow_Click(); });
 
     c.fr2 = new QGroupBox(QStringLiteral("Легенда."), &client);
@@ -128,6 +146,7 @@ void MW::build(QWidget &client) {
     list->setUniformItemSizes(true);
     list->setTextElideMode(Qt::ElideNone);
     list->setFont(columnFont());
+    list->setAccessibleName(ColumnNames[0]);
     c.list_m[0] = list;
 
     buildMenus();
@@ -220,6 +239,7 @@ void MW::createColumns() {
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         list->setUniformItemSizes(true);
         list->setTextElideMode(Qt::ElideNone);
+        list->setAccessibleName(ColumnNames[i]);
         list->show();
         c.list_m[size_t(i)] = list;
     }
@@ -405,6 +425,7 @@ void MW::btn_lshow_Click() {
     lshow = !lshow;
     c_->btn_lshow->setPicture(QPixmap(lshow ? QStringLiteral(":/gdp/images/mw_lshow_back.png")
                                             : QStringLiteral(":/gdp/images/mw_lshow.png")));
+    describeLegendButton(c_->btn_lshow, lshow);
     setWidthTwips(lshow ? 9750 : 6500);
 }
 

@@ -83,6 +83,8 @@ void Wdiag::build(QWidget &client) {
     c.txt_fname->setAlignment(Qt::AlignHCenter);
     ui::place(c.txt_fname, 3360, 1440, 2055, 285);
     c.txt_fname->onClick = [this] { txt_fname_Click(); };
+    c.txt_fname->setAccessibleName(QStringLiteral("Имя новой базы"));
+    c.txt_fname->setAccessibleDescription(c.Label1->caption());
 
     c.btn_yes = new QPushButton(QStringLiteral("ДА"), c.Frame1);
     c.btn_yes->setObjectName(QStringLiteral("btn_yes"));

@@ -121,6 +121,8 @@ void graf::build(QWidget &client) {
     ui::place(c.img_main, 60, 60, 8595, 4155);
     ui::setBackColour(c.img_main, LightGrey);
     c.img_main->onPaint = [this] { paint(); };
+    c.img_main->setAccessibleName(QStringLiteral("График"));
+    c.img_main->setAccessibleDescription(QStringLiteral("ВВП, Г, ВИР, ПР и ЧЭ по годам"));
 
     c.fr1 = new QGroupBox(QStringLiteral("Параметры холста"), &client);
     c.fr1->setObjectName(QStringLiteral("fr1"));
@@ -132,6 +134,8 @@ void graf::build(QWidget &client) {
     ui::place(c.btn_OK, 7740, 5580, 900, 300);
     ui::setBackColour(c.btn_OK, Red);
     c.btn_OK->setAutoDefault(false); // the window has no default button: Enter in a box presses nothing
+    c.btn_OK->setAccessibleName(QStringLiteral("Закрыть график"));
+    c.btn_OK->setToolTip(QStringLiteral("Закрыть график"));
     QObject::connect(c.btn_OK, &QPushButton::clicked, c.btn_OK, [this] { btn_OK_Click(); });
 }
 
@@ -170,6 +174,15 @@ void graf::buildSettings(QWidget &frame) {
     label(3, QStringLiteral("Шаг") + QString(19, QLatin1Char(' ')) + QStringLiteral("МЛРД РУБ"), 2520, 540,
           2115, false);
     c.txt_ystep = box("txt_ystep", QStringLiteral("500"), 2880, 480, 735, 255, &graf::txt_ystep_Change);
+    // Each box is named by the label beside it; the step's label runs round its box.
+    c.txt_xscale->setAccessibleName(c.lb[0]->caption());
+    c.txt_yscale->setAccessibleName(c.lb[1]->caption());
+    c.txt_size->setAccessibleName(c.lb[2]->caption());
+    c.txt_ystep->setAccessibleName(QStringLiteral("Шаг, МЛРД РУБ"));
+    c.lb[0]->setBuddy(c.txt_xscale);
+    c.lb[1]->setBuddy(c.txt_yscale);
+    c.lb[2]->setBuddy(c.txt_size);
+    c.lb[3]->setBuddy(c.txt_ystep);
 
     c.ch_filled = new QCheckBox(QStringLiteral("Заштриховать"), &frame);
     c.ch_filled->setObjectName(QStringLiteral("ch_filled"));
@@ -186,6 +199,7 @@ void graf::buildSettings(QWidget &frame) {
                                    QPixmap(QStringLiteral(":/gdp/images/graf_legend.png")), &frame);
     c.ch_legend->setObjectName(QStringLiteral("ch_legend"));
     ui::place(c.ch_legend, 4620, 240, 975, 795);
+    c.ch_legend->setToolTip(QStringLiteral("Показать легенду на графике"));
     QObject::connect(c.ch_legend, &QPushButton::toggled, c.ch_legend, [this] { ch_legend_Click(); });
 
     c.Label1 = new ui::Label(QStringLiteral("Для сохранения изображения нажмите PrintScreen, затем в любом "

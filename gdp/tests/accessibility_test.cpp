@@ -1,0 +1,124 @@
+// What a screen reader and a keyboard user meet in the four windows: a name
+// for every control that takes input, lists or acts, a tip on every button
+// that shows a picture only, and the order in which Tab walks the controls.
+#include "gdp_fixture.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace gdp::testing {
+namespace {
+
+QString accessibleName(QWidget *w) {
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+    return iface ? iface->text(QAccessible::Name) : QString();
+}
+
+class Accessibility : public GdpProgram {
+protected:
+    void SetUp() override {
+        testkit::writeFile(path("gdp.txt"), records(2000, 3));
+        start();
+        mw().m_inp()->trigger();
+        mw().m_graf()->trigger();
+        testkit::settle();
+    }
+
+    // Checks every control of the window; returns how many there are.
+    int checkControls(ui::Form &form) {
+        QWidget &window = form.window();
+        int controls = 0;
+        for (QWidget *w : window.findChildren<QWidget *>()) {
+            auto *button = qobject_cast<QAbstractButton *>(w);
+            const bool input = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
+                               qobject_cast<QAbstractItemView *>(w);
+            if ((!input && !button) || !w->isVisibleTo(&window)) continue;
+            ++controls;
+            const std::string what =
+                form.caption().trimmed().toStdString() + " " + w->objectName().toStdString();
+            EXPECT_FALSE(accessibleName(w).isEmpty()) << what;
+            if (button && button->text().isEmpty()) {
+                EXPECT_FALSE(button->toolTip().isEmpty()) << what;
+            }
+        }
+        return controls;
+    }
+
+    // The control that has the focus when the window is first activated.
+    static std::string firstFocus(ui::Form &form) {
+        QApplication::setActiveWindow(&form.window());
+        if (!QTest::qWaitForWindowActive(&form.window()) || !QApplication::focusWidget()) return "none";
+        return QApplication::focusWidget()->objectName().toStdString();
+    }
+
+    // The named controls that Tab stops at, from the first one round the window.
+    static QString tabChain(QWidget *first) {
+        QStringList chain = {first->objectName()};
+        for (QWidget *w = first->nextInFocusChain(); w != first; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(w->window()) &&
+                !w->objectName().isEmpty())
+                chain << w->objectName();
+        return chain.join(' ');
+    }
+};
+
+TEST_F(Accessibility, EveryControlHasANameAndPictureButtonsATip) {
+    EXPECT_EQ(checkControls(mw()), 9);
+    EXPECT_EQ(checkControls(program->inp()), 9 + 1); // the year's text field too
+    EXPECT_EQ(checkControls(program->graph()), 7);
+    mw().menuItem("new")->trigger();
+    EXPECT_EQ(checkControls(program->wdiag()), 3);
+
+    const auto named = [](ui::Form &form, const char *control) {
+        return accessibleName(form.window().findChild<QWidget *>(QString::fromLatin1(control))).toStdString();
+    };
+    EXPECT_EQ(named(mw(), "list_m0"), "ГОД - наблюдаемый период");
+    EXPECT_EQ(named(mw(), "list_m7"), "ВВП(1) - ВВП на душу населения");
+    EXPECT_EQ(named(program->inp(), "txt_invest"), "Валовые инвестиционные расходы фирм (ВИР)");
+    EXPECT_EQ(named(program->inp(), "txt_nas"), "Население (НАС)");
+    // The year's combo box reads out its text; its label comes as a relation.
+    QAccessibleInterface *year =
+        QAccessible::queryAccessibleInterface(program->inp().window().findChild<QWidget *>("combo_year"));
+    ASSERT_TRUE(year);
+    QStringList labels;
+    for (const auto &[label, relation] : year->relations(QAccessible::Label))
+        labels << label->text(QAccessible::Name);
+    EXPECT_TRUE(labels.contains("Год ")) << labels.join(" | ").toStdString();
+    EXPECT_EQ(named(program->inp(), "btn_OK"), "Закрыть окно ввода");
+    EXPECT_EQ(named(program->graph(), "txt_xscale"), "Масштаб по Х");
+    EXPECT_EQ(named(program->graph(), "txt_ystep"), "Шаг, МЛРД РУБ");
+    EXPECT_EQ(named(program->graph(), "btn_OK"), "Закрыть график");
+    EXPECT_EQ(named(program->wdiag(), "txt_fname"), "Имя новой базы");
+}
+
+TEST_F(Accessibility, TheLegendButtonSaysWhatItsClickDoes) {
+    auto *button = mw().window().findChild<QAbstractButton *>("btn_lshow");
+    EXPECT_EQ(accessibleName(button), "Скрыть легенду");
+    button->click();
+    EXPECT_EQ(accessibleName(button), "Показать легенду");
+    EXPECT_EQ(button->toolTip(), "Показать легенду");
+}
+
+TEST_F(Accessibility, TabWalksTheControlsInTheirOrder) {
+    const auto first = [](ui::Form &form, const char *control) {
+        return form.window().findChild<QWidget *>(QString::fromLatin1(control));
+    };
+    EXPECT_EQ(tabChain(first(mw(), "btn_lshow")).toStdString(),
+              "btn_lshow list_m0 list_m1 list_m2 list_m3 list_m4 list_m5 list_m6 list_m7");
+    EXPECT_EQ(tabChain(first(program->inp(), "txt_potr")).toStdString(),
+              "txt_potr txt_invest txt_gos txt_pure txt_nas combo_year btn_add btn_clr btn_OK");
+    EXPECT_EQ(tabChain(first(program->graph(), "txt_xscale")).toStdString(),
+              "txt_xscale txt_yscale txt_size txt_ystep ch_filled ch_legend btn_OK");
+    EXPECT_EQ(firstFocus(mw()), "btn_lshow");
+    EXPECT_EQ(firstFocus(program->inp()), "txt_potr");
+    EXPECT_EQ(firstFocus(program->graph()), "txt_xscale");
+    mw().menuItem("new")->trigger();
+    EXPECT_EQ(tabChain(first(program->wdiag(), "txt_fname")).toStdString(), "txt_fname btn_yes btn_no");
+    EXPECT_EQ(firstFocus(program->wdiag()), "txt_fname");
+}
+
+} // namespace
+} // namespace gdp::testing
