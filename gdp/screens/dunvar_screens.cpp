@@ -1,6 +1,8 @@
 // Opens the GDP program's windows on a small database and saves a picture of
-// each into the folder given as the first argument. A second argument keeps
-// the windows on the screen for that many seconds afterwards.
+// each into the folder given as the first argument (Dunvar-<window>.png): the
+// new-database dialog of a first start, the main window on three years, the
+// input window with a row typed, and the graph with its legend on. A second
+// argument keeps the windows on the screen for that many seconds afterwards.
 
 #include "Program.h"
 #include "application.h"
@@ -11,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
@@ -22,7 +25,10 @@ QByteArray database() {
         int16_t year;
         int32_t pr, invest, gos, pe, popul;
     };
-    const Row rows[] = {{1995, 40, 20, 30, 10, 3}, {1996, 45, 22, 31, -12, 3}, {1997, 50, 25, 33, 8, 4}};
+    // Figures of the size the graph's default scale is made for, one net export below zero.
+    const Row rows[] = {{1995, 2100, 700, 900, 300, 148},
+                        {1996, 2400, 750, 1000, -150, 148},
+                        {1997, 2700, 850, 1050, 200, 147}};
     QByteArray bytes;
     for (const Row &r : rows) {
         gdp::Base base{};
@@ -60,7 +66,7 @@ int main(int argc, char **argv) {
         gdp::Program first(empty.path(), dialogs);
         first.forms().onLastUnload = [] {};
         first.start();
-        save(first.wdiag(), out + QStringLiteral("/dunvar_wdiag.png"));
+        save(first.wdiag(), out + QStringLiteral("/Dunvar-Wdiag.png"));
     }
 
     QTemporaryDir folder;
@@ -70,19 +76,22 @@ int main(int argc, char **argv) {
     gdp::Program program(folder.path(), dialogs);
     program.forms().onLastUnload = [] {};
     program.start();
-    save(program.mw(), out + QStringLiteral("/dunvar_mw.png"));
+    save(program.mw(), out + QStringLiteral("/Dunvar-MW.png"));
 
     program.mw().m_inp()->trigger();
     gdp::Inp &inp = program.inp();
-    inp.txt_potr()->setText(QStringLiteral("55"));
-    inp.txt_invest()->setText(QStringLiteral("27"));
-    inp.txt_gos()->setText(QStringLiteral("34"));
-    inp.txt_pure()->setText(QStringLiteral("6"));
-    inp.txt_nas()->setText(QStringLiteral("4"));
-    save(inp, out + QStringLiteral("/dunvar_inp.png"));
+    inp.txt_potr()->setText(QStringLiteral("2950"));
+    inp.txt_invest()->setText(QStringLiteral("900"));
+    inp.txt_gos()->setText(QStringLiteral("1100"));
+    inp.txt_pure()->setText(QStringLiteral("250"));
+    inp.txt_nas()->setText(QStringLiteral("147"));
+    save(inp, out + QStringLiteral("/Dunvar-Inp.png"));
 
     program.mw().m_graf()->trigger();
-    if (program.graph().isLoaded()) save(program.graph(), out + QStringLiteral("/dunvar_graf.png"));
+    gdp::graf &graph = program.graph();
+    if (!graph.isLoaded()) return 1;
+    if (auto *legend = graph.window().findChild<QPushButton *>(QStringLiteral("ch_legend"))) legend->click();
+    save(graph, out + QStringLiteral("/Dunvar-graf.png"));
 
     if (hold > 0) {
         QTimer::singleShot(hold * 1000, &app, &QCoreApplication::quit);
