@@ -10,7 +10,6 @@
 #include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QThreadPool>
 
 #include <map>
 #include <sys/stat.h>
@@ -270,9 +269,6 @@ TEST_P(Faults, AreRefusedAndLoseNothing) {
         QDirIterator it(dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         while (it.hasNext())
             owned << it.next();
-        // The child paints with threads of the pool that a fork does not copy:
-        // the pool must hold none, so that the child starts its own.
-        QThreadPool::globalInstance()->waitForDone();
         const int code = testkit::runUnprivileged(
             [&] {
                 const QString failed = act(c, answer);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QTest>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <grp.h>
@@ -48,6 +49,9 @@ int runUnprivileged(const std::function<int()> &body, const QStringList &owned) 
     if (::geteuid() == 0)
         for (const QString &path : owned)
             if (::chown(QFile::encodeName(path).constData(), nobody, nobody) != 0) return -1;
+    // Qt's pool threads do not survive a fork; with a pool that believes they
+    // did, the child would wait for them the first time it paints.
+    QThreadPool::globalInstance()->waitForDone();
     const pid_t child = ::fork();
     if (child < 0) return -1;
     if (child == 0) {
