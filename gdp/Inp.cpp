@@ -3,6 +3,8 @@
 #include "Program.h"
 #include "conv.h"
 #include "dialogs.h"
+#include "frame.h"
+#include "pictures.h"
 #include "toolkit.h"
 #include "widgets.h"
 
@@ -99,7 +101,7 @@ void Inp::build(QWidget &client) {
     ui::place(c.Label2, 2100, 1920, 5055, 975);
 
     auto button = [&client](const char *name, const QString &caption, const QString &picture) {
-        auto *b = new PictureButton(caption, QPixmap(picture), &client);
+        auto *b = new PictureButton(caption, ui::picture(picture), &client);
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         return b;
@@ -128,7 +130,7 @@ void Inp::build(QWidget &client) {
 
 void Inp::buildFrame(QWidget &client) {
     Controls &c = *c_;
-    c.fr1 = new QGroupBox(QStringLiteral("Ввод информации"), &client);
+    c.fr1 = new ui::Frame(QStringLiteral("Ввод информации"), &client);
     ui::setBackColour(c.fr1, 0xE0E0E0);
     ui::place(c.fr1, 0, 0, 7155, 1875);
 

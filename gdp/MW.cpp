@@ -4,6 +4,9 @@
 #include "about_authors.h"
 #include "conv.h"
 #include "dialogs.h"
+#include "frame.h"
+#include "listbox.h"
+#include "pictures.h"
 #include "toolkit.h"
 #include "widgets.h"
 
@@ -110,7 +113,7 @@ ui::WindowDesign MW::design() const {
     d.width = 9660;
     d.height = 5340;
     d.clientSize = true;
-    d.icon = QIcon(QStringLiteral(":/gdp/images/mw_icon.png"));
+    d.icon = ui::icon(QStringLiteral(":/gdp/images/mw_icon.png"));
     return d;
 }
 
@@ -118,13 +121,13 @@ void MW::build(QWidget &client) {
     c_ = std::make_unique<Controls>(program_.dialogs());
     Controls &c = *c_;
     c.btn_lshow =
-        new PictureButton(QString(), QPixmap(QStringLiteral(":/gdp/images/mw_lshow_back.png")), &client);
+        new PictureButton(QString(), ui::picture(QStringLiteral(":/gdp/images/mw_lshow_back.png")), &client);
     c.btn_lshow->setObjectName(QStringLiteral("btn_lshow"));
     ui::place(c.btn_lshow, 6180, 60, 195, 5115);
     describeLegendButton(c.btn_lshow, true);
     QObject::connect(c.btn_lshow, &QPushButton::clicked, c.btn_lshow, [this] { btn_lshow_Click(); });
 
-    c.fr2 = new QGroupBox(QStringLiteral("Легенда."), &client);
+    c.fr2 = new ui::Frame(QStringLiteral("Легенда."), &client);
     ui::place(c.fr2, 6420, 0, 3195, 5235);
     c.legend = new ui::Label(QStringLiteral("Легенда"), c.fr2);
     c.legend->setObjectName(QStringLiteral("legend"));
@@ -132,14 +135,14 @@ void MW::build(QWidget &client) {
     c.legend->setFont(ui::sansSerif(8.25, true));
     ui::place(c.legend, 120, 240, 3015, 4695);
 
-    c.fr1 = new QGroupBox(QStringLiteral("Динамика ВВП"), &client);
+    c.fr1 = new ui::Frame(QStringLiteral("Динамика ВВП"), &client);
     ui::place(c.fr1, 60, 0, 6075, 5235);
     c.save_t = new QTimer(c.fr1);
     c.save_t->setInterval(60000);
     QObject::connect(c.save_t, &QTimer::timeout, c.fr1, [this] { save_t_Timer(); });
     c.save_t->start();
 
-    auto *list = new QListWidget(c.fr1);
+    auto *list = new ui::ListBox(c.fr1);
     list->setObjectName(QStringLiteral("list_m0"));
     ui::place(list, 60, 180, 740, 4935);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -232,7 +235,7 @@ void MW::onUnload() {
 void MW::createColumns() {
     Controls &c = *c_;
     for (int i = 1; i < 8; ++i) {
-        auto *list = new QListWidget;
+        auto *list = new ui::ListBox;
         ui::cloneGeometry(c.list_m[0], list);
         list->setObjectName(QStringLiteral("list_m%1").arg(i));
         list->move(c.list_m[0]->x() + ui::twips(740 * i), c.list_m[0]->y());
@@ -423,8 +426,8 @@ void MW::exit_Click() {
 void MW::btn_lshow_Click() {
     c_->list_m[0]->setFocus();
     lshow = !lshow;
-    c_->btn_lshow->setPicture(QPixmap(lshow ? QStringLiteral(":/gdp/images/mw_lshow_back.png")
-                                            : QStringLiteral(":/gdp/images/mw_lshow.png")));
+    c_->btn_lshow->setPicture(ui::picture(lshow ? QStringLiteral(":/gdp/images/mw_lshow_back.png")
+                                                : QStringLiteral(":/gdp/images/mw_lshow.png")));
     describeLegendButton(c_->btn_lshow, lshow);
     setWidthTwips(lshow ? 9750 : 6500);
 }

@@ -3,6 +3,7 @@
 #include "Program.h"
 #include "core/YearTable.h"
 #include "dialogs.h"
+#include "frame.h"
 #include "toolkit.h"
 #include "widgets.h"
 
@@ -55,7 +56,7 @@ ui::WindowDesign Wdiag::design() const {
 void Wdiag::build(QWidget &client) {
     c_ = std::make_unique<Controls>();
     Controls &c = *c_;
-    c.Frame1 = new QGroupBox(&client);
+    c.Frame1 = new ui::Frame(QString(), &client);
     ui::place(c.Frame1, 120, 0, 7815, 2055);
 
     // Made back to front: a later control lies over an earlier one.

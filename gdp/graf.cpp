@@ -3,6 +3,8 @@
 #include "Program.h"
 #include "conv.h"
 #include "core/plot.h"
+#include "frame.h"
+#include "pictures.h"
 #include "toolkit.h"
 #include "widgets.h"
 
@@ -124,12 +126,12 @@ void graf::build(QWidget &client) {
     c.img_main->setAccessibleName(QStringLiteral("График"));
     c.img_main->setAccessibleDescription(QStringLiteral("ВВП, Г, ВИР, ПР и ЧЭ по годам"));
 
-    c.fr1 = new QGroupBox(QStringLiteral("Параметры холста"), &client);
+    c.fr1 = new ui::Frame(QStringLiteral("Параметры холста"), &client);
     c.fr1->setObjectName(QStringLiteral("fr1"));
     ui::place(c.fr1, 60, 4260, 8595, 1275);
     buildSettings(*c.fr1);
 
-    c.btn_OK = new PictureButton(QString(), QPixmap(QStringLiteral(":/gdp/images/graf_ok.png")), &client);
+    c.btn_OK = new PictureButton(QString(), ui::picture(QStringLiteral(":/gdp/images/graf_ok.png")), &client);
     c.btn_OK->setObjectName(QStringLiteral("btn_OK"));
     ui::place(c.btn_OK, 7740, 5580, 900, 300);
     ui::setBackColour(c.btn_OK, Red);
@@ -196,7 +198,7 @@ void graf::buildSettings(QWidget &frame) {
     QObject::connect(c.ch_filled, &QCheckBox::toggled, c.ch_filled, [this] { ch_filled_Click(); });
 
     c.ch_legend = new ToggleButton(QStringLiteral("Легенда"),
-                                   QPixmap(QStringLiteral(":/gdp/images/graf_legend.png")), &frame);
+                                   ui::picture(QStringLiteral(":/gdp/images/graf_legend.png")), &frame);
     c.ch_legend->setObjectName(QStringLiteral("ch_legend"));
     ui::place(c.ch_legend, 4620, 240, 975, 795);
     c.ch_legend->setToolTip(QStringLiteral("Показать легенду на графике"));
