@@ -16,6 +16,7 @@
 #include "conv.h"
 #include "core/YearTable.h"
 #include "core/plot.h"
+#include "fuzzkit.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -29,40 +30,12 @@
 #include <variant>
 
 using namespace gdp;
+using fuzzkit::check;
+using fuzzkit::folder;
+using fuzzkit::readBytes;
+using fuzzkit::writeBytes;
 
 namespace {
-
-void check(bool ok) {
-    if (!ok) std::abort();
-}
-
-// A folder of this process's own, made at the first input and removed at the end.
-struct Folder {
-    QString path;
-    Folder() {
-        std::string pattern = "/tmp/database_fuzz.XXXXXX";
-        if (::access("/dev/shm", W_OK) == 0) pattern = "/dev/shm/database_fuzz.XXXXXX";
-        check(::mkdtemp(pattern.data()) != nullptr);
-        path = QString::fromStdString(pattern);
-    }
-    ~Folder() { QDir(path).removeRecursively(); }
-};
-
-const QString &folder() {
-    static const Folder made;
-    return made.path;
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    check(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
-}
-
-QByteArray readBytes(const QString &path) {
-    QFile f(path);
-    check(f.open(QIODevice::ReadOnly));
-    return f.readAll();
-}
 
 // What the table holds before the load: rows no file gives, a count and a
 // range of their own, so that any change by an empty load shows.

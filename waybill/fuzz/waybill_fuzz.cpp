@@ -11,6 +11,7 @@
 #include "conv.h"
 #include "core/totals.h"
 #include "core/waybill_file.h"
+#include "fuzzkit.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -25,34 +26,12 @@
 #include <variant>
 
 using namespace waybill;
+using fuzzkit::check;
+using fuzzkit::folder;
+using fuzzkit::readBytes;
+using fuzzkit::writeBytes;
 
 namespace {
-
-void check(bool ok) {
-    if (!ok) std::abort();
-}
-
-// A folder of this process's own, made at the first input and removed at the end.
-struct Folder {
-    QString path;
-    Folder() {
-        std::string pattern = "/tmp/waybill_fuzz.XXXXXX";
-        if (::access("/dev/shm", W_OK) == 0) pattern = "/dev/shm/waybill_fuzz.XXXXXX";
-        check(::mkdtemp(pattern.data()) != nullptr);
-        path = QString::fromStdString(pattern);
-    }
-    ~Folder() { QDir(path).removeRecursively(); }
-};
-
-const QString &folder() {
-    static const Folder made;
-    return made.path;
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    check(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
-}
 
 QByteArray encoded(const WaybillRec &rec) {
     const auto bytes = encodeRecord(rec);
