@@ -5,6 +5,8 @@
 #include "application.h"
 #include "dialogs.h"
 
+#include "screens.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -17,20 +19,8 @@
 
 namespace {
 
-// Lets the window take its place and paint, so that the picture shows it whole.
-void settle() {
-    for (int i = 0; i < 10; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(20);
-    }
-}
-
 bool save(QWidget &window, const QString &folder, const QString &name) {
-    settle();
-    const QString path = folder + QStringLiteral("/Pellix-") + name + QStringLiteral(".png");
-    if (window.grab().save(path)) return true;
-    QTextStream(stderr) << "cannot write " << path << '\n';
-    return false;
+    return screens::save(window, folder, QStringLiteral("Pellix-") + name);
 }
 
 template <typename T> T *control(QWidget &window, const char *name) {

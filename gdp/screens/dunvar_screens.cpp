@@ -8,6 +8,8 @@
 #include "application.h"
 #include "dialogs.h"
 
+#include "screens.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -39,18 +41,6 @@ QByteArray database() {
     return bytes;
 }
 
-void settle() {
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(20);
-    }
-}
-
-void save(ui::Form &form, const QString &file) {
-    settle();
-    form.window().grab().save(file);
-}
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -66,7 +56,7 @@ int main(int argc, char **argv) {
         gdp::Program first(empty.path(), dialogs);
         first.forms().onLastUnload = [] {};
         first.start();
-        save(first.wdiag(), out + QStringLiteral("/Dunvar-Wdiag.png"));
+        screens::save(first.wdiag().window(), out, QStringLiteral("Dunvar-Wdiag"));
     }
 
     QTemporaryDir folder;
@@ -76,7 +66,7 @@ int main(int argc, char **argv) {
     gdp::Program program(folder.path(), dialogs);
     program.forms().onLastUnload = [] {};
     program.start();
-    save(program.mw(), out + QStringLiteral("/Dunvar-MW.png"));
+    screens::save(program.mw().window(), out, QStringLiteral("Dunvar-MW"));
 
     program.mw().m_inp()->trigger();
     gdp::Inp &inp = program.inp();
@@ -85,13 +75,13 @@ int main(int argc, char **argv) {
     inp.txt_gos()->setText(QStringLiteral("1100"));
     inp.txt_pure()->setText(QStringLiteral("250"));
     inp.txt_nas()->setText(QStringLiteral("147"));
-    save(inp, out + QStringLiteral("/Dunvar-Inp.png"));
+    screens::save(inp.window(), out, QStringLiteral("Dunvar-Inp"));
 
     program.mw().m_graf()->trigger();
     gdp::graf &graph = program.graph();
     if (!graph.isLoaded()) return 1;
     if (auto *legend = graph.window().findChild<QPushButton *>(QStringLiteral("ch_legend"))) legend->click();
-    save(graph, out + QStringLiteral("/Dunvar-graf.png"));
+    screens::save(graph.window(), out, QStringLiteral("Dunvar-graf"));
 
     if (hold > 0) {
         QTimer::singleShot(hold * 1000, &app, &QCoreApplication::quit);

@@ -10,6 +10,8 @@
 #include "application.h"
 #include "dialogs.h"
 
+#include "screens.h"
+
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
@@ -23,20 +25,8 @@
 
 namespace {
 
-// Lets the window take its place and paint, so that the picture shows it whole.
-void settle() {
-    for (int i = 0; i < 10; ++i) {
-        QApplication::processEvents();
-        QThread::msleep(20);
-    }
-}
-
 bool save(QWidget &window, const QString &folder, const QString &name) {
-    settle();
-    const QString path = folder + QStringLiteral("/Vorbel-") + name + QStringLiteral(".png");
-    if (window.grab().save(path)) return true;
-    QTextStream(stderr) << "cannot write " << path << '\n';
-    return false;
+    return screens::save(window, folder, QStringLiteral("Vorbel-") + name);
 }
 
 template <typename T> T *control(ui::Form &form, const char *name) {
