@@ -1,6 +1,7 @@
 #include "testkit.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QTest>
 #include <QThreadPool>
@@ -63,6 +64,29 @@ int runUnprivileged(const std::function<int()> &body, const QStringList &owned) 
     int status = 0;
     if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
+}
+
+QString randomEdit(QWidget *box, const QString &what, std::mt19937 &rng, const QString &keys,
+                   std::span<const Qt::Key> special, const QStringList &pastes, int maxTyped) {
+    const auto pick = [&rng](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    const int roll = pick(10);
+    if (roll < 5) {
+        QString text;
+        for (int n = 1 + pick(maxTyped); n > 0; --n)
+            text += keys.at(pick(int(keys.size())));
+        type(box, text);
+        return what + QStringLiteral(" typed ") + text;
+    }
+    if (roll < 8) {
+        const Qt::Key key = special[size_t(pick(int(special.size())))];
+        QTest::keyClick(box, key);
+        return what + QStringLiteral(" key %1").arg(int(key));
+    }
+    const QString text = pastes.at(pick(int(pastes.size())));
+    QApplication::clipboard()->setText(text);
+    if (pick(2)) QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+    return what + QStringLiteral(" pasted ") + text.left(20);
 }
 
 } // namespace testkit

@@ -7,6 +7,10 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <random>
+#include <span>
+
+#include <Qt>
 
 class QWidget;
 
@@ -28,5 +32,12 @@ bool permissionsBite(const QString &folder);
 // permissions stop it even when the tests run as root; `owned` paths are given
 // to that user first. Returns the child's result, or -1 when it could not run.
 int runUnprivileged(const std::function<int()> &body, const QStringList &owned = {});
+
+// One random edit of a text box, for the random-use tests: up to maxTyped
+// characters from `keys` typed, one of the `special` keys, or a paste of one of
+// `pastes` over the selection or the whole text. Returns what was done, for the
+// trace that replays a failure.
+QString randomEdit(QWidget *box, const QString &what, std::mt19937 &rng, const QString &keys,
+                   std::span<const Qt::Key> special, const QStringList &pastes, int maxTyped);
 
 } // namespace testkit

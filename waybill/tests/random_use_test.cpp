@@ -177,24 +177,7 @@ private:
     }
 
     QString typeInto(QWidget *w, const QString &what) {
-        const int roll = pick(10);
-        if (roll < 5) {
-            QString text;
-            for (int n = 1 + pick(6); n > 0; --n)
-                text += Keys.at(pick(int(Keys.size())));
-            testkit::type(w, text);
-            return what + QStringLiteral(" typed ") + text;
-        }
-        if (roll < 8) {
-            const Qt::Key key = Special.at(size_t(pick(int(Special.size()))));
-            QTest::keyClick(w, key);
-            return what + QStringLiteral(" key %1").arg(int(key));
-        }
-        const QString text = Pastes.at(pick(int(Pastes.size())));
-        QApplication::clipboard()->setText(text);
-        if (pick(2)) QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
-        return what + QStringLiteral(" pasted ") + text.left(20);
+        return testkit::randomEdit(w, what, rng_, Keys, Special, Pastes, 6);
     }
 
     QString onMain() {
