@@ -82,17 +82,13 @@ ui::WindowDesign Inp::design() const {
     d.width = 7200;
     d.height = 3405;
     d.clientSize = true;
+    d.controlBox = false; // it closes through its OK button only
     return d;
 }
 
 void Inp::build(QWidget &client) {
     c_ = std::make_unique<Controls>();
     Controls &c = *c_;
-    QWidget &window = *client.window();
-    // No control box: the window closes through its OK button only.
-    window.setWindowFlag(Qt::WindowCloseButtonHint, false);
-    window.setWindowFlag(Qt::WindowSystemMenuHint, false);
-    onCloseButton(window, [] {});
 
     c.Shape2 = new HatchedShape(0xE0E0E0, 0xC0C0C0, &client);
     ui::place(c.Shape2, 60, 1920, 7095, 1035);

@@ -153,7 +153,11 @@ void MW::build(QWidget &client) {
     c.list_m[0] = list;
 
     buildMenus();
-    onCloseButton(*client.window(), [this] { exit_Click(); });
+}
+
+// The close button does what Exit does.
+void MW::onCloseButton() {
+    exit_Click();
 }
 
 void MW::buildMenus() {

@@ -65,6 +65,7 @@ protected:
     void dropControls() override;
     void onLoad() override;
     void onUnload() override;
+    void onCloseButton() override;
 
 private:
     struct Controls;

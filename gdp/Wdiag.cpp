@@ -100,8 +100,11 @@ void Wdiag::build(QWidget &client) {
     c.btn_no->setAutoDefault(false);
     ui::place(c.btn_no, 6120, 1560, 1335, 255);
     QObject::connect(c.btn_no, &QPushButton::clicked, c.btn_no, [this] { btn_no_Click(); });
+}
 
-    onCloseButton(*client.window(), [this] { btn_no_Click(); });
+// The close button answers No.
+void Wdiag::onCloseButton() {
+    btn_no_Click();
 }
 
 void Wdiag::dropControls() {

@@ -29,6 +29,7 @@ protected:
     ui::WindowDesign design() const override;
     void build(QWidget &client) override;
     void dropControls() override;
+    void onCloseButton() override;
 
 private:
     struct Controls;

@@ -106,17 +106,13 @@ ui::WindowDesign graf::design() const {
     d.width = 8700;
     d.height = 5925;
     d.clientSize = true;
+    d.controlBox = false; // it closes through its OK button only
     return d;
 }
 
 void graf::build(QWidget &client) {
     c_ = std::make_unique<Controls>();
     Controls &c = *c_;
-    // No control box: the window closes through its OK button only.
-    QWidget &window = *client.window();
-    window.setWindowFlag(Qt::WindowCloseButtonHint, false);
-    window.setWindowFlag(Qt::WindowSystemMenuHint, false);
-    onCloseButton(window, [] {});
 
     c.img_main = new ui::PictureBox(&client);
     c.img_main->setObjectName(QStringLiteral("img_main"));

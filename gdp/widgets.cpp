@@ -68,30 +68,4 @@ void ClickEdit::mousePressEvent(QMouseEvent *e) {
     if (onClick) onClick();
 }
 
-namespace {
-
-class CloseFilter : public QObject {
-public:
-    CloseFilter(QWidget &window, std::function<void()> handler)
-        : QObject(&window), window_(window), handler_(std::move(handler)) {}
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *e) override {
-        if (watched != &window_ || e->type() != QEvent::Close) return false;
-        e->ignore();
-        handler_();
-        return true;
-    }
-
-private:
-    QWidget &window_;
-    std::function<void()> handler_;
-};
-
-} // namespace
-
-void onCloseButton(QWidget &window, std::function<void()> handler) {
-    window.installEventFilter(new CloseFilter(window, std::move(handler)));
-}
-
 } // namespace gdp

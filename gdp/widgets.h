@@ -50,8 +50,4 @@ protected:
     void mousePressEvent(QMouseEvent *e) override;
 };
 
-// Routes the close button (and Alt+F4) of a window to a handler instead of
-// closing the window; the handler decides whether the window goes.
-void onCloseButton(QWidget &window, std::function<void()> handler);
-
 } // namespace gdp

@@ -26,7 +26,7 @@ protected:
     }
     void closeEvent(QCloseEvent *e) override {
         e->ignore();
-        if (form_) form_->unload();
+        if (form_ && form_->controlBox_) form_->onCloseButton();
     }
     void keyPressEvent(QKeyEvent *e) override {
         if (e->matches(QKeySequence::Cancel)) {
@@ -81,10 +81,11 @@ QDialog &Form::window() {
 void Form::load() {
     if (window_) return;
     const WindowDesign d = design();
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                            Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (d.controlBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     if (d.border == Border::FixedToolWindow || !d.showInTaskbar) flags |= Qt::Tool;
     if (d.minButton) flags |= Qt::WindowMinimizeButtonHint;
+    controlBox_ = d.controlBox;
     auto *w = new FormWindow(this, flags);
     window_ = w;
     w->setWindowTitle(d.caption);

@@ -55,8 +55,10 @@ struct WindowDesign {
     Border border = Border::FixedSingle;
     bool showInTaskbar = true;
     bool minButton = false;
+    bool controlBox = true; // false: no close button, and close requests are ignored:
+                            // the window closes through its own commands
     bool hasMenu = false;
-    int left = -1, top = -1;   // twips; -1: where the platform puts new windows
+    int left = -1, top = -1; // twips; -1: where the platform puts new windows
     // twips: the outer size, or the client area (below the menu bar) when clientSize;
     // widthTwips()/setWidthTwips() always speak of the outer width.
     int width = 0, height = 0;
@@ -93,6 +95,8 @@ protected:
     virtual void onLoad() {}
     virtual void onActivate() {}
     virtual void onUnload() {}
+    // The close button, or a close asked for by the desktop: unloads by default.
+    virtual void onCloseButton() { unload(); }
 
     // The menu bar of a window whose design has one, during build and after.
     QMenuBar *menuBar() const;
@@ -104,6 +108,7 @@ private:
     QPointer<QDialog> window_;
     QMenuBar *menu_ = nullptr;
     int nonClientWidth_ = 0;
+    bool controlBox_ = true;
     bool loading_ = false;
     bool hiddenInLoad_ = false;
 };

@@ -275,3 +275,13 @@ TEST(StatusBar, HasATextPanelAndAClock) {
     EXPECT_EQ(bar.panelText(), QStringLiteral("Готов"));
     EXPECT_TRUE(bar.clockText().contains(QLatin1Char(':')));
 }
+
+TEST_F(FormTest, AWindowWithoutControlBoxIgnoresCloseRequests) {
+    Probe p(set);
+    p.d.controlBox = false;
+    p.show();
+    EXPECT_FALSE(p.window().windowFlags() & Qt::WindowCloseButtonHint);
+    p.window().close();
+    EXPECT_TRUE(p.isLoaded());
+    EXPECT_EQ(p.unloads, 0);
+}
