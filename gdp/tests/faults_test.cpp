@@ -17,36 +17,12 @@
 namespace gdp::testing {
 namespace {
 
-// Every file and folder under root, with the bytes and mode of each.
-using Tree = std::map<QString, QByteArray>;
+using testkit::changes;
+using testkit::Tree;
 
+// The folder tree with each entry's mode: a failed save must not change a mode either.
 Tree snapshot(const QString &root) {
-    Tree tree;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        struct stat st {};
-        ::lstat(QFile::encodeName(path).constData(), &st);
-        const QByteArray mode = QByteArray::number(st.st_mode & 07777, 8) + ' ';
-        tree[QDir(root).relativeFilePath(path)] =
-            mode + (it.fileInfo().isDir() ? QByteArrayLiteral("<folder>") : testkit::readFile(path));
-    }
-    return tree;
-}
-
-QString changes(const Tree &before, const Tree &after) {
-    QStringList found;
-    for (const auto &[name, bytes] : after) {
-        const auto old = before.find(name);
-        if (old == before.end())
-            found << "created " + name;
-        else if (old->second != bytes)
-            found << "changed " + name;
-    }
-    for (const auto &[name, bytes] : before)
-        if (!after.count(name)) found << "removed " + name;
-    return found.join(", ");
+    return testkit::snapshot(root, true);
 }
 
 enum class Action { Open, Save, Start, Create };

@@ -2,12 +2,15 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTest>
 #include <QThreadPool>
 #include <QWidget>
 
 #include <grp.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,6 +67,37 @@ int runUnprivileged(const std::function<int()> &body, const QStringList &owned) 
     int status = 0;
     if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
+}
+
+Tree snapshot(const QString &root, bool withModes) {
+    Tree tree;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QByteArray entry = it.fileInfo().isDir() ? QByteArrayLiteral("<folder>") : readFile(path);
+        if (withModes) {
+            struct stat st {};
+            ::lstat(QFile::encodeName(path).constData(), &st);
+            entry.prepend(QByteArray::number(st.st_mode & 07777, 8) + ' ');
+        }
+        tree[QDir(root).relativeFilePath(path)] = entry;
+    }
+    return tree;
+}
+
+QString changes(const Tree &before, const Tree &after) {
+    QStringList found;
+    for (const auto &[name, bytes] : after) {
+        const auto old = before.find(name);
+        if (old == before.end())
+            found << QStringLiteral("created ") + name;
+        else if (old->second != bytes)
+            found << QStringLiteral("changed ") + name;
+    }
+    for (const auto &[name, bytes] : before)
+        if (!after.count(name)) found << QStringLiteral("removed ") + name;
+    return found.join(QStringLiteral(", "));
 }
 
 QString randomEdit(QWidget *box, const QString &what, std::mt19937 &rng, const QString &keys,

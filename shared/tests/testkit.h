@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <map>
 #include <random>
 #include <span>
 
@@ -32,6 +33,14 @@ bool permissionsBite(const QString &folder);
 // permissions stop it even when the tests run as root; `owned` paths are given
 // to that user first. Returns the child's result, or -1 when it could not run.
 int runUnprivileged(const std::function<int()> &body, const QStringList &owned = {});
+
+// Every file and folder under root by its relative name: the bytes of each
+// file ("<folder>" for a folder), led by its mode in octal when withModes.
+using Tree = std::map<QString, QByteArray>;
+Tree snapshot(const QString &root, bool withModes = false);
+
+// What differs between two snapshots ("created a, changed b"), empty if nothing.
+QString changes(const Tree &before, const Tree &after);
 
 // One random edit of a text box, for the random-use tests: up to maxTyped
 // characters from `keys` typed, one of the `special` keys, or a paste of one of

@@ -30,32 +30,11 @@ namespace {
 using testing::recordBytes;
 
 // Every file and folder under root, with the bytes of each file.
-using Tree = std::map<QString, QByteArray>;
+using testkit::snapshot;
+using testkit::Tree;
 
-Tree snapshot(const QString &root) {
-    Tree tree;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString name = QDir(root).relativeFilePath(path);
-        tree[name] = it.fileInfo().isDir() ? QByteArrayLiteral("<folder>") : testkit::readFile(path);
-    }
-    return tree;
-}
-
-QString describe(const Tree &before, const Tree &after) {
-    QStringList changes;
-    for (const auto &[name, bytes] : after) {
-        const auto old = before.find(name);
-        if (old == before.end())
-            changes << QStringLiteral("created ") + name;
-        else if (old->second != bytes)
-            changes << QStringLiteral("changed ") + name;
-    }
-    for (const auto &[name, bytes] : before)
-        if (!after.count(name)) changes << QStringLiteral("removed ") + name;
-    return changes.join(QStringLiteral(", "));
+QString changes(const Tree &before, const Tree &after) {
+    return testkit::changes(before, after);
 }
 
 // How a case is run: in this process, as an unprivileged user so that file
@@ -310,7 +289,7 @@ protected:
 
         Tree expected = before;
         if (!c.reason.isEmpty() || c.used.isEmpty()) {
-            EXPECT_EQ(describe(before, snapshot(root)), QString());
+            EXPECT_EQ(changes(before, snapshot(root)), QString());
             return;
         }
         const QString used = QDir(root).relativeFilePath(QDir::cleanPath(in(chosen, c.used)));
@@ -319,7 +298,7 @@ protected:
         } else {
             expected[used] = savedBytes();
         }
-        EXPECT_EQ(describe(expected, snapshot(root)), QString());
+        EXPECT_EQ(changes(expected, snapshot(root)), QString());
         EXPECT_EQ(snapshot(root), expected);
     }
 
