@@ -28,12 +28,14 @@ void PictureButton::paintEvent(QPaintEvent *) {
     const int textHeight =
         text().isEmpty() ? 0 : fontMetrics().boundingRect(inner, Qt::TextWordWrap, text()).height();
     const int spare = inner.height() - textHeight;
-    const QPixmap pic =
-        picture_.height() > spare && spare > 0
-            ? picture_.scaled(inner.width(), spare, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-            : picture_;
-    const int top = inner.top() + std::max(0, (spare - pic.height()) / 2);
-    p.drawPixmap(inner.left() + (inner.width() - pic.width()) / 2, top, pic);
+    // Sizes are in the widget's units, whatever the picture's pixel ratio.
+    const QSizeF full = picture_.deviceIndependentSize();
+    const QSize size = full.height() > spare && spare > 0
+                           ? full.scaled(inner.width(), spare, Qt::KeepAspectRatio).toSize()
+                           : full.toSize();
+    const int top = inner.top() + std::max(0, (spare - size.height()) / 2);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(QRect(QPoint(inner.left() + (inner.width() - size.width()) / 2, top), size), picture_);
     if (textHeight > 0) {
         p.setPen(palette().color(isEnabled() ? QPalette::ButtonText : QPalette::PlaceholderText));
         p.drawText(QRect(inner.left(), inner.bottom() - textHeight + 1, inner.width(), textHeight),
