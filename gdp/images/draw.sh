@@ -4,12 +4,8 @@
 # scale by two.
 set -e
 
-# Coordinates are the picture's own, with (0,0) the top left corner of the
-# picture and (1,1) the bottom right corner of its first pixel. Each picture is
-# drawn sharp-edged at sixteen times the size wanted and then shrunk, so that an
-# edge on a pixel boundary stays sharp and a slanted one is smoothed evenly.
-k=16
-d() { printf '%s\0' -draw "translate -0.5,-0.5 scale $((s * k)),$((s * k)) $1"; }
+. "$(dirname "$0")/../../scripts/draw_pictures.sh"
+
 # A polyline along cubic Bezier segments given as in an SVG path: a start point,
 # then three points for each segment. ImageMagick closes stroked paths, so
 # curves that stay open are drawn this way.
@@ -24,26 +20,6 @@ curve() {
           a * $(i - 1) + b * $(i + 1) + c * $(i + 3) + e * $(i + 5)
       }
   }'
-}
-draw() { # name width height background primitives-and-settings...
-  local name=$1 w=$2 h=$3 bg=$4
-  shift 4
-  for s in 1 2; do
-    local out=$name.png
-    [ $s = 2 ] && out=$name@2x.png
-    local args=() value=0
-    for a in "$@"; do
-      if [ $value = 1 ]; then
-        args+=("$a") value=0
-      elif [ "${a#-}" != "$a" ]; then
-        args+=("$a") value=1
-      else
-        mapfile -d '' -O "${#args[@]}" args < <(d "$a")
-      fi
-    done
-    convert -size $((w * s * k))x$((h * s * k)) "xc:$bg" +antialias -stroke none \
-      "${args[@]}" -scale $((w * s))x$((h * s))'!' "PNG32:$out"
-  done
 }
 
 # The main window's icon: a bar chart on dark grey axes with a red line
