@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
 #include <random>
 
 namespace gdp::testing {
@@ -372,17 +371,9 @@ TEST(RandomUse, EveryWindowKeepsItsInvariants) {
     std::array<int, 4> total{};
     for (const uint32_t seed : {20241222u, 5u, 4242u}) {
         RandomUse run(seed);
-        std::deque<QString> last;
-        for (int i = 1; i <= Steps; ++i) {
-            last.push_back(run.step());
-            if (last.size() > 8) last.pop_front();
-            if (const QString wrong = run.broken(); !wrong.isEmpty()) {
-                ADD_FAILURE() << "seed " << seed << ", step " << i << ": " << wrong.toStdString()
-                              << "\n  after: "
-                              << QStringList(last.begin(), last.end()).join(" | ").toStdString();
-                break;
-            }
-        }
+        const QString failed = testkit::randomRun(
+            Steps, 8, [&] { return run.step(); }, [&] { return run.broken(); });
+        if (!failed.isEmpty()) ADD_FAILURE() << "seed " << seed << ", " << failed.toStdString();
         for (size_t w = 0; w < total.size(); ++w)
             total[w] += run.steps[w];
     }

@@ -123,4 +123,18 @@ QString randomEdit(QWidget *box, const QString &what, std::mt19937 &rng, const Q
     return what + QStringLiteral(" pasted ") + text.left(20);
 }
 
+QString randomRun(int steps, int keep, const std::function<QString()> &step,
+                  const std::function<QString()> &broken) {
+    QStringList last;
+    for (int i = 1; i <= steps; ++i) {
+        last << step();
+        if (last.size() > keep) last.removeFirst();
+        if (const QString wrong = broken(); !wrong.isEmpty())
+            return QStringLiteral("step %1: %2\n  after: %3")
+                .arg(i)
+                .arg(wrong, last.join(QStringLiteral(" | ")));
+    }
+    return {};
+}
+
 } // namespace testkit

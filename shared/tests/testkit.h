@@ -49,4 +49,9 @@ QString changes(const Tree &before, const Tree &after);
 QString randomEdit(QWidget *box, const QString &what, std::mt19937 &rng, const QString &keys,
                    std::span<const Qt::Key> special, const QStringList &pastes, int maxTyped);
 
+// Runs `step` up to `steps` times, checking `broken` after each. Empty when
+// nothing broke; else the step's number, what broke, and the last `keep` steps.
+QString randomRun(int steps, int keep, const std::function<QString()> &step,
+                  const std::function<QString()> &broken);
+
 } // namespace testkit

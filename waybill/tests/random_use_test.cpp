@@ -20,7 +20,6 @@
 #include <QPushButton>
 
 #include <array>
-#include <deque>
 #include <random>
 
 namespace waybill {
@@ -264,17 +263,9 @@ TEST(RandomUse, EveryWindowKeepsItsInvariants) {
     std::array<int, 3> total{};
     for (const uint32_t seed : {20240611u, 7u, 31337u}) {
         RandomUse run(seed);
-        std::deque<QString> last;
-        for (int i = 1; i <= Steps; ++i) {
-            last.push_back(run.step());
-            if (last.size() > 6) last.pop_front();
-            if (const QString wrong = run.broken(); !wrong.isEmpty()) {
-                ADD_FAILURE() << "seed " << seed << ", step " << i << ": " << wrong.toStdString()
-                              << "\n  after: "
-                              << QStringList(last.begin(), last.end()).join(" | ").toStdString();
-                break;
-            }
-        }
+        const QString failed = testkit::randomRun(
+            Steps, 6, [&] { return run.step(); }, [&] { return run.broken(); });
+        if (!failed.isEmpty()) ADD_FAILURE() << "seed " << seed << ", " << failed.toStdString();
         for (int w = 0; w < 3; ++w)
             total[size_t(w)] += run.steps[size_t(w)];
     }
