@@ -39,6 +39,9 @@ public:
 void setUpApplication(QApplication &app) {
     QApplication::setStyle(new ProgramStyle);
     QApplication::setQuitOnLastWindowClosed(false);
+    // Menus stay in their windows: the controls are placed below the menu bar,
+    // and a desktop's global menu would take the bar out of the window.
+    QApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
     // Liberation Sans has the metrics of Arial, the nearest to the designed
     // dialog font, so captions fit the fixed control sizes.
     for (const char *name : {"MS Sans Serif", "Microsoft Sans Serif", "Arial"})
