@@ -40,14 +40,19 @@ void gdp_saveBase(benchmark::State &state) {
 }
 BENCHMARK(gdp_saveBase)->Unit(benchmark::kMicrosecond);
 
-// The canvas of the graph window at its defaults; range 0 sets filled circles
+// The canvas of the graph window at its defaults; `full` sets filled circles
 // and the legend, the most there is to draw.
-gdp::Canvas canvas(const benchmark::State &state) {
+gdp::Canvas canvas(bool full) {
     gdp::Canvas c;
     c.picW = int16_t(ui::twips(8595));
     c.picH = int16_t(ui::twips(4155));
-    c.filled = c.legendOn = state.range(0) != 0;
+    c.filled = c.legendOn = full;
     return c;
+}
+
+// The variants' range 0 says whether the canvas is full.
+gdp::Canvas canvas(const benchmark::State &state) {
+    return canvas(state.range(0) != 0);
 }
 
 void graph_displayList(benchmark::State &state) {
@@ -76,9 +81,7 @@ BENCHMARK(graph_paint)->ArgName("filled_legend")->Arg(0)->Arg(1)->Unit(benchmark
 // (1 lines, 3 circles, 4 texts; the variant's index) over a cleared picture.
 void graph_paintKind(benchmark::State &state) {
     const bench::TwentyYears years;
-    gdp::Canvas c;
-    c.picW = int16_t(ui::twips(8595));
-    c.picH = int16_t(ui::twips(4155));
+    const gdp::Canvas c = canvas(false);
     const core::DisplayList all = gdp::plot(c, years.mm);
     core::DisplayList list;
     for (const core::Primitive &item : all.items)

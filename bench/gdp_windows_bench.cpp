@@ -5,9 +5,9 @@
 #include "keystrokes.h"
 
 #include "dialogs.h"
+#include "toolkit.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -26,22 +26,15 @@ struct Dunvar {
         program->forms().onLastUnload = [] {};
         program->start();
     }
-    bool command(const char *name) {
-        auto *action = bench::control<QAction>(program->mw().window(), name);
-        if (action) action->trigger();
-        return action;
-    }
 };
 
 void dunvar_inputKeystroke(benchmark::State &state) {
     Dunvar dunvar;
-    if (!dunvar.command("m_inp")) return state.SkipWithError("the main window has no m_inp");
-    QWidget &inp = dunvar.program->inp().window();
-    auto *txt_potr = bench::control<QLineEdit>(inp, "txt_potr");
-    auto *lb_vvp = bench::control<QLabel>(inp, "lb_vvp");
-    if (!txt_potr || !lb_vvp) return state.SkipWithError("the input window has no txt_potr or lb_vvp");
+    dunvar.program->mw().m_inp()->trigger();
+    gdp::Inp &inp = dunvar.program->inp();
+    QLineEdit *txt_potr = inp.txt_potr();
     QTest::keyClicks(txt_potr, QStringLiteral("12"));
-    if (!lb_vvp->text().contains(QStringLiteral("12")))
+    if (!inp.lb_vvp()->text().contains(QStringLiteral("12")))
         return state.SkipWithError("typing into txt_potr does not update lb_vvp");
     bench::keystrokes(state, txt_potr, {Qt::Key_Backspace, Qt::Key_2});
 }
@@ -49,7 +42,7 @@ BENCHMARK(dunvar_inputKeystroke)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchma
 
 void dunvar_graphKeystroke(benchmark::State &state) {
     Dunvar dunvar;
-    if (!dunvar.command("m_graf")) return state.SkipWithError("the main window has no m_graf");
+    dunvar.program->mw().m_graf()->trigger();
     auto *txt_xscale = bench::control<QLineEdit>(dunvar.program->graph().window(), "txt_xscale");
     if (!txt_xscale) return state.SkipWithError("the graph window has no txt_xscale");
     // "30" -> "3" -> "30": two scales, each a full redraw.

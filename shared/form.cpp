@@ -107,8 +107,7 @@ void Form::load() {
     const int caption = d.border == Border::FixedToolWindow ? ToolCaptionPx : CaptionPx;
     // Width set at run time is the outer width, frame included, whichever way
     // the design gives its size.
-    nonClientWidth_ = 2 * FramePx;
-    const int clientW = d.clientSize ? twips(d.width) : twips(d.width) - nonClientWidth_;
+    const int clientW = d.clientSize ? twips(d.width) : twips(d.width) - 2 * FramePx;
     const int clientH =
         d.clientSize ? twips(d.height) : twips(d.height) - caption - 2 * FramePx - (d.hasMenu ? MenuPx : 0);
     w->client->setGeometry(0, menuHeight, clientW, clientH);
@@ -159,12 +158,14 @@ void Form::setCaption(const QString &caption) {
 }
 
 int Form::widthTwips() const {
-    return window_ ? (window_->width() + nonClientWidth_) * 15 : design().width;
+    if (window_) return (window_->width() + 2 * FramePx) * 15;
+    const WindowDesign d = design();
+    return d.clientSize ? d.width + 2 * FramePx * 15 : d.width;
 }
 
 void Form::setWidthTwips(int width) {
     QDialog &w = window();
-    const int clientW = twips(width) - nonClientWidth_;
+    const int clientW = twips(width) - 2 * FramePx;
     auto *fw = static_cast<FormWindow *>(&w);
     fw->client->setFixedWidth(clientW);
     if (menu_) menu_->setFixedWidth(clientW);

@@ -107,7 +107,6 @@ private:
     FormSet &set_;
     QPointer<QDialog> window_;
     QMenuBar *menu_ = nullptr;
-    int nonClientWidth_ = 0;
     bool controlBox_ = true;
     bool loading_ = false;
     bool hiddenInLoad_ = false;

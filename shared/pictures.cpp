@@ -9,16 +9,17 @@ namespace ui {
 namespace {
 
 QImage readPng(const QString &path) {
-    if (!QFile::exists(path)) return {};
+    if (path.isEmpty() || !QFile::exists(path)) return {};
     QImageReader reader(path, "png");
     reader.setAutoDetectImageFormat(false);
     return reader.read();
 }
 
+// NAME@2x.png for NAME.png; nothing for a name that is not a PNG's.
 QString doubled(const QString &path) {
+    if (!path.endsWith(QLatin1String(".png"))) return {};
     QString name = path;
-    if (name.endsWith(QLatin1String(".png"))) name.insert(name.size() - 4, QLatin1String("@2x"));
-    return name;
+    return name.insert(name.size() - 4, QLatin1String("@2x"));
 }
 
 } // namespace

@@ -161,8 +161,8 @@ std::optional<FileError> replaceFile(const QString &path, const QByteArray &byte
         if (S_ISDIR(st.st_mode)) return failure(shownPath, "записать", EISDIR);
         // Renaming over a file its owner made read-only would replace what he
         // protected; root, whom access() never stops, still respects the mark.
-        if (::access(target.constData(), W_OK) != 0 || (st.st_mode & 0222) == 0)
-            return failure(shownPath, "записать", EACCES);
+        if (::access(target.constData(), W_OK) != 0) return failure(shownPath, "записать", errno);
+        if ((st.st_mode & 0222) == 0) return failure(shownPath, "записать", EACCES);
         mode = st.st_mode & 07777;
     }
     // The staged copy has a short name of its own in the same folder, so that a

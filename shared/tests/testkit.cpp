@@ -44,10 +44,6 @@ void writeFile(const QString &path, const QByteArray &bytes) {
     if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
 
-bool permissionsBite(const QString &) {
-    return ::geteuid() != 0;
-}
-
 int runUnprivileged(const std::function<int()> &body, const QStringList &owned) {
     const uid_t nobody = 65534;
     if (::geteuid() == 0)

@@ -26,9 +26,6 @@ void settle();
 QByteArray readFile(const QString &path);
 void writeFile(const QString &path, const QByteArray &bytes);
 
-// True when the current user is stopped by file permissions (false for root).
-bool permissionsBite(const QString &folder);
-
 // Runs `body` in a forked child as an unprivileged user (nobody), so that file
 // permissions stop it even when the tests run as root; `owned` paths are given
 // to that user first. Returns the child's result, or -1 when it could not run.
