@@ -1,13 +1,13 @@
 #include "MW.h"
 
-#include "frame.h"
 #include "Program.h"
 #include "WrapButton.h"
 #include "about_authors.h"
-#include "pictures.h"
 #include "conv.h"
 #include "core/maximum.h"
 #include "dialogs.h"
+#include "frame.h"
+#include "pictures.h"
 #include "toolkit.h"
 
 #include <QGroupBox>

@@ -61,7 +61,7 @@ public:
     uint32_t foreColour = 0;
     bool bold = false;
     int currentX = 0, currentY = 0;
-    int lineHeight = 13; // how far a printed text moves the current point down
+    int lineHeight = 13;  // how far a printed text moves the current point down
     int outlineWidth = 1; // pen width of the circles and box outlines that follow
 
     void cls(uint32_t backColour) {

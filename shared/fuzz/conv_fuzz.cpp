@@ -11,14 +11,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     const double x = core::leadingNumber(text);
     const QString shown = core::numText(x);
-    if (shown.isEmpty() || (shown[0] != QLatin1Char(' ') && shown[0] != QLatin1Char('-')))
-        std::abort();
+    if (shown.isEmpty() || (shown[0] != QLatin1Char(' ') && shown[0] != QLatin1Char('-'))) std::abort();
     if (std::isfinite(x)) {
         const double back = core::leadingNumber(shown);
-        if (std::fabs(back - x) > std::max(std::fabs(x) * 1e-14, 1e-300))
-            std::abort();
-        if (std::fabs(x) < 3.4e38)
-            (void)core::numText(float(x));
+        if (std::fabs(back - x) > std::max(std::fabs(x) * 1e-14, 1e-300)) std::abort();
+        if (std::fabs(x) < 3.4e38) (void)core::numText(float(x));
     }
     (void)core::plainNumText(x);
     (void)core::toInt16(x);

@@ -14,8 +14,7 @@
 namespace fuzzkit {
 
 inline void check(bool ok) {
-    if (!ok)
-        std::abort();
+    if (!ok) std::abort();
 }
 
 // A folder made at the first input and removed at the end, in memory where the
@@ -24,8 +23,8 @@ inline const QString &folder() {
     struct Folder {
         QString path;
         Folder() {
-            std::string pattern = ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/trimel_fuzz.XXXXXX"
-                                                                 : "/tmp/trimel_fuzz.XXXXXX";
+            std::string pattern =
+                ::access("/dev/shm", W_OK) == 0 ? "/dev/shm/trimel_fuzz.XXXXXX" : "/tmp/trimel_fuzz.XXXXXX";
             check(::mkdtemp(pattern.data()) != nullptr);
             path = QString::fromStdString(pattern);
         }

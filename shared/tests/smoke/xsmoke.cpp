@@ -21,19 +21,17 @@ using Clock = std::chrono::steady_clock;
 
 long pidOf(Display *dpy, Window w) {
     const Atom netWmPid = XInternAtom(dpy, "_NET_WM_PID", True);
-    if (netWmPid == None)
-        return -1;
+    if (netWmPid == None) return -1;
     Atom type;
     int format;
     unsigned long count, after;
     unsigned char *data = nullptr;
     long pid = -1;
-    if (XGetWindowProperty(dpy, w, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after, &data) ==
-            Success &&
+    if (XGetWindowProperty(dpy, w, netWmPid, 0, 1, False, XA_CARDINAL, &type, &format, &count, &after,
+                           &data) == Success &&
         data && count == 1)
         pid = long(*reinterpret_cast<unsigned long *>(data));
-    if (data)
-        XFree(data);
+    if (data) XFree(data);
     return pid;
 }
 
@@ -42,16 +40,14 @@ Window mappedWindowOf(Display *dpy, pid_t pid) {
     Window root, parent, *children = nullptr;
     unsigned int n = 0;
     Window found = None;
-    if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &n))
-        return None;
+    if (!XQueryTree(dpy, DefaultRootWindow(dpy), &root, &parent, &children, &n)) return None;
     for (unsigned int i = 0; i < n && found == None; ++i) {
         XWindowAttributes a;
         if (XGetWindowAttributes(dpy, children[i], &a) && a.map_state == IsViewable &&
             pidOf(dpy, children[i]) == pid)
             found = children[i];
     }
-    if (children)
-        XFree(children);
+    if (children) XFree(children);
     return found;
 }
 
@@ -99,8 +95,7 @@ int main(int argc, char **argv) {
             std::fprintf(stderr, "xsmoke: %s ended before it showed a window\n", argv[1]);
             return 1;
         }
-        if (Clock::now() > deadline)
-            return fail(child, "no window was mapped within 20 s", argv[1]);
+        if (Clock::now() > deadline) return fail(child, "no window was mapped within 20 s", argv[1]);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300)); // let it paint
@@ -108,8 +103,7 @@ int main(int argc, char **argv) {
     const auto end = Clock::now() + std::chrono::seconds(10);
     int status = 0;
     while (waitpid(child, &status, WNOHANG) != child) {
-        if (Clock::now() > end)
-            return fail(child, "still running 10 s after its window was closed", argv[1]);
+        if (Clock::now() > end) return fail(child, "still running 10 s after its window was closed", argv[1]);
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     XCloseDisplay(dpy);
