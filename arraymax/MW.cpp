@@ -47,9 +47,7 @@ ui::Label *label(const char *name, const QString &caption, QWidget *parent, int 
 ui::Label *underlinedLabel(const char *name, const QString &caption, QWidget *parent, int l, int t, int w,
                            int h) {
     ui::Label *lab = label(name, caption, parent, l, t, w, h);
-    QFont font = ui::sansSerif(8.25);
-    font.setUnderline(true);
-    lab->setFont(font);
+    lab->setFont(ui::sansSerif(8.25, false, true));
     return lab;
 }
 

@@ -17,14 +17,7 @@ struct TwentyYears {
         // What the graph command copies into the module, on a loaded database.
         mm.yfirst = 1990;
         mm.ylast = 2009;
-        for (int r = 1; r < ic; ++r) {
-            const gdp::YearRec &rec = base[size_t(r)];
-            mm.mvvp[size_t(r)] = rec.vvp;
-            mm.mpr[size_t(r)] = rec.pr;
-            mm.minvest[size_t(r)] = rec.invest;
-            mm.mgos[size_t(r)] = rec.gos;
-            mm.mpe[size_t(r)] = rec.pe;
-        }
+        gdp::copySeries(base, ic, mm);
     }
 };
 

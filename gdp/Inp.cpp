@@ -31,12 +31,6 @@ QString noteText() {
                "чел) - тысяч рублей на одного человека.");
 }
 
-QFont underlined() {
-    QFont font = ui::sansSerif(8.25);
-    font.setUnderline(true);
-    return font;
-}
-
 int32_t number(const QString &text) {
     return core::toInt32(core::leadingNumber(text)).value_or(0);
 }
@@ -148,7 +142,7 @@ void Inp::buildFrame(QWidget &client) {
         auto *l = new ui::Label(QString::fromUtf8(labs[i].caption), c.fr1);
         l->setObjectName(QStringLiteral("lab%1").arg(i));
         l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        l->setFont(underlined());
+        l->setFont(ui::sansSerif(8.25, false, true));
         ui::place(l, labs[i].left, labs[i].top, labs[i].width, labs[i].height);
         c.lab[i] = l;
     }
@@ -174,7 +168,7 @@ void Inp::buildFrame(QWidget &client) {
     }
     auto changes = [this](QLineEdit *t, int32_t Inp::*variable) {
         QObject::connect(t, &QLineEdit::textChanged, t,
-                         [this, t, variable] { component_Change(t, this->*variable); });
+                         [this, t, variable] { component_Change(t, this->*variable, QString()); });
     };
     changes(c.txt_potr, &Inp::ipr);
     changes(c.txt_invest, &Inp::iinvest);
@@ -221,20 +215,16 @@ void Inp::onLoad() {
     ipopul = 1;
 }
 
-void Inp::component_Change(QLineEdit *box, int32_t &variable) {
+void Inp::component_Change(QLineEdit *box, int32_t &variable, const QString &reset) {
     // A number too big for the store fails the test like a stray character.
     if (!core::lastIsDigit(box->text()) || !core::toInt32(core::leadingNumber(box->text())))
-        box->setText(QString());
+        box->setText(reset); // runs this handler again, on the reset text
     variable = number(box->text());
     showVvp();
 }
 
 void Inp::txt_nas_Change() {
-    QLineEdit *box = c_->txt_nas;
-    if (!core::lastIsDigit(box->text()) || !core::toInt32(core::leadingNumber(box->text())))
-        box->setText(QStringLiteral("1"));
-    ipopul = number(box->text());
-    showVvp();
+    component_Change(c_->txt_nas, ipopul, QStringLiteral("1"));
 }
 
 std::optional<int32_t> Inp::gdp() const {

@@ -59,7 +59,9 @@ private:
     // Why an Add of iyear cannot go ahead: the message and its icon.
     std::optional<std::pair<QString, int>> refusalOf(bool emptyTable);
     void shrinkYearList(int index);
-    void component_Change(QLineEdit *box, int32_t &variable);
+    // A box's change: a text that does not end in a digit, or whose number
+    // does not fit 32 bits, gives way to `reset`; the variable takes the number.
+    void component_Change(QLineEdit *box, int32_t &variable, const QString &reset);
     void txt_nas_Change();
     // The sum of the four components, when it fits the table's 32 bits.
     std::optional<int32_t> gdp() const;

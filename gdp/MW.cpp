@@ -72,19 +72,15 @@ QFont columnFont() {
     return font;
 }
 
-} // namespace
-
-QString MW::firstStartGreeting() {
+QString firstStartGreeting() {
     return QStringLiteral("Данная программа запускается впервые.\r\nВы хотите создать новую базу ?");
 }
 
-QString MW::newGreeting() {
+QString newGreeting() {
     return QStringLiteral("Вы создаёте новый файл.\r\nЗадайте ему имя.");
 }
 
-QString MW::savePromptText() {
-    return QStringLiteral("Ваши действия могли изменить базу.\r\nВы хотите её сохранить ?");
-}
+} // namespace
 
 struct MW::Controls {
     explicit Controls(ui::Dialogs &dialogs) : cd_1(dialogs) {}
@@ -146,8 +142,6 @@ void MW::build(QWidget &client) {
     list->setObjectName(QStringLiteral("list_m0"));
     ui::place(list, 60, 180, 740, 4935);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setUniformItemSizes(true);
-    list->setTextElideMode(Qt::ElideNone);
     list->setFont(columnFont());
     list->setAccessibleName(ColumnNames[0]);
     c.list_m[0] = list;
@@ -244,8 +238,6 @@ void MW::createColumns() {
         list->setObjectName(QStringLiteral("list_m%1").arg(i));
         list->move(c.list_m[0]->x() + ui::twips(740 * i), c.list_m[0]->y());
         list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setUniformItemSizes(true);
-        list->setTextElideMode(Qt::ElideNone);
         list->setAccessibleName(ColumnNames[i]);
         list->show();
         c.list_m[size_t(i)] = list;
@@ -329,7 +321,7 @@ bool MW::saveBase() {
                 ui::Exclamation, Title);
             return false;
         }
-        const QString path = program_.folder() + QLatin1Char('/') + bareName(Fname);
+        const QString path = databasePath(program_.folder(), bareName(Fname));
         if (const auto error = gdp::saveBase(path, base, ic)) {
             program_.dialogs().messageBox(error->message(), ui::Critical, Title);
             return false;
@@ -345,20 +337,19 @@ void MW::clearBase() {
     appended_ = false;
 }
 
+bool MW::askToSave() {
+    return program_.dialogs().messageBox(
+               QStringLiteral("Ваши действия могли изменить базу.\r\nВы хотите её сохранить ?"),
+               ui::YesNo | ui::Exclamation, QStringLiteral("Сохранение")) != ui::Yes ||
+           saveBase();
+}
+
 bool MW::savePrompt() {
-    if (saved) return true;
-    if (program_.dialogs().messageBox(savePromptText(), ui::YesNo | ui::Exclamation,
-                                      QStringLiteral("Сохранение")) == ui::Yes)
-        return saveBase();
-    return true;
+    return saved || askToSave();
 }
 
 bool MW::mayEnd() {
-    if (!appended_ || Fname.isEmpty()) return true;
-    if (program_.dialogs().messageBox(savePromptText(), ui::YesNo | ui::Exclamation,
-                                      QStringLiteral("Сохранение")) == ui::Yes)
-        return saveBase();
-    return true;
+    return !appended_ || Fname.isEmpty() || askToSave();
 }
 
 void MW::new_Click() {
@@ -410,15 +401,7 @@ void MW::m_inp_Click() {
 }
 
 void MW::m_graf_Click() {
-    MM &mm = program_.mm();
-    for (int r = 1; r < ic; ++r) {
-        const YearRec &row = base[size_t(r)];
-        mm.mvvp[size_t(r)] = row.vvp;
-        mm.mpr[size_t(r)] = row.pr;
-        mm.minvest[size_t(r)] = row.invest;
-        mm.mgos[size_t(r)] = row.gos;
-        mm.mpe[size_t(r)] = row.pe;
-    }
+    copySeries(base, ic, program_.mm());
     c_->m_graf->setChecked(true);
     program_.graph().show();
 }

@@ -40,10 +40,6 @@ public:
     // Any item of the menus by its name ("new", "open", "save", ...).
     QAction *menuItem(const QString &name);
 
-    static QString firstStartGreeting();
-    static QString newGreeting();
-    static QString savePromptText();
-
     // Both report a failure with a message and return false; nothing changes then.
     bool loadBase();
     bool saveBase();
@@ -74,6 +70,7 @@ private:
     void addHeaders(bool atClose);
     void appendRow(const YearRec &rec);
     bool savePrompt(); // false when Yes was chosen and the save failed
+    bool askToSave();  // the save question; false when Yes was chosen and the save failed
 
     void new_Click();
     void open_Click();

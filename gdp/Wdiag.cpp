@@ -143,7 +143,7 @@ void Wdiag::btn_yes_Click() {
         program_.dialogs().messageBox(*why, ui::Exclamation, QStringLiteral("Новая база"));
         return;
     }
-    const QString path = program_.folder() + QLatin1Char('/') + text + QStringLiteral(".txt");
+    const QString path = databasePath(program_.folder(), text + QStringLiteral(".txt"));
     if (const auto error = core::createEmptyFile(path)) {
         program_.dialogs().messageBox(error->message(), ui::Critical, QStringLiteral("Ошибка"));
         return;

@@ -21,12 +21,6 @@
 #include <array>
 #include <limits>
 
-// The pictures live in a static library, whose resource initialiser the linker
-// would otherwise drop.
-static void initGrafResources() {
-    Q_INIT_RESOURCE(graf);
-}
-
 namespace gdp {
 
 namespace {
@@ -34,12 +28,6 @@ namespace {
 const QString Caption = QString(89, QLatin1Char(' ')) + QStringLiteral("График");
 constexpr uint32_t LightGrey = 0xC0C0C0;
 constexpr uint32_t Red = 0x0000FF;
-
-QFont underlined() {
-    QFont f = ui::sansSerif(8.25);
-    f.setUnderline(true);
-    return f;
-}
 
 // A setting box holds a whole number; a pasted text beyond the 16-bit range
 // is taken at the nearest end of it.
@@ -89,9 +77,7 @@ struct graf::Controls {
     PictureButton *btn_OK = nullptr;
 };
 
-graf::graf(Program &program) : ui::Form(program.forms()), program_(program) {
-    initGrafResources();
-}
+graf::graf(Program &program) : ui::Form(program.forms()), program_(program) {}
 graf::~graf() = default;
 
 ui::WindowDesign graf::design() const {
@@ -148,7 +134,7 @@ void graf::buildSettings(QWidget &frame) {
     auto label = [&](int i, const QString &caption, int left, int top, int width, bool right) {
         auto *l = new ui::Label(caption, &frame);
         l->setObjectName(QStringLiteral("lb%1").arg(i));
-        l->setFont(underlined());
+        l->setFont(ui::sansSerif(8.25, false, true));
         if (right) l->setAlignment(Qt::AlignRight | Qt::AlignTop);
         ui::place(l, left, top, width, 255);
         c.lb[size_t(i)] = l;
@@ -184,7 +170,7 @@ void graf::buildSettings(QWidget &frame) {
 
     c.ch_filled = new QCheckBox(QStringLiteral("Заштриховать"), &frame);
     c.ch_filled->setObjectName(QStringLiteral("ch_filled"));
-    c.ch_filled->setFont(underlined());
+    c.ch_filled->setFont(ui::sansSerif(8.25, false, true));
     ui::setBackColour(c.ch_filled, LightGrey);
     // The back colour is that of the caption's ground; the box itself stays white.
     QPalette palette = c.ch_filled->palette();

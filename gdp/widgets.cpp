@@ -1,6 +1,5 @@
 #include "widgets.h"
 
-#include <QCloseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyleOptionButton>

@@ -56,10 +56,11 @@ void setForeColour(QWidget *control, uint32_t value) {
     setRoles(control, value, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText});
 }
 
-QFont sansSerif(double points, bool bold) {
+QFont sansSerif(double points, bool bold, bool underline) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(points);
     font.setBold(bold);
+    font.setUnderline(underline);
     return font;
 }
 

@@ -46,7 +46,7 @@ void setForeColour(QWidget *control, uint32_t value);
 
 // The programs' fonts. "MS Sans Serif" and "Arial" are mapped onto installed
 // families of the same metrics when the application starts.
-QFont sansSerif(double points, bool bold = false);
+QFont sansSerif(double points, bool bold = false, bool underline = false);
 
 // A label: wraps at its width, breaks at CR LF, text from its top left.
 class Label : public QLabel {

@@ -77,8 +77,7 @@ void Create::build(QWidget &client) {
     named(Frame2, "Frame2");
     ui::place(Frame2, 60, 60, 6975, 2715);
 
-    QFont labelFont = ui::sansSerif(8.25);
-    labelFont.setUnderline(true);
+    const QFont labelFont = ui::sansSerif(8.25, false, true);
     const auto box = [&](const char *labelName, const QString &caption, const char *boxName, int top,
                          int width, void (Create::*change)()) {
         auto *label = new ui::Label(caption, Frame2);

@@ -2,9 +2,10 @@
 
 #include "conv.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 #include <sys/stat.h>
 
@@ -27,6 +28,17 @@ Assign massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, int32_t inve
     row.year = year;
     ++ic;
     return Assign::Stored;
+}
+
+void copySeries(const Base &base, int16_t ic, MM &mm) {
+    for (int r = 1; r < ic; ++r) {
+        const YearRec &row = base[size_t(r)];
+        mm.mvvp[size_t(r)] = row.vvp;
+        mm.mpr[size_t(r)] = row.pr;
+        mm.minvest[size_t(r)] = row.invest;
+        mm.mgos[size_t(r)] = row.gos;
+        mm.mpe[size_t(r)] = row.pe;
+    }
 }
 
 void clearBase(Base &base, int16_t &ic) {

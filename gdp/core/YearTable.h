@@ -26,6 +26,10 @@ enum class Assign { Stored, Full, NoPopulation };
 Assign massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32_t pe,
                int16_t year);
 
+// What the graph command hands the graph window: the five money series of
+// rows 1 to ic - 1.
+void copySeries(const Base &base, int16_t ic, MM &mm);
+
 // Rows 1 to ic - 1 become empty records; ic becomes 1.
 void clearBase(Base &base, int16_t &ic);
 

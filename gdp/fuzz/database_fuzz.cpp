@@ -19,14 +19,10 @@
 #include "fuzzkit.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
-#include <string>
-#include <unistd.h>
 #include <variant>
 
 using namespace gdp;
@@ -73,14 +69,7 @@ void checkPanel(const YearRec &rec) {
 // The graph command copies rows 1 to ic - 1 into the series; the drawing
 // then visits the years from yfirst up to ylast, at most 19 of them.
 void checkGraph(const Base &base, int16_t ic, MM mm) {
-    for (int r = 1; r < ic; ++r) {
-        const YearRec &row = base[size_t(r)];
-        mm.mvvp[size_t(r)] = row.vvp;
-        mm.mpr[size_t(r)] = row.pr;
-        mm.minvest[size_t(r)] = row.invest;
-        mm.mgos[size_t(r)] = row.gos;
-        mm.mpe[size_t(r)] = row.pe;
-    }
+    copySeries(base, ic, mm);
     const int visited = std::max(0, std::min<int>(mm.ylast, mm.yfirst + 18) - mm.yfirst + 1);
     for (const bool filled : {false, true}) {
         Canvas canvas;

@@ -1,8 +1,8 @@
 // Opens the GDP program's windows on a small database and saves a picture of
 // each into the folder given as the first argument (Dunvar-<window>.png): the
 // new-database dialog of a first start, the main window on three years, the
-// input window with a row typed, and the graph with its legend on. A second
-// argument keeps the windows on the screen for that many seconds afterwards.
+// input window with a row typed, and the graph with its legend on. Exits 1
+// when a picture could not be made or a message box came up on the way.
 
 #include "Program.h"
 #include "application.h"
@@ -17,8 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QThread>
-#include <QTimer>
 
 namespace {
 
@@ -47,16 +45,16 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     ui::setUpApplication(app);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    const int hold = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 0;
     QDir().mkpath(out);
     ui::ScriptedDialogs dialogs;
+    bool ok = true;
 
     {
         QTemporaryDir empty;
         gdp::Program first(empty.path(), dialogs);
         first.forms().onLastUnload = [] {};
         first.start();
-        screens::save(first.wdiag().window(), out, QStringLiteral("Dunvar-Wdiag"));
+        ok = screens::save(first.wdiag().window(), out, QStringLiteral("Dunvar-Wdiag")) && ok;
     }
 
     QTemporaryDir folder;
@@ -66,7 +64,7 @@ int main(int argc, char **argv) {
     gdp::Program program(folder.path(), dialogs);
     program.forms().onLastUnload = [] {};
     program.start();
-    screens::save(program.mw().window(), out, QStringLiteral("Dunvar-MW"));
+    ok = screens::save(program.mw().window(), out, QStringLiteral("Dunvar-MW")) && ok;
 
     program.mw().m_inp()->trigger();
     gdp::Inp &inp = program.inp();
@@ -75,17 +73,12 @@ int main(int argc, char **argv) {
     inp.txt_gos()->setText(QStringLiteral("1100"));
     inp.txt_pure()->setText(QStringLiteral("250"));
     inp.txt_nas()->setText(QStringLiteral("147"));
-    screens::save(inp.window(), out, QStringLiteral("Dunvar-Inp"));
+    ok = screens::save(inp.window(), out, QStringLiteral("Dunvar-Inp")) && ok;
 
     program.mw().m_graf()->trigger();
     gdp::graf &graph = program.graph();
     if (!graph.isLoaded()) return 1;
     if (auto *legend = graph.window().findChild<QPushButton *>(QStringLiteral("ch_legend"))) legend->click();
-    screens::save(graph.window(), out, QStringLiteral("Dunvar-graf"));
-
-    if (hold > 0) {
-        QTimer::singleShot(hold * 1000, &app, &QCoreApplication::quit);
-        return app.exec();
-    }
-    return 0;
+    ok = screens::save(graph.window(), out, QStringLiteral("Dunvar-graf")) && ok;
+    return ok && dialogs.shown.empty() ? 0 : 1;
 }
