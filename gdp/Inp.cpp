@@ -102,8 +102,7 @@ void Inp::build(QWidget &client) {
     ui::place(c.btn_clr, 1080, 2040, 855, 735);
     c.btn_OK = button("btn_OK", QString(), QStringLiteral(":/gdp/images/inp_ok.png"));
     ui::setBackColour(c.btn_OK, 0x0000FF);
-    c.btn_OK->setAccessibleName(QStringLiteral("Закрыть окно ввода"));
-    c.btn_OK->setToolTip(QStringLiteral("Закрыть окно ввода"));
+    ui::describe(c.btn_OK, QStringLiteral("Закрыть окно ввода"));
     ui::place(c.btn_OK, 6240, 3060, 900, 300);
     QObject::connect(c.btn_add, &QPushButton::clicked, c.btn_add, [this] { btn_add_Click(); });
     QObject::connect(c.btn_clr, &QPushButton::clicked, c.btn_clr, [this] { btn_clr_Click(); });

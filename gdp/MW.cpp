@@ -58,9 +58,7 @@ const QStringList ColumnNames = {QStringLiteral("ГОД - наблюдаемый
 
 // The legend button shows a picture only; its name and tip say what a click does.
 void describeLegendButton(QPushButton *button, bool shown) {
-    const QString does = shown ? QStringLiteral("Скрыть легенду") : QStringLiteral("Показать легенду");
-    button->setAccessibleName(does);
-    button->setToolTip(does);
+    ui::describe(button, shown ? QStringLiteral("Скрыть легенду") : QStringLiteral("Показать легенду"));
 }
 
 // The columns are as narrow as the designed dialog font made them; the font

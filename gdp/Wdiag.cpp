@@ -32,7 +32,7 @@ struct Wdiag::Controls {
     ui::Shape *Shape1 = nullptr;
     ui::Shape *Shape2 = nullptr;
     ui::Label *Label1 = nullptr;
-    ClickEdit *txt_fname = nullptr;
+    ui::ClickEdit *txt_fname = nullptr;
     QPushButton *btn_yes = nullptr;
     QPushButton *btn_no = nullptr;
 };
@@ -79,7 +79,7 @@ void Wdiag::build(QWidget &client) {
     c.Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ui::place(c.Label1, 360, 1320, 2535, 615);
 
-    c.txt_fname = new ClickEdit(Hint, c.Frame1);
+    c.txt_fname = new ui::ClickEdit(Hint, c.Frame1);
     c.txt_fname->setObjectName(QStringLiteral("txt_fname"));
     c.txt_fname->setAlignment(Qt::AlignHCenter);
     ui::place(c.txt_fname, 3360, 1440, 2055, 285);

@@ -118,8 +118,7 @@ void graf::build(QWidget &client) {
     ui::place(c.btn_OK, 7740, 5580, 900, 300);
     ui::setBackColour(c.btn_OK, Red);
     c.btn_OK->setAutoDefault(false); // the window has no default button: Enter in a box presses nothing
-    c.btn_OK->setAccessibleName(QStringLiteral("Закрыть график"));
-    c.btn_OK->setToolTip(QStringLiteral("Закрыть график"));
+    ui::describe(c.btn_OK, QStringLiteral("Закрыть график"));
     QObject::connect(c.btn_OK, &QPushButton::clicked, c.btn_OK, [this] { btn_OK_Click(); });
 }
 

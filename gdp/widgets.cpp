@@ -64,9 +64,4 @@ void HatchedShape::paintEvent(QPaintEvent *e) {
     p.fillPath(path, QBrush(ui::colour(hatch_), Qt::CrossPattern));
 }
 
-void ClickEdit::mousePressEvent(QMouseEvent *e) {
-    QLineEdit::mousePressEvent(e);
-    if (onClick) onClick();
-}
-
 } // namespace gdp

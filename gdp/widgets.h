@@ -40,14 +40,4 @@ private:
 };
 
 // A text box that reports clicks.
-class ClickEdit : public QLineEdit {
-    Q_OBJECT
-public:
-    using QLineEdit::QLineEdit;
-    std::function<void()> onClick;
-
-protected:
-    void mousePressEvent(QMouseEvent *e) override;
-};
-
 } // namespace gdp

@@ -26,8 +26,10 @@ public:
         painter->drawText(option.rect.adjusted(2, 0, 0, 0),
                           Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
                           index.data(Qt::DisplayRole).toString());
-        if (option.state & QStyle::State_HasFocus && selected) {
-            QPen pen(option.palette.color(group, QPalette::HighlightedText), 1, Qt::DotLine);
+        // The current item shows the keyboard focus, selected or not.
+        if (option.state & QStyle::State_HasFocus) {
+            QPen pen(option.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text), 1,
+                     Qt::DotLine);
             painter->setPen(pen);
             painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
         }

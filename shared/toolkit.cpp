@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTime>
@@ -54,6 +55,16 @@ void setBackColour(QWidget *control, uint32_t value) {
 
 void setForeColour(QWidget *control, uint32_t value) {
     setRoles(control, value, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText});
+}
+
+void ClickEdit::mouseReleaseEvent(QMouseEvent *e) {
+    QLineEdit::mouseReleaseEvent(e);
+    if (onClick) onClick();
+}
+
+void describe(QWidget *control, const QString &text) {
+    control->setAccessibleName(text);
+    control->setToolTip(text);
 }
 
 QFont sansSerif(double points, bool bold, bool underline) {
@@ -199,6 +210,25 @@ StatusBar::StatusBar(QWidget *parent)
     tick_.setInterval(1000);
     connect(&tick_, &QTimer::timeout, this, &StatusBar::showTime);
     tick_.start();
+}
+
+void StatusBar::setClockPicture(const QPixmap &picture, int width) {
+    removeWidget(clock_);
+    auto *panel = new QFrame(this);
+    panel->setFrameShape(QFrame::Panel);
+    panel->setFrameShadow(QFrame::Sunken);
+    auto *row = new QHBoxLayout(panel);
+    row->setContentsMargins(2, 0, 2, 0);
+    row->setSpacing(3);
+    auto *shown = new QLabel(panel);
+    shown->setPixmap(picture);
+    clock_->setParent(panel);
+    clock_->setFrameShape(QFrame::NoFrame);
+    row->addWidget(shown);
+    row->addWidget(clock_, 1);
+    clock_->show();
+    panel->setFixedWidth(width);
+    addPermanentWidget(panel);
 }
 
 void StatusBar::setPanelText(const QString &text) {

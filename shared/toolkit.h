@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QStatusBar>
 #include <QTimer>
 #include <QWidget>
@@ -16,7 +17,6 @@
 #include <functional>
 
 class QAbstractButton;
-class QLineEdit;
 
 namespace ui {
 
@@ -75,6 +75,22 @@ private:
     bool typed_ = false;
 };
 
+// A text box with a click event, which Qt's has not: onClick runs when a
+// mouse button is released over it.
+class ClickEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    using QLineEdit::QLineEdit;
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *e) override;
+};
+
+// For a control that shows a picture and no caption: what a screen reader
+// says of it and its tooltip, both `text`.
+void describe(QWidget *control, const QString &text);
+
 // A check box value: 0 clear, 1 checked.
 int value(const QAbstractButton *checkBox);
 void setValue(QAbstractButton *checkBox, int v);
@@ -126,6 +142,8 @@ public:
     void setPanelText(const QString &text);
     QString panelText() const;
     QString clockText() const;
+    // Puts a picture beside the time, in one sunken panel `width` pixels wide.
+    void setClockPicture(const QPixmap &picture, int width);
 
 private:
     QLabel *text_;

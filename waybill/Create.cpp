@@ -9,38 +9,12 @@
 #include "pictures.h"
 #include "toolkit.h"
 
-#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <functional>
 
 namespace waybill {
 
 namespace {
-
-// A text box has no click signal: this reports the release of a mouse button on it.
-class ClickFilter : public QObject {
-public:
-    ClickFilter(QObject *box, std::function<void()> click) : QObject(box), click_(std::move(click)) {
-        box->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *e) override {
-        if (e->type() == QEvent::MouseButtonRelease) click_();
-        return false;
-    }
-
-private:
-    std::function<void()> click_;
-};
-
-// An arrow shows no caption: a screen reader and the tooltip say what it does.
-void pictureButtonText(QPushButton *button, const QString &text) {
-    button->setAccessibleName(text);
-    button->setToolTip(text);
-}
 
 QString counterText(int recN, int recCount) {
     return core::numText(recN) + QStringLiteral(" из ") + core::numText(recCount);
@@ -137,26 +111,27 @@ void Create::build(QWidget &client) {
     };
     c_->btn_prev = button(Frame2, "btn_prev", QString(), 2760, 2040, 615, &Create::btn_prev_Click);
     c_->btn_prev->setIcon(ui::icon(QStringLiteral(":/waybill/images/left.png")));
-    pictureButtonText(c_->btn_prev, QStringLiteral("Предыдущая запись"));
+    ui::describe(c_->btn_prev, QStringLiteral("Предыдущая запись"));
     c_->btn_add = button(Frame2, "btn_add", QStringLiteral("Добавить запись"), 3420, 1860, 2535,
                          &Create::btn_add_Click);
     c_->btn_erase = button(Frame2, "btn_erase", QStringLiteral("Удалить запись"), 3420, 2220, 2535,
                            &Create::btn_erase_Click);
     c_->btn_next = button(Frame2, "btn_next", QString(), 6000, 2040, 675, &Create::btn_next_Click);
     c_->btn_next->setIcon(ui::icon(QStringLiteral(":/waybill/images/right.png")));
-    pictureButtonText(c_->btn_next, QStringLiteral("Следующая запись"));
+    ui::describe(c_->btn_next, QStringLiteral("Следующая запись"));
 
     auto *Frame1 = new ui::Frame(QStringLiteral("Файл"), &client);
     named(Frame1, "Frame1");
     ui::place(Frame1, 60, 2760, 6975, 675);
     button(Frame1, "btn_create", QStringLiteral("Сохранить как..."), 120, 240, 1875,
            &Create::btn_create_Click);
-    c_->txt_Fname = new QLineEdit(QStringLiteral("Имя файла"), Frame1);
+    auto *txt_Fname = new ui::ClickEdit(QStringLiteral("Имя файла"), Frame1);
+    txt_Fname->onClick = [this] { txt_Fname_Click(); };
+    c_->txt_Fname = txt_Fname;
     named(c_->txt_Fname, "txt_Fname");
     c_->txt_Fname->setAlignment(Qt::AlignCenter);
     c_->txt_Fname->setAccessibleName(QStringLiteral("Имя файла"));
     ui::place(c_->txt_Fname, 2100, 240, 4755, 315);
-    new ClickFilter(c_->txt_Fname, [this] { txt_Fname_Click(); });
 }
 
 void Create::dropControls() {

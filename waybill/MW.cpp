@@ -10,10 +10,10 @@
 #include "about_authors.h"
 #include "conv.h"
 #include "frame.h"
+#include "listbox.h"
 #include "toolkit.h"
 
 #include <QAction>
-#include <QHBoxLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
@@ -26,31 +26,6 @@ namespace {
 const QString NoWaybill = QStringLiteral("Состояние : Загрузите нужный файл.");
 const QString WaybillShown = QStringLiteral("Состояние : Выполните необходимые действия.");
 const QString SumCaption = QStringLiteral("Общая сумма по всем товарам: ");
-
-// The clock panel carries a pendulum clock beside the time: the bar's own
-// clock label moves into a sunken panel together with the picture.
-void addClockPicture(ui::StatusBar *stb) {
-    QLabel *clock = nullptr;
-    for (QLabel *label : stb->findChildren<QLabel *>(Qt::FindDirectChildrenOnly))
-        if (!label->text().isEmpty() && label->text() == stb->clockText()) clock = label;
-    if (!clock) return;
-    stb->removeWidget(clock);
-    auto *panel = new QFrame(stb);
-    panel->setFrameShape(QFrame::Panel);
-    panel->setFrameShadow(QFrame::Sunken);
-    auto *row = new QHBoxLayout(panel);
-    row->setContentsMargins(2, 0, 2, 0);
-    row->setSpacing(3);
-    auto *picture = new QLabel(panel);
-    picture->setPixmap(ui::picture(QStringLiteral(":/waybill/images/clock.png")));
-    clock->setParent(panel);
-    clock->setFrameShape(QFrame::NoFrame);
-    row->addWidget(picture);
-    row->addWidget(clock, 1);
-    clock->show();
-    panel->setFixedWidth(ui::twips(1000));
-    stb->addPermanentWidget(panel);
-}
 
 } // namespace
 
@@ -84,7 +59,7 @@ void MW::build(QWidget &client) {
     c_->stb = new ui::StatusBar(&client);
     named(c_->stb, "stb");
     ui::place(c_->stb, 0, 5715, 9810, 315);
-    addClockPicture(c_->stb);
+    c_->stb->setClockPicture(ui::picture(QStringLiteral(":/waybill/images/clock.png")), ui::twips(1000));
     c_->stb->setPanelText(NoWaybill);
 
     auto *Frame1 = new ui::Frame(QStringLiteral("Имеющиеся данные"), &client);
@@ -107,7 +82,7 @@ void MW::build(QWidget &client) {
         named(label, col.label);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         ui::place(label, col.left, 300, col.width, 255);
-        auto *list = new QListWidget(Frame1);
+        auto *list = new ui::ListBox(Frame1);
         named(list, col.list);
         list->setAccessibleName(col.caption);
         label->setBuddy(list);

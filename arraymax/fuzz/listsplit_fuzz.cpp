@@ -6,19 +6,16 @@
 // same text.
 #include "conv.h"
 #include "core/elems.h"
+#include "fuzzkit.h"
 
 #include <QStringList>
 
 #include <cstdint>
-#include <cstdlib>
 
 using namespace arraymax;
+using fuzzkit::check;
 
 namespace {
-
-void check(bool ok) {
-    if (!ok) std::abort();
-}
 
 QString written(const std::vector<int16_t> &values) {
     QStringList texts;

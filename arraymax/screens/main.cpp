@@ -12,8 +12,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTextStream>
-#include <QThread>
 
 #include <cstdio>
 

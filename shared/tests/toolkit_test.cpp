@@ -2,6 +2,7 @@
 #include "conv.h"
 #include "dialogs.h"
 #include "form.h"
+#include "listbox.h"
 #include "testkit.h"
 #include "toolkit.h"
 
@@ -284,4 +285,28 @@ TEST_F(FormTest, AWindowWithoutControlBoxIgnoresCloseRequests) {
     p.window().close();
     EXPECT_TRUE(p.isLoaded());
     EXPECT_EQ(p.unloads, 0);
+}
+
+// Keyboard users must see where the focus is, also before anything is selected.
+TEST(ListBox, TheCurrentItemShowsTheFocusSelectedOrNot) {
+    QWidget window;
+    window.resize(120, 80);
+    ui::ListBox list(&window);
+    list.setGeometry(0, 0, 120, 80);
+    list.addItems({QStringLiteral("1995"), QStringLiteral("1996")});
+    list.setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    list.setFocus();
+    for (const bool selected : {false, true}) {
+        list.item(0)->setSelected(selected);
+        const QRect item = list.visualItemRect(list.item(0));
+        const QImage image = list.viewport()->grab().toImage();
+        const QColor behind = list.palette().color(selected ? QPalette::Highlight : QPalette::Base);
+        int marked = 0;
+        for (int y = item.top(); y <= item.bottom(); ++y)
+            marked += image.pixelColor(item.left(), y) != behind;
+        EXPECT_GE(marked, item.height() / 4) << "selected " << selected; // a dotted line
+    }
 }

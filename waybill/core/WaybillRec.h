@@ -13,8 +13,6 @@ namespace waybill {
 // fill belongs to the text: text() gives all W characters.
 template <int W> class FixedText {
 public:
-    static constexpr int width = W;
-
     FixedText() : text_(W, QChar(0)) {}
     FixedText(const QString &text) { *this = text; }
     FixedText &operator=(const QString &text) {

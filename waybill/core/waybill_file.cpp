@@ -2,14 +2,10 @@
 
 #include "codepage.h"
 
-#include <QFile>
 #include <QList>
 #include <QtEndian>
 
-#include <cerrno>
-#include <cstring>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <bit>
 
 namespace waybill {
 
@@ -48,9 +44,7 @@ std::variant<QByteArray, Unstorable> encodeRecord(const WaybillRec &rec, int rec
     char number[4];
     qToLittleEndian<qint16>(rec.quant, number);
     bytes.append(number, 2);
-    quint32 bits = 0;
-    std::memcpy(&bits, &rec.price, sizeof bits);
-    qToLittleEndian<quint32>(bits, number);
+    qToLittleEndian<quint32>(std::bit_cast<quint32>(rec.price), number);
     bytes.append(number, 4);
     return bytes;
 }
@@ -62,8 +56,7 @@ WaybillRec decodeRecord(const QByteArray &stored) {
     rec.dest = FixedText<20>::stored(fromCp1251(bytes.mid(20, 20)));
     rec.name = FixedText<30>::stored(fromCp1251(bytes.mid(40, 30)));
     rec.quant = qFromLittleEndian<qint16>(bytes.constData() + 70);
-    const quint32 bits = qFromLittleEndian<quint32>(bytes.constData() + 72);
-    std::memcpy(&rec.price, &bits, sizeof bits);
+    rec.price = std::bit_cast<float>(qFromLittleEndian<quint32>(bytes.constData() + 72));
     return rec;
 }
 

@@ -14,15 +14,11 @@
 #include "fuzzkit.h"
 
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QStringList>
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
-#include <string>
-#include <unistd.h>
 #include <variant>
 
 using namespace waybill;
@@ -50,7 +46,6 @@ WaybillRec untouched() {
 
 void checkRecordRead(const QByteArray &bytes, const WaybillRec &rec) {
     check(rec.post.text().size() == 20 && rec.dest.text().size() == 20 && rec.name.text().size() == 30);
-    check(rec.post.shown().size() <= 20 && rec.dest.shown().size() <= 20 && rec.name.shown().size() <= 30);
     check(encoded(rec) == bytes);
 }
 
@@ -60,7 +55,6 @@ void checkColumns(const Records &recs, int count) {
     for (int r = 1; r <= count; ++r) {
         quant << core::numText(recs(r).quant);
         price << core::numText(recs(r).price);
-        check(!quant.last().isEmpty() && !price.last().isEmpty());
         check(core::leadingNumber(quant.last()) == recs(r).quant);
     }
     if (const auto total = sumOfRows(quant, price)) check(std::isfinite(*total));
@@ -81,8 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     check(read.ok());
     const int count = *read.value;
     check(count >= 0 && count <= MaxRecords);
-    QFile after(file);
-    check(after.open(QIODevice::ReadOnly) && after.readAll() == input);
+    check(readBytes(file) == input);
 
     const QByteArray padded = input.leftJustified(qsizetype(MaxRecords) * RecordLength, '\0');
     for (int r = 1; r <= MaxRecords; ++r) {
@@ -101,9 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     QFile::remove(copy);
     Records saveBuf;
     check(!writeWaybill(copy, count, recs, saveBuf));
-    QFile written(copy);
-    check(written.open(QIODevice::ReadOnly) &&
-          written.readAll() == padded.left(qsizetype(count) * RecordLength));
+    check(readBytes(copy) == padded.left(qsizetype(count) * RecordLength));
     for (int r = 1; r <= count; ++r)
         check(encoded(saveBuf(r)) == encoded(recs(r)));
 

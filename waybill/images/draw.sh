@@ -4,38 +4,18 @@
 # scale by two.
 set -e
 
-# Every primitive is drawn in the picture's own coordinates, scaled by $s.
-d() { printf '%s\0' -draw "scale $s,$s $1"; }
-draw() { # name width height background primitives-and-settings...
-  local name=$1 w=$2 h=$3 bg=$4
-  shift 4
-  for s in 1 2; do
-    local out=$name.png
-    [ $s = 2 ] && out=$name@2x.png
-    local args=() value=0
-    for a in "$@"; do
-      if [ $value = 1 ]; then
-        args+=("$a") value=0
-      elif [ "${a#-}" != "$a" ]; then
-        args+=("$a") value=1
-      else
-        mapfile -d '' -O "${#args[@]}" args < <(d "$a")
-      fi
-    done
-    convert -size $((w * s))x$((h * s)) "xc:$bg" "${args[@]}" "PNG32:$out"
-  done
-}
+. "$(dirname "$0")/../../scripts/draw_pictures.sh"
 
 # The program icon: a road seen from above with a yellow dashed centre line,
 # an arrow pointing left above it and one pointing right below it.
 draw road 32 32 none \
-  -fill '#3a8d3a' 'rectangle 0,0 31,31' \
-  -fill '#5a5a5a' 'rectangle 0,11 31,20' \
-  -fill '#f2d21b' 'rectangle 1,15 5,16' 'rectangle 9,15 13,16' \
-  'rectangle 17,15 21,16' 'rectangle 25,15 29,16' \
+  -fill '#3a8d3a' 'rectangle 0,0 32,32' \
+  -fill '#5a5a5a' 'rectangle 0,11 32,21' \
+  -fill '#f2d21b' 'rectangle 1,15 6,17' 'rectangle 9,15 14,17' \
+  'rectangle 17,15 22,17' 'rectangle 25,15 30,17' \
   -fill white -stroke '#202020' \
-  'polygon 4,5 10,1 10,3 27,3 27,7 10,7 10,9' \
-  'polygon 27,26 21,22 21,24 4,24 4,28 21,28 21,30'
+  'polygon 4.5,5.5 10.5,1.5 10.5,3.5 27.5,3.5 27.5,7.5 10.5,7.5 10.5,9.5' \
+  'polygon 27.5,26.5 21.5,22.5 21.5,24.5 4.5,24.5 4.5,28.5 21.5,28.5 21.5,30.5'
 
 # The about window's icon: a white speech balloon with a blue letter i.
 draw balloon 32 32 none \
@@ -56,19 +36,20 @@ draw clock 16 16 none \
   -stroke black 'line 7.5,4.5 7.5,2.5' 'line 7.5,4.5 9,4.5' \
   -stroke '#e0c060' 'line 7.5,8 6,12' -fill '#e0c060' 'circle 6,12.5 6,11.3'
 
-# The about window's background: a pale grey picture of a fly lying on its back.
-draw fly 400 300 '#e9e9e9' \
+# The about window's background: a pale grey picture of a fly lying on its back,
+# drawn at four times the size it is shown at, enough for its soft lines.
+k=4 draw fly 400 300 '#e9e9e9' \
   -stroke '#d0d0d0' -strokewidth 3 -fill none \
-  'path "M 262,150 Q 280,105 300,95"' 'path "M 300,95 L 312,78"' \
-  'path "M 268,168 Q 300,140 322,140"' 'path "M 322,140 L 338,126"' \
-  'path "M 262,188 Q 292,200 312,182"' 'path "M 312,182 L 330,176"' \
-  'path "M 240,150 Q 222,105 204,96"' 'path "M 204,96 L 192,80"' \
-  'path "M 236,168 Q 204,142 182,142"' 'path "M 182,142 L 166,128"' \
-  'path "M 242,188 Q 212,202 192,184"' 'path "M 192,184 L 174,178"' \
+  'path "M 262.5,150.5 Q 280.5,105.5 300.5,95.5"' 'path "M 300.5,95.5 L 312.5,78.5"' \
+  'path "M 268.5,168.5 Q 300.5,140.5 322.5,140.5"' 'path "M 322.5,140.5 L 338.5,126.5"' \
+  'path "M 262.5,188.5 Q 292.5,200.5 312.5,182.5"' 'path "M 312.5,182.5 L 330.5,176.5"' \
+  'path "M 240.5,150.5 Q 222.5,105.5 204.5,96.5"' 'path "M 204.5,96.5 L 192.5,80.5"' \
+  'path "M 236.5,168.5 Q 204.5,142.5 182.5,142.5"' 'path "M 182.5,142.5 L 166.5,128.5"' \
+  'path "M 242.5,188.5 Q 212.5,202.5 192.5,184.5"' 'path "M 192.5,184.5 L 174.5,178.5"' \
   -stroke none -fill '#dadada' \
-  'ellipse 200,215 46,18 0,360' 'ellipse 304,215 46,18 0,360' \
-  -fill '#cfcfcf' 'ellipse 252,175 30,46 0,360' \
-  -fill '#c8c8c8' 'circle 252,240 252,218' \
-  -fill '#bdbdbd' 'circle 240,248 240,240' 'circle 264,248 264,240' \
+  'ellipse 200.5,215.5 46,18 0,360' 'ellipse 304.5,215.5 46,18 0,360' \
+  -fill '#cfcfcf' 'ellipse 252.5,175.5 30,46 0,360' \
+  -fill '#c8c8c8' 'circle 252.5,240.5 252.5,218.5' \
+  -fill '#bdbdbd' 'circle 240.5,248.5 240.5,240.5' 'circle 264.5,248.5 264.5,240.5' \
   -stroke '#c6c6c6' -strokewidth 2 -fill none \
-  'line 238,160 266,160' 'line 234,176 270,176' 'line 238,192 266,192'
+  'line 238.5,160.5 266.5,160.5' 'line 234.5,176.5 270.5,176.5' 'line 238.5,192.5 266.5,192.5'

@@ -18,8 +18,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTextStream>
-#include <QThread>
 
 #include <cstdio>
 
