@@ -17,7 +17,7 @@ TEST(ReadList, TakesAListWholeOrNotAtAll) {
     const struct {
         QString list;
         std::size_t taken; // values taken, or 0 when refused
-        const char *named; // what the warning must name
+        const char *named; // what the warning must name; "": no warning
     } cases[] = {
         {repeated("1 ", Capacity), std::size_t(Capacity), ""},
         {repeated("1 ", Capacity) + "1", 0, "256"},
@@ -31,7 +31,10 @@ TEST(ReadList, TakesAListWholeOrNotAtAll) {
         const Reading r = readList(c.list, int(c.list.size()));
         EXPECT_EQ(r.values.size(), c.taken) << c.list.left(20).toStdString();
         EXPECT_EQ(r.ok(), c.taken > 0);
-        EXPECT_TRUE(r.warning.contains(QString::fromLatin1(c.named))) << r.warning.toStdString();
+        if (*c.named)
+            EXPECT_TRUE(r.warning.contains(QString::fromLatin1(c.named))) << r.warning.toStdString();
+        else
+            EXPECT_TRUE(r.warning.isEmpty()) << r.warning.toStdString();
     }
 }
 

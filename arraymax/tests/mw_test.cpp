@@ -224,6 +224,7 @@ TEST_F(PellixTest, ClearEmptiesEverythingAndReturnsToOneByOneEntry) {
     add({3, 9});
     endList(QStringLiteral("1 2"));
     type("txt_One", QStringLiteral("5")); // the box is disabled: nothing is typed
+    EXPECT_EQ(txt_One()->text(), QString());
     click("btn_Clear");
     EXPECT_EQ(program.mw().arrayText(), QString());
     EXPECT_EQ(txt_All()->text(), QString());

@@ -325,9 +325,10 @@ TEST_F(MainWindow, AFailedSaveIsReportedAndLosesNothing) {
     // A write that fails leaves the file as it was.
     QDir(dir.path()).rmdir("gdp.txt");
     testkit::writeFile(path("gdp.txt"), records(1990, 2));
-    core::fileSystemHooks().beforeWrite = [](qint64) { return ENOSPC; };
-    press(mw(), Qt::Key_S, Qt::ControlModifier);
-    core::fileSystemHooks().beforeWrite = nullptr;
+    {
+        const testkit::FailingWrites full(ENOSPC);
+        press(mw(), Qt::Key_S, Qt::ControlModifier);
+    }
     EXPECT_EQ(dialogs.shown.size(), 4u);
     EXPECT_EQ(testkit::readFile(path("gdp.txt")), records(1990, 2));
 }

@@ -29,18 +29,19 @@ template <typename T> std::vector<T> only(const core::DisplayList &pic) {
     return out;
 }
 
-// A table of consecutive years from `first`; row r has vvp 100 r, gos 10 r,
-// invest 20 r, pr 30 r and pe -10 r.
+// A table of consecutive years from `first`; row r has vvp 2000 r, gos 500 r,
+// invest 1000 r, pr 1500 r and pe -500 r: whole steps of the default 500, so
+// that every series of every row has a height of its own.
 MM table(int16_t first, int16_t last, int rows) {
     MM mm;
     mm.yfirst = first;
     mm.ylast = last;
     for (int r = 1; r <= rows; ++r) {
-        mm.mvvp[r] = 100 * r;
-        mm.mgos[r] = 10 * r;
-        mm.minvest[r] = 20 * r;
-        mm.mpr[r] = 30 * r;
-        mm.mpe[r] = -10 * r;
+        mm.mvvp[r] = 2000 * r;
+        mm.mgos[r] = 500 * r;
+        mm.minvest[r] = 1000 * r;
+        mm.mpr[r] = 1500 * r;
+        mm.mpe[r] = -500 * r;
     }
     return mm;
 }
@@ -121,8 +122,9 @@ TEST(Plot, EachYearDrawsCirclesThenDropLinesAndSegmentsInSeriesOrder) {
     const core::DisplayList pic = seriesOf(Canvas{}, mm);
     ASSERT_EQ(pic.items.size(), 2u * 15);
     const int x = 210, next = 240;
-    const int y1[] = {0, valueY({}, 100), valueY({}, 10), valueY({}, 20), valueY({}, 30), valueY({}, -10)};
-    const int y2[] = {0, valueY({}, 200), valueY({}, 20), valueY({}, 40), valueY({}, 60), valueY({}, -20)};
+    // 22 pixels a step: vvp, gos, invest, pr and pe of the two rows.
+    const int y1[] = {0, base - 88, base - 22, base - 44, base - 66, base + 22};
+    const int y2[] = {0, base - 176, base - 44, base - 88, base - 132, base + 44};
     const uint32_t colours[] = {0, red, green, blue, magenta, cyan};
     for (int k = 1; k <= 5; ++k) {
         EXPECT_EQ(std::get<Circle>(pic.items[size_t(k - 1)]), (Circle{x, y1[k], 5, black}));
@@ -147,9 +149,9 @@ TEST(Plot, ANewDatabaseDrawsOnToTheEndOfTheRangeAtZero) {
     EXPECT_EQ(circles.front().cx, yearX({}, 1995));
     EXPECT_EQ(circles.back().cx, yearX({}, 2010));
     const std::vector<Line> lines = only<Line>(pic);
-    // The 1999 segment of GDP drops from 500 to the base line at 2000.
+    // The 1999 segment of GDP drops from 10000 to the base line at 2000.
     const Line gdp1999 = lines[4 * 10 + 1];
-    EXPECT_EQ(gdp1999, (Line{yearX({}, 1999), valueY({}, 500), yearX({}, 2000), base, red}));
+    EXPECT_EQ(gdp1999, (Line{yearX({}, 1999), base - 20 * 22, yearX({}, 2000), base, red}));
     for (size_t i = 5 * 5; i < circles.size(); ++i)
         EXPECT_EQ(circles[i].cy, base) << i;
 }
@@ -162,7 +164,7 @@ TEST(Plot, AtMostNineteenYearsAreVisited) {
     EXPECT_EQ(circles.back().cx, yearX({}, 2008));
     // The 2008 segments still run to slot 20, at the x of 2009.
     const Line last = only<Line>(pic).back();
-    EXPECT_EQ(last, (Line{yearX({}, 2008), valueY({}, -190), yearX({}, 2009), valueY({}, -200), cyan}));
+    EXPECT_EQ(last, (Line{yearX({}, 2008), base + 19 * 22, yearX({}, 2009), base + 20 * 22, cyan}));
 }
 
 TEST(Plot, OneRowDrawsOnePointPerSeries) {
@@ -182,10 +184,10 @@ TEST(Plot, FilledPointsAreDiscsAndRadiusZeroOnlyHollow) {
         bool filled;
         std::vector<Circle> first; // the circles of the first series
     } cases[] = {
-        {3, true, {{210, base, 3, black, true, black, 2}}},
-        {3, false, {{210, base, 3, black, false, 0, 2}}},
+        {3, true, {{210, base - 88, 3, black, true, black, 2}}},
+        {3, false, {{210, base - 88, 3, black, false, 0, 2}}},
         {0, true, {}},
-        {0, false, {{210, base, 0, black, false, 0, 2}}},
+        {0, false, {{210, base - 88, 0, black, false, 0, 2}}},
     };
     for (const auto &c : cases) {
         Canvas canvas;

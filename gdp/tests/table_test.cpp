@@ -9,10 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <csignal>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace gdp {
 namespace {
@@ -207,9 +203,10 @@ TEST_F(DatabaseFile, FailuresChangeNeitherMemoryNorFile) {
 
     // A failing write leaves the old bytes whole.
     testkit::writeFile(path(), records(1990, 4));
-    core::fileSystemHooks().beforeWrite = [](qint64) { return ENOSPC; };
-    const auto failed = saveBase(path(), base, ic);
-    core::fileSystemHooks().beforeWrite = nullptr;
+    const auto failed = [&] {
+        const testkit::FailingWrites full(ENOSPC);
+        return saveBase(path(), base, ic);
+    }();
     ASSERT_TRUE(failed);
     EXPECT_TRUE(failed->message().contains("на диске нет места"));
     EXPECT_EQ(testkit::readFile(path()), records(1990, 4));
@@ -219,23 +216,17 @@ TEST_F(DatabaseFile, ASaveCutOffMidwayLeavesTheOldFile) {
     testkit::writeFile(path(), records(1990, 4));
     // A child whose files may not grow past 45 bytes: the staged copy is cut in
     // the middle of its second record.
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        ::signal(SIGXFSZ, SIG_IGN);
-        const rlimit limit{45, 45};
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        Base base{};
-        int16_t ic = 1;
-        for (int y = 2000; y < 2003; ++y)
-            massign(base, ic, 2, 1, 1, 1, 1, int16_t(y));
-        const auto error = saveBase(path(), base, ic);
-        ::_exit(error ? error->code : 0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), EFBIG);
+    const int code = testkit::runInChild(
+        [&] {
+            Base base{};
+            int16_t ic = 1;
+            for (int y = 2000; y < 2003; ++y)
+                massign(base, ic, 2, 1, 1, 1, 1, int16_t(y));
+            const auto error = saveBase(path(), base, ic);
+            return error ? error->code : 0;
+        },
+        45);
+    EXPECT_EQ(code, EFBIG);
     EXPECT_EQ(testkit::readFile(path()), records(1990, 4));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"base.txt"});
 }

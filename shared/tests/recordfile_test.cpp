@@ -67,9 +67,11 @@ TEST_F(RecordFileTest, AFolderInPlaceOfTheFileIsAnError) {
 
 TEST_F(RecordFileTest, AFailedWriteLeavesTheOldFileWhole) {
     writeFile(path("f"), QByteArray("111222"));
-    fileSystemHooks().beforeWrite = [](qint64) { return ENOSPC; };
     const RecordFile f(path("f"), 3);
-    const auto error = f.write(1, {QByteArray("aaa")});
+    const auto error = [&] {
+        const testkit::FailingWrites full(ENOSPC);
+        return f.write(1, {QByteArray("aaa")});
+    }();
     ASSERT_TRUE(error);
     EXPECT_EQ(error->message(),
               QStringLiteral("Не удалось записать файл «%1»: на диске нет места.").arg(path("f")));

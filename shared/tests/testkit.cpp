@@ -1,5 +1,7 @@
 #include "testkit.h"
 
+#include "recordfile.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -9,7 +11,10 @@
 #include <QThreadPool>
 #include <QWidget>
 
+#include <csignal>
+
 #include <grp.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -44,25 +49,46 @@ void writeFile(const QString &path, const QByteArray &bytes) {
     if (f.open(QIODevice::WriteOnly)) f.write(bytes);
 }
 
-int runUnprivileged(const std::function<int()> &body, const QStringList &owned) {
-    const uid_t nobody = 65534;
-    if (::geteuid() == 0)
-        for (const QString &path : owned)
-            if (::chown(QFile::encodeName(path).constData(), nobody, nobody) != 0) return -1;
+FailingWrites::FailingWrites(int error) {
+    core::fileSystemHooks().beforeWrite = [error](qint64) { return error; };
+}
+
+FailingWrites::~FailingWrites() {
+    core::fileSystemHooks().beforeWrite = nullptr;
+}
+
+bool limitFileSize(long bytes) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{rlim_t(bytes), RLIM_INFINITY};
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+int runInChild(const std::function<int()> &body, long fileSizeLimit) {
     // Qt's pool threads do not survive a fork; with a pool that believes they
     // did, the child would wait for them the first time it paints.
     QThreadPool::globalInstance()->waitForDone();
     const pid_t child = ::fork();
     if (child < 0) return -1;
     if (child == 0) {
-        if (::geteuid() == 0 &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
-            ::_exit(255);
+        if (fileSizeLimit >= 0 && !limitFileSize(fileSizeLimit)) ::_exit(255);
         ::_exit(body());
     }
     int status = 0;
     if (::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
     return WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
+}
+
+int runUnprivileged(const std::function<int()> &body, const QStringList &owned) {
+    const uid_t nobody = 65534;
+    if (::geteuid() == 0)
+        for (const QString &path : owned)
+            if (::chown(QFile::encodeName(path).constData(), nobody, nobody) != 0) return -1;
+    return runInChild([&] {
+        if (::geteuid() == 0 &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            return 255;
+        return body();
+    });
 }
 
 Tree snapshot(const QString &root, bool withModes) {

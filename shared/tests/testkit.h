@@ -26,6 +26,22 @@ void settle();
 QByteArray readFile(const QString &path);
 void writeFile(const QString &path, const QByteArray &bytes);
 
+// While it lives, every write of a record file fails with `error` (ENOSPC, EIO...).
+struct FailingWrites {
+    explicit FailingWrites(int error);
+    ~FailingWrites();
+    FailingWrites(const FailingWrites &) = delete;
+    FailingWrites &operator=(const FailingWrites &) = delete;
+};
+
+// From now on this process may not grow a file past `bytes`: a write beyond
+// fails with EFBIG instead of ending the process. For forked children.
+bool limitFileSize(long bytes);
+
+// Runs `body` in a forked child and returns its result, or -1 when it could
+// not run; with a fileSizeLimit of 0 or more, under limitFileSize.
+int runInChild(const std::function<int()> &body, long fileSizeLimit = -1);
+
 // Runs `body` in a forked child as an unprivileged user (nobody), so that file
 // permissions stop it even when the tests run as root; `owned` paths are given
 // to that user first. Returns the child's result, or -1 when it could not run.

@@ -64,7 +64,6 @@ TEST_F(MainWindow, StartsWithNoWaybill) {
 }
 
 TEST_F(MainWindow, ListsSumsAndClosesAWaybill) {
-    WaybillRec second;
     open(recordBytes("Zavod", "Moskva", "Bolt M6", 100, 12.5f) + recordBytes("Sklad", "", "Shayba", 3, 0.5f));
     EXPECT_EQ(column("post_list"),
               (QStringList{QStringLiteral("Zavod%1").arg(QString(15, QLatin1Char(' '))),

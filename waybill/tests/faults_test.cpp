@@ -18,10 +18,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include <csignal>
 #include <map>
-#include <sys/resource.h>
-#include <sys/wait.h>
+#include <optional>
 #include <unistd.h>
 
 namespace waybill {
@@ -33,9 +31,7 @@ using testing::recordBytes;
 using testkit::snapshot;
 using testkit::Tree;
 
-QString changes(const Tree &before, const Tree &after) {
-    return testkit::changes(before, after);
-}
+using testkit::changes;
 
 // How a case is run: in this process, as an unprivileged user so that file
 // permissions hold, or in a child whose files may grow to a given size only.
@@ -98,7 +94,6 @@ protected:
         testkit::writeFile(in(chosen, QStringLiteral("a.dat")), Earlier.left(76));
     }
     void TearDown() override {
-        core::fileSystemHooks().beforeWrite = nullptr;
         // Give the folders back their permissions, so that they can be removed.
         QDirIterator it(root, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
         ::chmod(QFile::encodeName(root).constData(), 0700);
@@ -125,11 +120,7 @@ protected:
                 owned << it.next();
             result = testkit::runUnprivileged(checked, owned);
         } else {
-            const pid_t child = ::fork();
-            if (child == 0) ::_exit(checked());
-            int status = 0;
-            if (child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status))
-                result = WEXITSTATUS(status);
+            result = testkit::runInChild(checked);
         }
         return result == 0 ? QString() : QStringLiteral("the checks in the child failed (%1)").arg(result);
     }
@@ -234,15 +225,6 @@ protected:
         return {};
     }
 
-    void injectWriteFault(const Case &c) {
-        if (c.hookErr) core::fileSystemHooks().beforeWrite = [err = c.hookErr](qint64) { return err; };
-        if (c.run == Run::SizeLimit) {
-            std::signal(SIGXFSZ, SIG_IGN);
-            const rlimit limit{rlim_t(c.limit), RLIM_INFINITY};
-            ::setrlimit(RLIMIT_FSIZE, &limit);
-        }
-    }
-
     // Prepares both windows, answers the dialog with the case's name and
     // checks the outcome: the tree under root as expected, the message, memory.
     void runOpen(const Case &c) { runCase(c, true); }
@@ -262,9 +244,10 @@ protected:
             if (open) {
                 action("fl002")->trigger();
             } else {
-                injectWriteFault(c);
+                std::optional<testkit::FailingWrites> failing;
+                if (c.hookErr) failing.emplace(c.hookErr);
+                if (c.run == Run::SizeLimit) testkit::limitFileSize(c.limit);
                 click("btn_create");
-                core::fileSystemHooks().beforeWrite = nullptr;
             }
             if (const QString m = checkMessage(c, answer); !m.isEmpty()) return m;
             if (!c.reason.isEmpty() || answer.isEmpty()) {
@@ -299,7 +282,6 @@ protected:
             expected[used] = savedBytes();
         }
         EXPECT_EQ(changes(expected, snapshot(root)), QString());
-        EXPECT_EQ(snapshot(root), expected);
     }
 
     // The editor's three records, as prepare() leaves them.
@@ -321,10 +303,7 @@ protected:
     }
 };
 
-const auto named = [](const char *name) {
-    return [name](const QString &chosen) { return in(chosen, name); };
-};
-const auto nameOf = [](QString name) { return [name](const QString &chosen) { return in(chosen, name); }; };
+const auto named = [](QString name) { return [name](const QString &chosen) { return in(chosen, name); }; };
 const auto chmodded = [](const char *name, const char *target, mode_t mode) {
     return [=](const QString &chosen) {
         ::chmod(QFile::encodeName(in(chosen, target)).constData(), mode);
@@ -348,11 +327,11 @@ std::vector<Case> badNames() {
         {"DotDotOfMissingFolder", Run::Here, named("missing/../w.dat"), {}, NotFound},
         {"UnderAFile", Run::Here, named("earlier.dat/w.dat"), {}, NotAFolder},
         {"TrailingSeparator", Run::Here, named("earlier.dat/"), {}, NotAFolder},
-        {"LongLatin", Run::Here, nameOf(longName(252, QLatin1Char('x'))), {}, TooLong},
-        {"LongCyrillic", Run::Here, nameOf(longName(126, QChar(0x0436))), {}, TooLong},
+        {"LongLatin", Run::Here, named(longName(252, QLatin1Char('x'))), {}, TooLong},
+        {"LongCyrillic", Run::Here, named(longName(126, QChar(0x0436))), {}, TooLong},
         {"LongPath",
          Run::Here,
-         nameOf(QStringLiteral("a/").repeated(2100) + QStringLiteral("w.dat")),
+         named(QStringLiteral("a/").repeated(2100) + QStringLiteral("w.dat")),
          {},
          TooLong},
         listed({"DotDotBack", Run::Here, named("sub/../earlier.dat"), {}, {}, QStringLiteral("earlier.dat")},

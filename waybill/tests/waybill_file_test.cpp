@@ -176,9 +176,10 @@ TEST_F(WritingAWaybill, WithAnUnstorableCharacterWritesNothing) {
 TEST_F(WritingAWaybill, ThatFailsLeavesTheOldFileWhole) {
     const QByteArray old = numberedRecords(3);
     testkit::writeFile(file, old);
-    core::fileSystemHooks().beforeWrite = [](qint64) { return ENOSPC; };
-    const auto failure = writeWaybill(file, 2, recs, saveBuf);
-    core::fileSystemHooks().beforeWrite = nullptr;
+    const auto failure = [&] {
+        const testkit::FailingWrites full(ENOSPC);
+        return writeWaybill(file, 2, recs, saveBuf);
+    }();
     ASSERT_TRUE(failure && std::holds_alternative<core::FileError>(*failure));
     EXPECT_EQ(std::get<core::FileError>(*failure).code, ENOSPC);
     EXPECT_EQ(testkit::readFile(file), old);
