@@ -29,8 +29,7 @@ struct AccessibilityTest : ::testing::Test {
     AccessibilityTest() {
         program.forms().onLastUnload = [] {};
         program.start();
-        QApplication::setActiveWindow(&program.mw().window());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&program.mw().window()));
+        EXPECT_TRUE(testkit::activate(program.mw().window()));
     }
     ~AccessibilityTest() override {
         program.mw().unload();
@@ -39,10 +38,7 @@ struct AccessibilityTest : ::testing::Test {
     QWidget &window() { return program.mw().window(); }
 };
 
-QString accessibleName(QWidget *w) {
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
-    return iface ? iface->text(QAccessible::Name) : QString();
-}
+using testkit::accessibleName;
 
 TEST_F(AccessibilityTest, EveryControlThatTakesInputOrActsHasAName) {
     int controls = 0;

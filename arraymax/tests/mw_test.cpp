@@ -32,8 +32,7 @@ struct PellixTest : ::testing::Test {
     PellixTest() {
         program.forms().onLastUnload = [this] { ++ends; };
         program.start();
-        QApplication::setActiveWindow(&program.mw().window());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&program.mw().window()));
+        EXPECT_TRUE(testkit::activate(program.mw().window()));
     }
     ~PellixTest() override {
         program.mw().unload();

@@ -12,10 +12,7 @@
 namespace gdp::testing {
 namespace {
 
-QString accessibleName(QWidget *w) {
-    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
-    return iface ? iface->text(QAccessible::Name) : QString();
-}
+using testkit::accessibleName;
 
 class Accessibility : public GdpProgram {
 protected:
@@ -49,8 +46,7 @@ protected:
 
     // The control that has the focus when the window is first activated.
     static std::string firstFocus(ui::Form &form) {
-        QApplication::setActiveWindow(&form.window());
-        if (!QTest::qWaitForWindowActive(&form.window()) || !QApplication::focusWidget()) return "none";
+        if (!testkit::activate(form.window()) || !QApplication::focusWidget()) return "none";
         return QApplication::focusWidget()->objectName().toStdString();
     }
 

@@ -70,8 +70,7 @@ protected:
     // A key as the user presses it in the form's window, shortcuts included.
     void press(ui::Form &form, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget &window = form.window();
-        QApplication::setActiveWindow(&window);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(testkit::activate(window));
         QWidget *target = window.focusWidget() ? window.focusWidget() : &window;
         QTest::keyClick(target, key, modifiers);
         testkit::settle();

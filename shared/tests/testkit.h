@@ -8,12 +8,18 @@
 
 #include <functional>
 #include <map>
+#include <ostream>
 #include <random>
 #include <span>
 
 #include <Qt>
 
 class QWidget;
+
+// Readable texts in failure messages.
+inline void PrintTo(const QString &text, std::ostream *os) {
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace testkit {
 
@@ -22,6 +28,13 @@ void type(QWidget *widget, const QString &text);
 
 // Lets posted events (deferred deletes, queued signals) run.
 void settle();
+
+// What a screen reader says a control is called.
+QString accessibleName(QWidget *control);
+
+// Makes the window the active one, as a click on it would; false when the
+// platform did not activate it.
+bool activate(QWidget &window);
 
 QByteArray readFile(const QString &path);
 void writeFile(const QString &path, const QByteArray &bytes);

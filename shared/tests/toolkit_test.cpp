@@ -165,8 +165,7 @@ TEST_F(FormTest, UnloadFromActivateClosesAtOnce) {
 TEST_F(FormTest, ADisabledMenuItemsShortcutDoesNothing) {
     Probe p(set);
     p.show();
-    QApplication::setActiveWindow(&p.window());
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&p.window()));
+    ASSERT_TRUE(testkit::activate(p.window()));
     QTest::keyClick(p.txt, Qt::Key_K, Qt::ControlModifier);
     EXPECT_EQ(p.clicks, 1);
     p.item->setEnabled(false);
@@ -296,8 +295,7 @@ TEST(ListBox, TheCurrentItemShowsTheFocusSelectedOrNot) {
     list.addItems({QStringLiteral("1995"), QStringLiteral("1996")});
     list.setCurrentRow(0, QItemSelectionModel::NoUpdate);
     window.show();
-    QApplication::setActiveWindow(&window);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    ASSERT_TRUE(testkit::activate(window));
     list.setFocus();
     for (const bool selected : {false, true}) {
         list.item(0)->setSelected(selected);

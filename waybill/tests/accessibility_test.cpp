@@ -27,10 +27,7 @@ protected:
     }
 };
 
-QString spokenName(QWidget *w) {
-    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(w);
-    return a ? a->text(QAccessible::Name) : QString();
-}
+using testkit::accessibleName;
 
 // The controls that Tab reaches, in the order it reaches them.
 QStringList tabOrder(QWidget &window) {
@@ -55,18 +52,18 @@ TEST_F(Accessibility, EveryControlHasANameAndEveryPictureButtonATooltip) {
                 continue; // Qt's own, as the menu bar's overflow
             ++controls;
             SCOPED_TRACE(w->objectName().toStdString());
-            EXPECT_FALSE(spokenName(w).isEmpty());
+            EXPECT_FALSE(accessibleName(w).isEmpty());
             if (auto *b = qobject_cast<QAbstractButton *>(w); b && b->text().isEmpty()) {
-                EXPECT_EQ(b->toolTip(), spokenName(w));
+                EXPECT_EQ(b->toolTip(), accessibleName(w));
             }
         }
     }
     EXPECT_EQ(controls, 6 + 11 + 1);
-    EXPECT_EQ(spokenName(child<QLineEdit>(program->create(), "txt_dest")),
+    EXPECT_EQ(accessibleName(child<QLineEdit>(program->create(), "txt_dest")),
               QStringLiteral("Пункт назначения"));
-    EXPECT_EQ(spokenName(child<QListWidget>(program->mw(), "quant_list")),
+    EXPECT_EQ(accessibleName(child<QListWidget>(program->mw(), "quant_list")),
               QStringLiteral("Количество (шт.)"));
-    EXPECT_EQ(spokenName(child<QAbstractButton>(program->create(), "btn_next")),
+    EXPECT_EQ(accessibleName(child<QAbstractButton>(program->create(), "btn_next")),
               QStringLiteral("Следующая запись"));
 }
 

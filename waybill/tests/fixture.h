@@ -18,12 +18,6 @@
 
 #include <cstring>
 #include <memory>
-#include <ostream>
-
-// Readable texts in failure messages.
-inline void PrintTo(const QString &text, std::ostream *os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace waybill::testing {
 
@@ -54,8 +48,7 @@ protected:
     // Shows the window and makes it the active one, so that shortcuts reach it.
     void activate(ui::Form &form) {
         form.show();
-        QApplication::setActiveWindow(&form.window());
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&form.window()));
+        EXPECT_TRUE(testkit::activate(form.window()));
     }
 };
 
