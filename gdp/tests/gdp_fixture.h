@@ -75,13 +75,6 @@ protected:
         QTest::keyClick(target, key, modifiers);
         testkit::settle();
     }
-
-    std::vector<QString> shownTexts() const {
-        std::vector<QString> texts;
-        for (const auto &s : dialogs.shown)
-            texts.push_back(s.text);
-        return texts;
-    }
 };
 
 } // namespace gdp::testing

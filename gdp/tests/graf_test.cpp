@@ -1,8 +1,5 @@
-#include "Program.h"
-#include "core/YearRec.h"
 #include "core/plot.h"
-#include "dialogs.h"
-#include "testkit.h"
+#include "gdp_fixture.h"
 #include "toolkit.h"
 
 #include <QAbstractButton>
@@ -13,7 +10,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -26,31 +22,14 @@ namespace {
 
 // A program started on a folder with one database of the given years; row r
 // has vvp 1000 r, so the GDP line climbs two steps a year at the default step.
-struct GrafTest : ::testing::Test {
-    QTemporaryDir dir;
-    ui::ScriptedDialogs dialogs;
-    std::unique_ptr<Program> program;
-    int ends = 0;
-
+struct GrafTest : gdp::testing::GdpProgram {
+    // A database of `rows` years from `first`, figures growing row by row.
     void start(int first, int rows) {
         QByteArray bytes;
-        for (int r = 1; r <= rows; ++r) {
-            YearRec rec;
-            rec.pr = 400 * r;
-            rec.invest = 300 * r;
-            rec.gos = 200 * r;
-            rec.pe = 100 * r;
-            rec.vvp = 1000 * r;
-            rec.popul = 10;
-            rec.nvvp = float(rec.vvp) / 10;
-            rec.year = int16_t(first + r - 1);
-            bytes += encode(rec);
-        }
-        testkit::writeFile(dir.filePath(QStringLiteral("base.txt")), bytes);
-        program = std::make_unique<Program>(dir.path(), dialogs);
-        program->forms().onLastUnload = [this] { ++ends; };
-        program->start();
-        testkit::settle();
+        for (int r = 1; r <= rows; ++r)
+            bytes += gdp::testing::record(int16_t(first + r - 1), 400 * r, 300 * r, 200 * r, 100 * r, 10);
+        testkit::writeFile(path(QStringLiteral("base.txt")), bytes);
+        GdpProgram::start();
     }
 
     graf &g() { return program->graph(); }
@@ -101,7 +80,7 @@ TEST_F(GrafTest, AnEmptyTableWarnsAndTheWindowGoes) {
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ошибка"));
     EXPECT_FALSE(g().isLoaded());
     EXPECT_FALSE(mark()->isChecked());
-    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(ended);
 }
 
 TEST_F(GrafTest, OpensWithTheDefaultsAndDrawsTheSeriesOfEachPaint) {
@@ -222,7 +201,7 @@ TEST_F(GrafTest, OkClosesAndTheNextOpeningStartsAfresh) {
     testkit::settle();
     EXPECT_FALSE(g().isLoaded());
     EXPECT_FALSE(mark()->isChecked());
-    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(ended);
 
     openGraph();
     EXPECT_EQ(g().xscale, 30);
