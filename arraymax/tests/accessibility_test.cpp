@@ -1,9 +1,6 @@
 // What a screen reader and a keyboard user meet on the window: a name for
 // every control that takes input or acts, and the tab order of the window.
-#include "MW.h"
-#include "Program.h"
-#include "dialogs.h"
-#include "testkit.h"
+#include "fixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -11,7 +8,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -21,22 +17,7 @@ using namespace arraymax;
 
 namespace {
 
-struct AccessibilityTest : ::testing::Test {
-    QTemporaryDir dir;
-    ui::ScriptedDialogs dialogs;
-    Program program{dir.path(), dialogs};
-
-    AccessibilityTest() {
-        program.forms().onLastUnload = [] {};
-        program.start();
-        EXPECT_TRUE(testkit::activate(program.mw().window()));
-    }
-    ~AccessibilityTest() override {
-        program.mw().unload();
-        testkit::settle();
-    }
-    QWidget &window() { return program.mw().window(); }
-};
+using AccessibilityTest = arraymax::testing::PellixProgram;
 
 using testkit::accessibleName;
 

@@ -1,7 +1,4 @@
-#include "MW.h"
-#include "Program.h"
-#include "dialogs.h"
-#include "testkit.h"
+#include "fixture.h"
 #include "toolkit.h"
 
 #include <QAbstractButton>
@@ -9,41 +6,17 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
 
 using namespace arraymax;
+using namespace arraymax::testing;
 
 namespace {
 
-constexpr uint32_t Grey = 0x00C0C0C0;
-constexpr uint32_t Red = 0x000000FF;
-const QString CountLine = QStringLiteral("\r\nКоличество введённых элементов = ");
-
-struct PellixTest : ::testing::Test {
-    QTemporaryDir dir;
-    ui::ScriptedDialogs dialogs;
-    Program program{dir.path(), dialogs};
-    int ends = 0;
-
-    PellixTest() {
-        program.forms().onLastUnload = [this] { ++ends; };
-        program.start();
-        EXPECT_TRUE(testkit::activate(program.mw().window()));
-    }
-    ~PellixTest() override {
-        program.mw().unload();
-        testkit::settle();
-    }
-
-    template <typename T = QWidget> T *get(const char *name) {
-        T *w = program.mw().window().findChild<T *>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
+struct PellixTest : PellixProgram {
     QLineEdit *txt_One() { return get<QLineEdit>("txt_One"); }
     QLineEdit *txt_All() { return get<QLineEdit>("txt_All"); }
     uint32_t indicator() { return get<ui::Shape>("war")->fillColour(); }

@@ -2,11 +2,8 @@
 // closing the window, with message boxes answered at random. After every step
 // the window must hold its invariants; a failure names the seed and the step,
 // so that the run can be replayed.
-#include "MW.h"
-#include "Program.h"
 #include "conv.h"
-#include "dialogs.h"
-#include "testkit.h"
+#include "fixture.h"
 #include "toolkit.h"
 
 #include <QAbstractButton>
@@ -29,9 +26,9 @@ using namespace arraymax;
 
 namespace {
 
-constexpr uint32_t Grey = 0x00C0C0C0;
-constexpr uint32_t Red = 0x000000FF;
-const QString CountLine = QStringLiteral("\r\nКоличество введённых элементов = ");
+using arraymax::testing::CountLine;
+using arraymax::testing::Grey;
+using arraymax::testing::Red;
 
 bool endsInDigit(const QString &text) {
     return !text.isEmpty() && text.back().unicode() >= u'0' && text.back().unicode() <= u'9';
@@ -251,7 +248,7 @@ TEST(RandomUse, TheWindowKeepsItsInvariants) {
     for (uint32_t seed : {1u, 20240611u, 777u}) {
         RandomUse use(seed);
         for (int i = 1; i <= Steps && !::testing::Test::HasFailure(); ++i) {
-            SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << i);
+            SCOPED_TRACE(::testing::Message() << "seed " << seed << ", step " << i);
             const QString action = use.step();
             use.checkInvariants(action);
         }
