@@ -45,10 +45,7 @@ protected:
     }
     // Typed over the "0" that Add leaves in the number boxes.
     void addRecord(const QString &post, const QString &quant, const QString &price) {
-        box("txt_quant")->clear();
-        box("txt_price")->clear();
-        typeRecord(post, QStringLiteral("Москва"), QStringLiteral("Болт"), quant, price);
-        click("btn_add");
+        VorbelTest::addRecord(post, QStringLiteral("Москва"), QStringLiteral("Болт"), quant, price);
     }
     // Records 1 to 3 with data, the editor on record 3 of 3.
     void threeRecords() {

@@ -16,9 +16,9 @@ namespace {
 using testing::numberedRecords;
 using testing::recordBytes;
 
-const QString SumCaption = QStringLiteral("Общая сумма по всем товарам: ");
-const QString NoWaybill = QStringLiteral("Состояние : Загрузите нужный файл.");
-const QString WaybillShown = QStringLiteral("Состояние : Выполните необходимые действия.");
+using testing::NoWaybill;
+using testing::SumCaption;
+using testing::WaybillShown;
 
 class MainWindow : public testing::VorbelTest {
 protected:

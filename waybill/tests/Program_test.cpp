@@ -36,16 +36,8 @@ TEST_F(Vorbel, AWaybillTypedInTheEditorIsListedAndSummedInTheMainWindow) {
                  QStringLiteral("100"), QStringLiteral("12.5")},
                 {QStringLiteral("Склад №3"), QStringLiteral("Тверь"), QStringLiteral("Шайба"),
                  QStringLiteral("3"), QStringLiteral(".5")}};
-    for (const auto &row : rows) {
-        box("txt_quant")->clear();
-        box("txt_price")->clear();
-        testkit::type(box("txt_post"), row.post);
-        testkit::type(box("txt_dest"), row.dest);
-        testkit::type(box("txt_name"), row.name);
-        testkit::type(box("txt_quant"), row.quant);
-        testkit::type(box("txt_price"), row.price);
-        click("btn_add");
-    }
+    for (const auto &row : rows)
+        addRecord(row.post, row.dest, row.name, row.quant, row.price);
     QTest::mouseClick(box("txt_Fname"), Qt::LeftButton);
     const QString file = path(QStringLiteral("накладная.dat"));
     dialogs.files.push_back(file);

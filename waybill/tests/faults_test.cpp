@@ -136,14 +136,8 @@ protected:
         QTest::mouseClick(child<QPushButton>(mw, "btn_sum"), Qt::LeftButton);
         action("fl001")->trigger();
         const auto add = [&](const QString &post, const QString &quant) {
-            box("txt_quant")->clear();
-            box("txt_price")->clear();
-            testkit::type(box("txt_post"), post);
-            testkit::type(box("txt_dest"), QStringLiteral("Москва"));
-            testkit::type(box("txt_name"), QStringLiteral("Болт М6"));
-            testkit::type(box("txt_quant"), quant);
-            testkit::type(box("txt_price"), QStringLiteral("12.5"));
-            click("btn_add");
+            addRecord(post, QStringLiteral("Москва"), QStringLiteral("Болт М6"), quant,
+                      QStringLiteral("12.5"));
         };
         add(QStringLiteral("Завод"), QStringLiteral("100"));
         add(QStringLiteral("Склад"), QStringLiteral("-3"));

@@ -2,6 +2,7 @@
 // A Vorbel program on a temporary folder with scripted dialogs, and helpers to
 // reach its windows' controls and to make waybill files byte by byte.
 
+#include "Create.h"
 #include "Program.h"
 
 #include "dialogs.h"
@@ -10,6 +11,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -20,6 +23,11 @@
 #include <memory>
 
 namespace waybill::testing {
+
+// The main window's texts: the total's caption and the two states.
+inline const QString SumCaption = QStringLiteral("Общая сумма по всем товарам: ");
+inline const QString NoWaybill = QStringLiteral("Состояние : Загрузите нужный файл.");
+inline const QString WaybillShown = QStringLiteral("Состояние : Выполните необходимые действия.");
 
 class VorbelTest : public ::testing::Test {
 protected:
@@ -43,6 +51,22 @@ protected:
         T *found = form.window().findChild<T *>(QString::fromLatin1(name));
         EXPECT_NE(found, nullptr) << name;
         return found;
+    }
+
+    // Types a record into the editor and adds it; the number boxes are cleared
+    // first of the "0" that an Add leaves in them.
+    void addRecord(const QString &post, const QString &dest, const QString &name, const QString &quant,
+                   const QString &price) {
+        Create &ed = program->create();
+        const auto box = [&](const char *boxName) { return child<QLineEdit>(ed, boxName); };
+        box("txt_quant")->clear();
+        box("txt_price")->clear();
+        testkit::type(box("txt_post"), post);
+        testkit::type(box("txt_dest"), dest);
+        testkit::type(box("txt_name"), name);
+        testkit::type(box("txt_quant"), quant);
+        testkit::type(box("txt_price"), price);
+        QTest::mouseClick(child<QPushButton>(ed, "btn_add"), Qt::LeftButton);
     }
 
     // Shows the window and makes it the active one, so that shortcuts reach it.

@@ -27,9 +27,9 @@ namespace {
 
 using testing::numberedRecords;
 
-const QString SumCaption = QStringLiteral("Общая сумма по всем товарам: ");
-const QString NoWaybill = QStringLiteral("Состояние : Загрузите нужный файл.");
-const QString WaybillShown = QStringLiteral("Состояние : Выполните необходимые действия.");
+using testing::NoWaybill;
+using testing::SumCaption;
+using testing::WaybillShown;
 
 // Typed a key at a time.
 const QString Keys = QStringLiteral("0123456789012345-+.,eEdD жЁя№zZ%\t");
