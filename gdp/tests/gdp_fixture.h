@@ -34,6 +34,9 @@ inline QByteArray records(int first, int count) {
 }
 
 inline const QString Caption = QStringLiteral("ВВП - динамика структуры.");
+// The columns' headings as a load writes them (a close writes the last as "ВВП(1)").
+inline const QStringList Headers = {"   ГОД", "    ПР", "   ВИР", "     Г",
+                                    "    ЧЭ", "   НАС", "   ВВП", " ВВП(1)"};
 
 class GdpProgram : public ::testing::Test {
 protected:

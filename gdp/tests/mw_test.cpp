@@ -13,8 +13,6 @@
 namespace gdp::testing {
 namespace {
 
-const QStringList Headers = {"   ГОД", "    ПР", "   ВИР", "     Г", "    ЧЭ", "   НАС", "   ВВП", " ВВП(1)"};
-
 class MainWindow : public GdpProgram {
 protected:
     Wdiag &wdiag() { return program->wdiag(); }

@@ -23,9 +23,6 @@
 namespace gdp::testing {
 namespace {
 
-const QStringList LoadHeaders = {"   ГОД", "    ПР", "   ВИР", "     Г",
-                                 "    ЧЭ", "   НАС", "   ВВП", " ВВП(1)"};
-
 // Typed a key at a time.
 const QString Keys = QStringLiteral("0123456789012345678901234-+.,eEdD жЁя№zZ%");
 // Pasted whole: long texts, other alphabets, negative numbers, exponents.
@@ -293,7 +290,7 @@ private:
                    QStringLiteral("column %1 holds %2 of %3").arg(i).arg(list->count()).arg(count));
             if (list->count() < 2) continue;
             const QString header = list->item(0)->text();
-            expect(header == LoadHeaders[i] || (i == 7 && header == QStringLiteral("ВВП(1)")),
+            expect(header == testing::Headers[i] || (i == 7 && header == QStringLiteral("ВВП(1)")),
                    QStringLiteral("header %1: %2").arg(i).arg(header));
             expect(list->item(1)->text() == QStringLiteral("\\_____/"),
                    QStringLiteral("separator %1").arg(i));
