@@ -53,9 +53,6 @@ const QStringList Pastes = {
     QStringLiteral("*"),
     QString(),
 };
-const std::array<Qt::Key, 11> Special = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,
-                                         Qt::Key_Home,      Qt::Key_End,    Qt::Key_Tab,  Qt::Key_Return,
-                                         Qt::Key_Escape,    Qt::Key_Up,     Qt::Key_Down};
 const char *const MenuItems[] = {"new",   "open",   "open",   "save",   "save", "close", "m_inp",
                                  "m_inp", "m_graf", "m_graf", "m_graf", "exit", "ab001"};
 const char *const InpBoxes[] = {"txt_potr", "txt_invest", "txt_gos", "txt_pure", "txt_nas"};
@@ -172,7 +169,7 @@ private:
 
     QString typeInto(QWidget *w, const QString &what) {
         w->setFocus();
-        return testkit::randomEdit(w, what, rng_, Keys, Special, Pastes, 5);
+        return testkit::randomEdit(w, what, rng_, Keys, testkit::EditKeys, Pastes, 5);
     }
 
     QString menu(const char *name) {

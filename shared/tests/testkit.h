@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <array>
 #include <functional>
 #include <map>
 #include <ostream>
@@ -67,6 +68,11 @@ Tree snapshot(const QString &root, bool withModes = false);
 
 // What differs between two snapshots ("created a, changed b"), empty if nothing.
 QString changes(const Tree &before, const Tree &after);
+
+// The editing keys a person presses in a text box besides the characters.
+inline constexpr std::array<Qt::Key, 11> EditKeys = {
+    Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left,   Qt::Key_Right, Qt::Key_Home, Qt::Key_End,
+    Qt::Key_Tab,       Qt::Key_Return, Qt::Key_Escape, Qt::Key_Up,    Qt::Key_Down};
 
 // One random edit of a text box, for the random-use tests: up to maxTyped
 // characters from `keys` typed, one of the `special` keys, or a paste of one of

@@ -55,9 +55,6 @@ const QStringList Pastes = {
     QStringLiteral("a\tb"),
     QString(),
 };
-const std::array<Qt::Key, 11> Special = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,
-                                         Qt::Key_Home,      Qt::Key_End,    Qt::Key_Tab,  Qt::Key_Return,
-                                         Qt::Key_Escape,    Qt::Key_Up,     Qt::Key_Down};
 const char *const EditorBoxes[] = {"txt_post", "txt_dest", "txt_name", "txt_quant", "txt_price", "txt_Fname"};
 const char *const EditorButtons[] = {"btn_add",  "btn_add",  "btn_add",   "btn_erase",
                                      "btn_next", "btn_prev", "btn_create"};
@@ -176,7 +173,7 @@ private:
     }
 
     QString typeInto(QWidget *w, const QString &what) {
-        return testkit::randomEdit(w, what, rng_, Keys, Special, Pastes, 6);
+        return testkit::randomEdit(w, what, rng_, Keys, testkit::EditKeys, Pastes, 6);
     }
 
     QString onMain() {
