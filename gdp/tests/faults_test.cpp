@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -150,13 +149,7 @@ protected:
         testkit::writeFile(path("gdp.txt"), records(2000, 3));
         testkit::writeFile(chosen + "/other.txt", records(1990, 5));
     }
-    void TearDown() override {
-        // Give every folder back its permissions, so that it can be removed.
-        mode(dir.path(), 0700);
-        QDirIterator it(dir.path(), QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            mode(it.next(), 0700);
-    }
+    void TearDown() override { testkit::restoreModes(dir.path()); }
 
     Memory memory() {
         Memory m;
@@ -241,10 +234,7 @@ TEST_P(Faults, AreRefusedAndLoseNothing) {
     if (c.run == Run::Here) {
         wrong = act(c, answer);
     } else {
-        QStringList owned = {dir.path()};
-        QDirIterator it(dir.path(), QDir::AllEntries | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        while (it.hasNext())
-            owned << it.next();
+        const QStringList owned = testkit::pathsUnder(dir.path());
         const int code = testkit::runUnprivileged(
             [&] {
                 const QString failed = act(c, answer);

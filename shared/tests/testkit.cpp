@@ -102,6 +102,22 @@ int runUnprivileged(const std::function<int()> &body, const QStringList &owned) 
     });
 }
 
+QStringList pathsUnder(const QString &root) {
+    QStringList paths = {root};
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        paths << it.next();
+    return paths;
+}
+
+void restoreModes(const QString &root) {
+    ::chmod(QFile::encodeName(root).constData(), 0700);
+    QDirIterator it(root, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        ::chmod(QFile::encodeName(it.next()).constData(), 0700);
+}
+
 Tree snapshot(const QString &root, bool withModes) {
     Tree tree;
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,

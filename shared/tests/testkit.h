@@ -61,6 +61,12 @@ int runInChild(const std::function<int()> &body, long fileSizeLimit = -1);
 // to that user first. Returns the child's result, or -1 when it could not run.
 int runUnprivileged(const std::function<int()> &body, const QStringList &owned = {});
 
+// The root and every file and folder under it, for runUnprivileged's `owned`.
+QStringList pathsUnder(const QString &root);
+// Gives the root and every folder under it back mode 0700, so that a test's
+// folder can be removed after a case took its permissions away.
+void restoreModes(const QString &root);
+
 // Every file and folder under root by its relative name: the bytes of each
 // file ("<folder>" for a folder), led by its mode in octal when withModes.
 using Tree = std::map<QString, QByteArray>;

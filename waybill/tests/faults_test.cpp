@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QDirIterator>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -94,11 +93,7 @@ protected:
         testkit::writeFile(in(chosen, QStringLiteral("a.dat")), Earlier.left(76));
     }
     void TearDown() override {
-        // Give the folders back their permissions, so that they can be removed.
-        QDirIterator it(root, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-        ::chmod(QFile::encodeName(root).constData(), 0700);
-        while (it.hasNext())
-            ::chmod(QFile::encodeName(it.next()).constData(), 0700);
+        testkit::restoreModes(root);
         VorbelTest::TearDown();
     }
 
@@ -112,13 +107,7 @@ protected:
         };
         int result = -1;
         if (c.run == Run::Unprivileged) {
-            QStringList owned;
-            QDirIterator it(path(QString()), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                            QDirIterator::Subdirectories);
-            owned << dir.path();
-            while (it.hasNext())
-                owned << it.next();
-            result = testkit::runUnprivileged(checked, owned);
+            result = testkit::runUnprivileged(checked, testkit::pathsUnder(dir.path()));
         } else {
             result = testkit::runInChild(checked);
         }
