@@ -10,6 +10,8 @@
 #include <QProxyStyle>
 #include <QTranslator>
 
+#include <csignal>
+
 namespace ui {
 
 namespace {
@@ -37,6 +39,9 @@ public:
 } // namespace
 
 void setUpApplication(QApplication &app) {
+    // A file-size limit then reaches a save as an error it reports, rather
+    // than ending the program with the table unsaved.
+    std::signal(SIGXFSZ, SIG_IGN);
     QApplication::setStyle(new ProgramStyle);
     QApplication::setQuitOnLastWindowClosed(false);
     // Menus stay in their windows: the controls are placed below the menu bar,

@@ -1,13 +1,16 @@
 #include "recordfile.h"
 
+#include <QCryptographicHash>
 #include <QFile>
-#include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace core {
@@ -19,6 +22,12 @@ FileSystemHooks &fileSystemHooks() {
 
 QString reasonText(int code) {
     switch (code) {
+    case IsDevice:
+        return QStringLiteral("это устройство, а не обычный файл");
+    case IsPipe:
+        return QStringLiteral("это именованный канал, а не обычный файл");
+    case IsSocket:
+        return QStringLiteral("это сокет, а не обычный файл");
     case ENOENT:
         return QStringLiteral("файл или папка не найдены");
     case EACCES:
@@ -38,13 +47,16 @@ QString reasonText(int code) {
         return QStringLiteral("диск доступен только для чтения");
     case ENAMETOOLONG:
         return QStringLiteral("слишком длинное имя файла");
+    case ELOOP:
+        return QStringLiteral("слишком много символических ссылок");
     case EMFILE:
     case ENFILE:
         return QStringLiteral("открыто слишком много файлов");
     case EIO:
         return QStringLiteral("ошибка ввода-вывода");
     case EBUSY:
-        return QStringLiteral("файл занят");
+    case EWOULDBLOCK:
+        return QStringLiteral("файл занят: его сейчас записывает другая программа");
     default:
         return QStringLiteral("системная ошибка %1").arg(code);
     }
@@ -52,6 +64,32 @@ QString reasonText(int code) {
 
 QString FileError::message() const {
     return QStringLiteral("Не удалось %1 файл «%2»: %3.").arg(what, path, reasonText(code));
+}
+
+Strategy chooseStrategy(const TargetState &target) {
+    if (!target.exists) return Strategy::Replace;
+    const bool ownerKept = target.sameOwner || target.mayChangeOwner;
+    return target.links == 1 && ownerKept && !target.extendedAttributes ? Strategy::Replace
+                                                                        : Strategy::InPlace;
+}
+
+bool FileStamp::operator==(const FileStamp &other) const {
+    return device == other.device && inode == other.inode && size == other.size &&
+           modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+}
+
+std::optional<FileStamp> stampOf(const QString &path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
+}
+
+QString stagedName(const QString &fileName) {
+    const QString readable = QLatin1Char('.') + fileName + QStringLiteral(".~new");
+    if (QFile::encodeName(readable).size() <= NAME_MAX) return readable;
+    // A name near the length limit: a short one that still belongs to it alone.
+    const QByteArray hash = QCryptographicHash::hash(QFile::encodeName(fileName), QCryptographicHash::Sha1);
+    return QStringLiteral(".~") + QString::fromLatin1(hash.toHex().left(20)) + QStringLiteral(".~new");
 }
 
 namespace {
@@ -64,42 +102,70 @@ FileError failure(const QString &path, const char *what, int code) {
     return FileError{path, code, QString::fromUtf8(what)};
 }
 
+int injected(Step step) {
+    const auto &hook = fileSystemHooks().beforeStep;
+    return hook ? hook(step) : 0;
+}
+
 // A descriptor that closes itself.
 struct Fd {
     int fd = -1;
-    explicit Fd(int f) : fd(f) {}
+    explicit Fd(int f = -1) : fd(f) {}
     Fd(const Fd &) = delete;
     Fd &operator=(const Fd &) = delete;
-    ~Fd() {
+    ~Fd() { reset(); }
+    void reset(int f = -1) {
         if (fd >= 0) ::close(fd);
+        fd = f;
+    }
+    int release() {
+        const int f = fd;
+        fd = -1;
+        return f;
     }
 };
 
-// Opens for reading; a missing file is created first. A folder is refused.
-Result<int> openForReading(const QString &path) {
-    const QByteArray p = native(path);
-    int fd = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && errno == ENOENT) fd = ::open(p.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return {std::nullopt, failure(path, "открыть", errno)};
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        const int code = S_ISDIR(st.st_mode) ? EISDIR : errno;
-        ::close(fd);
-        return {std::nullopt, failure(path, "открыть", code)};
-    }
-    return {fd, std::nullopt};
+// 0 for a regular file; why anything else cannot be a record file.
+int notAFile(mode_t mode) {
+    if (S_ISREG(mode)) return 0;
+    if (S_ISDIR(mode)) return EISDIR;
+    if (S_ISFIFO(mode)) return IsPipe;
+    if (S_ISSOCK(mode)) return IsSocket;
+    return IsDevice;
 }
 
-bool writeAll(int fd, const QByteArray &bytes, int &code) {
+// Opens a regular file without ever blocking: the type is checked before the
+// open (a device is never opened) and again on what was opened. A name that
+// does not exist fails with ENOENT unless `create` is given.
+int openRegular(const QByteArray &path, int access, bool create, int &code) {
+    struct stat st {};
+    if (::stat(path.constData(), &st) == 0) {
+        if ((code = notAFile(st.st_mode))) return -1;
+    } else if (errno != ENOENT || !create) {
+        code = errno;
+        return -1;
+    }
+    const int flags = access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (create ? O_CREAT : 0);
+    Fd fd(::open(path.constData(), flags, 0666));
+    if (fd.fd < 0) {
+        code = errno;
+        return -1;
+    }
+    if (::fstat(fd.fd, &st) != 0) {
+        code = errno;
+        return -1;
+    }
+    if ((code = notAFile(st.st_mode))) return -1;
+    ::fcntl(fd.fd, F_SETFL, ::fcntl(fd.fd, F_GETFL) & ~O_NONBLOCK);
+    return fd.release();
+}
+
+// Writes all bytes at the offset; `step` names the writes for the hooks.
+bool writeAt(int fd, const char *data, qint64 size, off_t offset, Step step, int &code) {
     qint64 done = 0;
-    while (done < bytes.size()) {
-        if (const auto &hook = fileSystemHooks().beforeWrite) {
-            if (const int injected = hook(done)) {
-                code = injected;
-                return false;
-            }
-        }
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    while (done < size) {
+        if ((code = injected(step))) return false;
+        const ssize_t n = ::pwrite(fd, data + done, size_t(size - done), offset + done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
             code = n < 0 ? errno : ENOSPC;
@@ -110,122 +176,261 @@ bool writeAll(int fd, const QByteArray &bytes, int &code) {
     return true;
 }
 
-} // namespace
-
-Result<QByteArray> readWholeFile(const QString &path) {
-    const QByteArray p = native(path);
-    const int raw = ::open(p.constData(), O_RDONLY | O_CLOEXEC);
-    if (raw < 0) {
-        if (errno == ENOENT) return {QByteArray(), std::nullopt};
-        return {std::nullopt, failure(path, "прочитать", errno)};
-    }
-    Fd fd(raw);
-    struct stat st {};
-    if (::fstat(fd.fd, &st) != 0) return {std::nullopt, failure(path, "прочитать", errno)};
-    if (S_ISDIR(st.st_mode)) return {std::nullopt, failure(path, "прочитать", EISDIR)};
-    QByteArray all;
-    char buf[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd.fd, buf, sizeof buf);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return {std::nullopt, failure(path, "прочитать", errno)};
-        if (n == 0) break;
-        all.append(buf, n);
-    }
-    return {all, std::nullopt};
+bool syncFile(int fd, int &code) {
+    if ((code = injected(Step::Sync))) return false;
+    if (::fsync(fd) == 0) return true;
+    code = errno;
+    return false;
 }
 
-std::optional<FileError> createEmptyFile(const QString &path) {
-    const int fd = ::open(native(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) return failure(path, "создать", errno);
-    struct stat st {};
-    const bool folder = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
-    ::close(fd);
-    if (folder) return failure(path, "создать", EISDIR);
-    return std::nullopt;
-}
-
-std::optional<FileError> replaceFile(const QString &path, const QByteArray &bytes) {
-    if (path.isEmpty()) return failure(path, "записать", ENOENT);
-    QByteArray target = native(path);
-    if (char resolved[PATH_MAX]; ::realpath(target.constData(), resolved))
-        target = resolved; // write through a link to the file it names
-    const QString shownPath = path;
-    struct stat st {};
-    mode_t mode = 0666 & ~[] {
-        const mode_t m = ::umask(0);
-        ::umask(m);
-        return m;
-    }();
-    if (::stat(target.constData(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return failure(shownPath, "записать", EISDIR);
-        // Renaming over a file its owner made read-only would replace what he
-        // protected; root, whom access() never stops, still respects the mark.
-        if (::access(target.constData(), W_OK) != 0) return failure(shownPath, "записать", errno);
-        if ((st.st_mode & 0222) == 0) return failure(shownPath, "записать", EACCES);
-        mode = st.st_mode & 07777;
-    }
-    // The staged copy has a short name of its own in the same folder, so that a
-    // file name at the length limit can still be written.
-    const qsizetype slash = target.lastIndexOf('/');
-    QByteArray staged = (slash >= 0 ? target.left(slash + 1) : QByteArray()) + ".~XXXXXX";
-    const int raw = ::mkstemp(staged.data());
-    if (raw < 0) return failure(shownPath, "записать", errno);
-    int code = 0;
-    bool ok = true;
-    {
-        Fd fd(raw);
-        ok = writeAll(fd.fd, bytes, code);
-        if (ok) (void)::fchmod(fd.fd, mode); // keeping the mode is a courtesy; the content is what matters
-        if (ok && ::fsync(fd.fd) != 0) {
-            code = errno;
-            ok = false;
-        }
-        if (::close(fd.fd) != 0 && ok) {
-            code = errno;
-            ok = false;
-        }
-        fd.fd = -1;
-    }
-    if (ok && ::rename(staged.constData(), target.constData()) != 0) {
-        code = errno;
-        ok = false;
-    }
-    if (!ok) {
-        ::unlink(staged.constData());
-        return failure(shownPath, "записать", code);
-    }
-    return std::nullopt;
-}
-
-Result<QByteArray> RecordFile::read(int r) const {
-    const auto opened = openForReading(path_);
-    if (!opened.ok()) return {std::nullopt, opened.error};
-    Fd fd(*opened.value);
-    QByteArray record(length_, '\0');
-    const off_t offset = off_t(r - 1) * length_;
+// Reads what the file holds of [offset, offset + size); shorter at its end.
+bool readAt(int fd, QByteArray &into, qint64 size, off_t offset, int &code) {
+    into.resize(size);
     qint64 got = 0;
-    while (got < length_) {
-        const ssize_t n = ::pread(fd.fd, record.data() + got, size_t(length_ - got), offset + got);
+    while (got < size) {
+        const ssize_t n = ::pread(fd, into.data() + got, size_t(size - got), offset + got);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return {std::nullopt, failure(path_, "прочитать", errno)};
-        if (n == 0) break; // the rest lies past the end and stays zero
+        if (n < 0) {
+            code = errno;
+            return false;
+        }
+        if (n == 0) break;
         got += n;
     }
-    return {record, std::nullopt};
+    into.resize(got);
+    return true;
+}
+
+// Copies [from, to) of one file into the same place of another, a piece at a
+// time, so that a file of any size costs one buffer.
+bool copyRange(int in, int out, off_t from, off_t to, int &code) {
+    QByteArray buffer;
+    constexpr qint64 Piece = 1 << 20;
+    for (off_t at = from; at < to;) {
+        if (!readAt(in, buffer, std::min<qint64>(Piece, to - at), at, code)) return false;
+        if (buffer.isEmpty()) break; // the file got shorter meanwhile
+        if (!writeAt(out, buffer.constData(), buffer.size(), at, Step::Copy, code)) return false;
+        at += buffer.size();
+    }
+    return true;
+}
+
+// The file a name leads to after every symbolic link, also when the last link
+// leads nowhere yet (its target is then the file to create).
+bool resolveLinks(QByteArray &path, int &code) {
+    for (int depth = 0; depth < 40; ++depth) {
+        char target[PATH_MAX];
+        const ssize_t n = ::readlink(path.constData(), target, sizeof target - 1);
+        if (n < 0) {
+            if (errno == EINVAL || errno == ENOENT) return true; // not a link, or nothing there
+            code = errno;
+            return false;
+        }
+        const QByteArray next(target, n);
+        if (next.startsWith('/')) {
+            path = next;
+        } else {
+            const qsizetype slash = path.lastIndexOf('/');
+            path = (slash >= 0 ? path.left(slash + 1) : QByteArray()) + next;
+        }
+    }
+    code = ELOOP;
+    return false;
+}
+
+bool hasExtendedAttributes(int fd) {
+    char names[4096];
+    const ssize_t n = ::flistxattr(fd, names, sizeof names);
+    if (n < 0) return errno == ERANGE; // too many to list: certainly some
+    // Security labels are the system's business and come with any new file.
+    for (ssize_t at = 0; at < n; at += ssize_t(std::strlen(names + at)) + 1)
+        if (std::strncmp(names + at, "security.", 9) != 0) return true;
+    return false;
+}
+
+mode_t newFileMode() {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// One write of records into the regular file at `target` (no links left),
+// whose state `st` has been read (st_nlink 0 when it does not exist yet).
+class Writer {
+public:
+    Writer(QByteArray target, const QByteArray &bytes, off_t offset)
+        : target_(std::move(target)), bytes_(bytes), offset_(offset) {
+        const qsizetype slash = target_.lastIndexOf('/');
+        folder_ = slash > 0 ? target_.left(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
+        name_ = slash >= 0 ? target_.mid(slash + 1) : target_;
+    }
+
+    // 0 when written, else the errno or code of the failure.
+    int run(Fd &old, const struct stat *st) {
+        Fd folder(::open(folder_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+        if (folder.fd < 0) return errno;
+        TargetState state;
+        if (st) {
+            state.exists = true;
+            state.links = st->st_nlink;
+            state.sameOwner = st->st_uid == ::geteuid() && st->st_gid == ::getegid();
+            state.mayChangeOwner = ::geteuid() == 0;
+            state.extendedAttributes = hasExtendedAttributes(old.fd);
+        }
+        if (chooseStrategy(state) == Strategy::Replace) {
+            int code = 0;
+            switch (replace(folder.fd, old.fd, st, code)) {
+            case Outcome::Done:
+                return 0;
+            case Outcome::Failed:
+                return code;
+            case Outcome::CannotStage:
+                if (!st) return code; // a new file can only be made where staging can
+                break;
+            }
+        } else {
+            removeLeftover(folder.fd);
+        }
+        return inPlace(old.fd, st->st_size);
+    }
+
+private:
+    enum class Outcome { Done, Failed, CannotStage };
+
+    // Opens and locks the staged file, a leftover of an earlier crash included.
+    int openStaged(int folder, int &code) {
+        Fd fd(::openat(folder, staged_.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                       0600));
+        if (fd.fd < 0) {
+            code = errno;
+            return -1;
+        }
+        struct stat own {
+        }, named{};
+        if (::flock(fd.fd, LOCK_EX | LOCK_NB) != 0) {
+            code = errno == EWOULDBLOCK ? EBUSY : errno;
+            return -1;
+        }
+        // Another copy of a program may have renamed this very file into place
+        // between our open and our lock: then it is no longer ours to write.
+        if (::fstat(fd.fd, &own) != 0 || !S_ISREG(own.st_mode) ||
+            ::fstatat(folder, staged_.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+            own.st_ino != named.st_ino || own.st_dev != named.st_dev) {
+            code = EBUSY;
+            return -1;
+        }
+        return fd.release();
+    }
+
+    void removeLeftover(int folder) {
+        staged_ = native(stagedName(QFile::decodeName(name_)));
+        int code = 0;
+        Fd fd(openStaged(folder, code));
+        if (fd.fd >= 0) ::unlinkat(folder, staged_.constData(), 0);
+    }
+
+    Outcome replace(int folder, int old, const struct stat *st, int &code) {
+        staged_ = native(stagedName(QFile::decodeName(name_)));
+        if ((code = injected(Step::Stage))) return Outcome::Failed;
+        Fd fd(openStaged(folder, code));
+        if (fd.fd < 0) return code == EBUSY ? Outcome::Failed : Outcome::CannotStage;
+        const auto give_up = [&](Outcome outcome) {
+            ::unlinkat(folder, staged_.constData(), 0);
+            return outcome;
+        };
+        if (::ftruncate(fd.fd, 0) != 0) {
+            code = errno;
+            return give_up(Outcome::Failed);
+        }
+        if (st) {
+            const bool owned = st->st_uid == ::geteuid() && st->st_gid == ::getegid();
+            if ((!owned && ::fchown(fd.fd, st->st_uid, st->st_gid) != 0) ||
+                ::fchmod(fd.fd, st->st_mode & 07777) != 0) {
+                code = errno;
+                return give_up(Outcome::CannotStage);
+            }
+        } else {
+            (void)::fchmod(fd.fd, newFileMode());
+        }
+        const off_t oldSize = st ? st->st_size : 0;
+        const off_t end = offset_ + off_t(bytes_.size());
+        const bool ok = (!st || copyRange(old, fd.fd, 0, std::min(offset_, oldSize), code)) &&
+                        (oldSize >= offset_ || ::ftruncate(fd.fd, offset_) == 0 || (code = errno, false)) &&
+                        writeAt(fd.fd, bytes_.constData(), bytes_.size(), offset_, Step::Write, code) &&
+                        (!st || copyRange(old, fd.fd, end, oldSize, code)) && syncFile(fd.fd, code);
+        if (!ok) return give_up(Outcome::Failed);
+        if ((code = injected(Step::Rename)) ||
+            (::renameat(folder, staged_.constData(), folder, name_.constData()) != 0 && (code = errno))) {
+            return give_up(Outcome::Failed);
+        }
+        (void)::fsync(folder); // the rename itself: the content is already safe under one name or the other
+        return Outcome::Done;
+    }
+
+    int inPlace(int fd, off_t oldSize) {
+        int code = 0;
+        QByteArray old;
+        if (!readAt(fd, old, bytes_.size(), offset_, code)) return code;
+        if (writeAt(fd, bytes_.constData(), bytes_.size(), offset_, Step::Write, code) && syncFile(fd, code))
+            return 0;
+        // Put back what was there; the first failure is what the user is told.
+        int ignored = 0;
+        writeAt(fd, old.constData(), old.size(), offset_, Step::Restore, ignored);
+        if (offset_ + off_t(bytes_.size()) > oldSize) (void)::ftruncate(fd, oldSize);
+        (void)::fsync(fd);
+        return code;
+    }
+
+    QByteArray target_, folder_, name_, staged_;
+    const QByteArray &bytes_;
+    off_t offset_;
+};
+
+} // namespace
+
+Result<QByteArray> RecordFile::read(int r) const {
+    int code = 0;
+    Fd fd(openRegular(native(path_), O_RDONLY, false, code));
+    if (fd.fd < 0 && code == ENOENT) fd.reset(openRegular(native(path_), O_RDWR, true, code));
+    if (fd.fd < 0) return {std::nullopt, failure(path_, "открыть", code)};
+    QByteArray record;
+    if (!readAt(fd.fd, record, length_, off_t(r - 1) * length_, code))
+        return {std::nullopt, failure(path_, "прочитать", code)};
+    return {record.leftJustified(length_, '\0'), std::nullopt}; // the rest lies past the end
 }
 
 std::optional<FileError> RecordFile::write(int first, const QList<QByteArray> &records) const {
-    auto old = readWholeFile(path_);
-    if (!old.ok()) return FileError{path_, old.error->code, QStringLiteral("записать")};
-    QByteArray content = *old.value;
-    const qint64 end = qint64(first - 1 + records.size()) * length_;
-    if (content.size() < end) content.append(QByteArray(end - content.size(), '\0'));
-    for (int i = 0; i < records.size(); ++i) {
-        const QByteArray rec = records[i].left(length_).leftJustified(length_, '\0');
-        content.replace(qint64(first - 1 + i) * length_, length_, rec);
+    if (path_.isEmpty()) return failure(path_, "записать", ENOENT);
+    QByteArray bytes;
+    for (const QByteArray &record : records)
+        bytes += record.left(length_).leftJustified(length_, '\0');
+    QByteArray target = native(path_);
+    int code = 0;
+    if (!resolveLinks(target, code)) return failure(path_, "записать", code);
+
+    struct stat st {};
+    Fd old;
+    const bool exists = ::stat(target.constData(), &st) == 0;
+    if (!exists && errno != ENOENT) return failure(path_, "записать", errno);
+    if (exists) {
+        if ((code = notAFile(st.st_mode))) return failure(path_, "записать", code);
+        // A file its owner made read-only stays as it is; root, whom access()
+        // never stops, still respects the mark.
+        if (::access(target.constData(), W_OK) != 0) return failure(path_, "записать", errno);
+        if ((st.st_mode & 0222) == 0) return failure(path_, "записать", EACCES);
+        old.reset(openRegular(target, O_RDWR, false, code));
+        if (old.fd < 0 || ::fstat(old.fd, &st) != 0) return failure(path_, "записать", code ? code : errno);
     }
-    return replaceFile(path_, content);
+    Writer writer(target, bytes, off_t(first - 1) * length_);
+    if ((code = writer.run(old, exists ? &st : nullptr))) return failure(path_, "записать", code);
+    return std::nullopt;
+}
+
+std::optional<FileError> createEmptyFile(const QString &path) {
+    int code = 0;
+    Fd fd(openRegular(native(path), O_WRONLY, true, code));
+    if (fd.fd < 0) return failure(path, "создать", code);
+    return std::nullopt;
 }
 
 } // namespace core

@@ -1,29 +1,49 @@
 #pragma once
 // Files of fixed-length records, as both record formats of the package use them.
 // Every access opens the file, reads or writes, and closes it again. Bytes at or
-// past the end of the file read as zeros. Writing never shortens a file and
-// never leaves it half written: the new content is staged beside it and then
-// put in its place in one step, so a failure leaves the old file whole.
+// past the end of the file read as zeros. Writing never shortens a file.
+//
+// Only regular files are read or written: a device, a named pipe or a socket
+// under a file's name is refused before it is opened for writing, and every
+// open is non-blocking, so no such name can hang or flood a program.
+//
+// A write takes one of two ways (chooseStrategy):
+// - Replace: the new content is staged beside the file, synced, and renamed
+//   over it, so at every moment the name holds either the old or the new
+//   content whole, even across a crash. Taken for a new file, and for a file
+//   with one name whose owner, group and mode the staged copy can take.
+// - In place: the old bytes of the range to be written are kept in memory,
+//   the new ones written over them and synced; a failure writes the old ones
+//   back. The file keeps its inode, so its other names, owner, mode and
+//   extended attributes stay. A crash in the middle of the write may leave a
+//   mix of old and new records; nothing outside the written range changes.
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
+#include <ctime>
 #include <functional>
 #include <optional>
+#include <sys/types.h>
 
 namespace core {
+
+// Not errno values: what stands under a file's name instead of a file.
+inline constexpr int IsDevice = -1;
+inline constexpr int IsPipe = -2;
+inline constexpr int IsSocket = -3;
 
 // Why a file operation failed, with a Russian text fit for a message box.
 struct FileError {
     QString path;
-    int code = 0; // errno of the failing call
+    int code = 0; // errno of the failing call, or one of the codes above
     QString what; // what was being done: "открыть", "прочитать", "записать"
 
     QString message() const; // "Не удалось прочитать файл «…»: нет доступа."
 };
 
-// A Russian sentence for an errno value, without a full stop.
+// A Russian sentence for an errno value or a code above, without a full stop.
 QString reasonText(int code);
 
 template <typename T> struct Result {
@@ -32,13 +52,51 @@ template <typename T> struct Result {
     bool ok() const { return value.has_value(); }
 };
 
+// The steps of a write, at which a test can make the system fail.
+enum class Step {
+    Stage,   // creating the staged copy beside the file
+    Copy,    // each write of the kept bytes into the staged copy
+    Write,   // each write of the new bytes
+    Sync,    // syncing the written file
+    Rename,  // putting the staged copy in the file's place
+    Restore, // each write of the old bytes back after a failed write in place
+};
+
 // What the record files do with the system, replaceable in tests so that a
 // failure can be made to happen at a chosen step.
 struct FileSystemHooks {
-    // Called before each write of a staged file; returning an errno makes that write fail.
-    std::function<int(qint64 bytesSoFar)> beforeWrite;
+    // Called before each step; returning an errno makes that step fail.
+    std::function<int(Step step)> beforeStep;
 };
 FileSystemHooks &fileSystemHooks();
+
+enum class Strategy { Replace, InPlace };
+
+// What decides how a file is written, read off the file and its folder.
+struct TargetState {
+    bool exists = false;
+    nlink_t links = 1;
+    bool sameOwner = true;           // the writer's user and group own it
+    bool mayChangeOwner = false;     // the writer may give a file any owner (root)
+    bool extendedAttributes = false; // ACLs or user attributes a new file would lose
+};
+Strategy chooseStrategy(const TargetState &target);
+
+// Where and what a file was at one moment: another program's write shows as a
+// change.
+struct FileStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    timespec modified{};
+    bool operator==(const FileStamp &other) const;
+};
+// The stamp of the file a name leads to, or nothing when there is none.
+std::optional<FileStamp> stampOf(const QString &path);
+
+// The hidden name beside a file under which its new content is staged. It
+// never ends like the file, so a folder scan for "*.txt" never takes it.
+QString stagedName(const QString &fileName);
 
 class RecordFile {
 public:
@@ -51,7 +109,8 @@ public:
     Result<QByteArray> read(int r) const;
 
     // Records first, first+1, ... get the given bytes; everything else in the
-    // file stays. A missing file is created.
+    // file stays. A missing file is created; so is the missing file a
+    // symbolic link names.
     std::optional<FileError> write(int first, const QList<QByteArray> &records) const;
 
 private:
@@ -59,14 +118,7 @@ private:
     int length_;
 };
 
-// Reads the whole file (empty if it does not exist).
-Result<QByteArray> readWholeFile(const QString &path);
-
 // Creates an empty file when none exists; an existing file is left as it is.
 std::optional<FileError> createEmptyFile(const QString &path);
-
-// Replaces the file's content by `bytes` in one step (a staged copy renamed over
-// it), keeping its permissions; follows a symbolic link to the real file.
-std::optional<FileError> replaceFile(const QString &path, const QByteArray &bytes);
 
 } // namespace core

@@ -96,12 +96,6 @@ const Case Cases[] = {
          return QString();
      },
      Denied, "gdp.txt"},
-    {"save_into_a_read_only_folder", Action::Save, Run::Unprivileged,
-     [](const QString &home, const QString &) {
-         mode(home, 0555);
-         return QString();
-     },
-     Denied, "gdp.txt"},
 
     {"start_on_an_unreadable_database", Action::Start, Run::Unprivileged,
      [](const QString &home, const QString &) {

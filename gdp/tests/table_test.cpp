@@ -231,9 +231,9 @@ TEST_F(DatabaseFile, ASaveCutOffMidwayLeavesTheOldFile) {
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"base.txt"});
 }
 
-TEST_F(DatabaseFile, AReadOnlyFolderRefusesTheSave) {
+TEST_F(DatabaseFile, AWritableDatabaseInAFolderThatTakesNoNewFilesIsSavedInPlace) {
     testkit::writeFile(path(), records(1990, 2));
-    // As an unprivileged user, so that the folder's permissions really stop the save.
+    // As an unprivileged user, so that the folder's permissions really hold.
     const int code = testkit::runUnprivileged(
         [&] {
             QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
@@ -245,9 +245,9 @@ TEST_F(DatabaseFile, AReadOnlyFolderRefusesTheSave) {
         },
         {dir.path(), path()});
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    ASSERT_NE(code, -1) << "could not run as an unprivileged user";
-    EXPECT_EQ(code, EACCES);
-    EXPECT_EQ(testkit::readFile(path()), records(1990, 2));
+    if (code == -1) GTEST_SKIP() << "could not run as an unprivileged user";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(testkit::readFile(path()), encode(row(1995)) + records(1990, 2).mid(30));
 }
 
 TEST(BaseName, RefusesNamesThatLeaveTheFolderOrAreNoFileNames) {

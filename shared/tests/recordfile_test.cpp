@@ -8,7 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/xattr.h>
+#include <unistd.h>
 
 using namespace core;
 using testkit::readFile;
@@ -92,22 +97,6 @@ TEST_F(RecordFileTest, WritingKeepsPermissionsAndFollowsLinks) {
     EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
-TEST_F(RecordFileTest, AReadOnlyFolderRefusesTheWrite) {
-    writeFile(path("f"), QByteArray("111"));
-    // As an unprivileged user, so that the folder's permissions really stop the write.
-    const int code = testkit::runUnprivileged(
-        [&] {
-            QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-            const auto error = RecordFile(path("f"), 3).write(1, {QByteArray("abc")});
-            return error ? error->code : 0;
-        },
-        {dir.path(), path("f")});
-    ASSERT_NE(code, -1) << "could not run as an unprivileged user";
-    EXPECT_EQ(code, EACCES);
-    EXPECT_EQ(readFile(path("f")), QByteArray("111"));
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-}
-
 TEST_F(RecordFileTest, ANameAtTheLengthLimitIsWritten) {
     const QString name(255, QLatin1Char('n'));
     const QString full = dir.path() + QLatin1Char('/') + name;
@@ -123,4 +112,367 @@ TEST_F(RecordFileTest, AReadOnlyFileIsNotReplaced) {
     EXPECT_EQ(error->code, EACCES);
     EXPECT_EQ(readFile(path("f")), QByteArray("111"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("f")});
+}
+
+namespace {
+
+struct Node {
+    ino_t inode = 0;
+    nlink_t links = 0;
+    uid_t owner = 0;
+    mode_t mode = 0;
+};
+
+Node node(const QString &path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) return {};
+    return {st.st_ino, st.st_nlink, st.st_uid, st.st_mode};
+}
+
+// The staged copies in a folder.
+QStringList staged(const QString &folder) {
+    return QDir(folder).entryList({QStringLiteral("*.~new")}, QDir::Files | QDir::Hidden | QDir::System);
+}
+
+const QByteArray Old = "111222333";
+const QByteArray New("aaab\0\0"
+                     "333",
+                     9);
+
+// What a write over a target of some kind must do. `arrange` makes the
+// target in the folder and returns the name to write; `file` is where the
+// bytes must land (a link's target), empty when the write is refused.
+struct Target {
+    const char *id;
+    std::function<QString(const QString &folder)> arrange;
+    QString file;
+    Strategy strategy = Strategy::Replace; // replaced files get a new inode
+    int refusal = 0;
+    bool unprivileged = false;
+    bool needsRoot = false;
+    bool foreign = false; // the file stays root's when the write runs unprivileged
+};
+
+std::ostream &operator<<(std::ostream &os, const Target &t) {
+    return os << t.id;
+}
+
+QString made(const QString &folder, const char *name, const QByteArray &bytes = Old) {
+    const QString path = folder + QLatin1Char('/') + QLatin1String(name);
+    testkit::writeFile(path, bytes);
+    return path;
+}
+
+const Target Targets[] = {
+    {"regular", [](const QString &d) { return made(d, "f"); }, "f"},
+    {"new_file", [](const QString &d) { return d + "/f"; }, "f"},
+    {"second_name",
+     [](const QString &d) {
+         ::link(QFile::encodeName(made(d, "f")).constData(), QFile::encodeName(d + "/g").constData());
+         return d + "/f";
+     },
+     "f", Strategy::InPlace},
+    {"folder_takes_no_new_files",
+     [](const QString &d) {
+         const QString f = made(d, "f");
+         ::chmod(QFile::encodeName(d).constData(), 0555);
+         return f;
+     },
+     "f", Strategy::InPlace, 0, true},
+    {"writable_file_of_another_user",
+     [](const QString &d) {
+         const QString f = made(d, "f");
+         ::chown(QFile::encodeName(f).constData(), 0, 0);
+         ::chmod(QFile::encodeName(f).constData(), 0666);
+         return f;
+     },
+     "f", Strategy::InPlace, 0, true, true, true},
+    {"file_of_another_user_written_by_root",
+     [](const QString &d) {
+         const QString f = made(d, "f");
+         ::chown(QFile::encodeName(f).constData(), 65534, 65534);
+         return f;
+     },
+     "f", Strategy::Replace, 0, false, true},
+    {"user_attribute",
+     [](const QString &d) {
+         const QString f = made(d, "f");
+         ::setxattr(QFile::encodeName(f).constData(), "user.note", "x", 1, 0);
+         return f;
+     },
+     "f", Strategy::InPlace},
+    {"read_only_file",
+     [](const QString &d) {
+         const QString f = made(d, "f");
+         ::chmod(QFile::encodeName(f).constData(), 0444);
+         return f;
+     },
+     {},
+     Strategy::Replace,
+     EACCES},
+    {"pipe",
+     [](const QString &d) {
+         ::mkfifo(QFile::encodeName(d + "/f").constData(), 0666);
+         return d + "/f";
+     },
+     {},
+     Strategy::Replace,
+     IsPipe},
+    {"device",
+     [](const QString &d) {
+         ::mknod(QFile::encodeName(d + "/f").constData(), S_IFCHR | 0666, makedev(1, 3));
+         return d + "/f";
+     },
+     {},
+     Strategy::Replace,
+     IsDevice,
+     false,
+     true},
+    {"symbolic_link",
+     [](const QString &d) {
+         QFile::link(made(d, "f"), d + "/link");
+         return d + "/link";
+     },
+     "f"},
+    {"relative_link_to_a_link",
+     [](const QString &d) {
+         made(d, "f");
+         ::symlink("f", QFile::encodeName(d + "/l1").constData());
+         ::symlink("l1", QFile::encodeName(d + "/l2").constData());
+         return d + "/l2";
+     },
+     "f"},
+    {"dangling_link",
+     [](const QString &d) {
+         ::symlink("f", QFile::encodeName(d + "/link").constData());
+         return d + "/link";
+     },
+     "f"},
+};
+
+class Writing : public ::testing::TestWithParam<Target> {
+protected:
+    QTemporaryDir dir;
+    void TearDown() override { testkit::restoreModes(dir.path()); }
+};
+
+} // namespace
+
+// Each target is checked by its bytes, its inode, its names, owner and mode.
+TEST_P(Writing, TakesTheWayTheTargetNeeds) {
+    const Target &t = GetParam();
+    if (t.needsRoot && ::geteuid() != 0) GTEST_SKIP() << "needs root";
+    const QString d = dir.filePath("d");
+    QDir().mkpath(d);
+    const QString path = t.arrange(d);
+    if (QByteArray(t.id) == "user_attribute" &&
+        ::getxattr(QFile::encodeName(path).constData(), "user.note", nullptr, 0) < 0)
+        GTEST_SKIP() << "this file system keeps no user attributes";
+    const QString file = t.file.isEmpty() ? path : d + "/" + t.file;
+    const Node before = node(file);
+
+    const auto write = [&] {
+        const auto error = RecordFile(path, 3).write(1, {QByteArray("aaa"), QByteArray("b")});
+        return error ? error->code : 0;
+    };
+    int code = 0;
+    if (t.unprivileged) {
+        QStringList owned = testkit::pathsUnder(dir.path());
+        if (t.foreign) owned.removeAll(file);
+        code = testkit::runUnprivileged(write, owned);
+        if (code == -1) GTEST_SKIP() << "could not run as an unprivileged user";
+    } else {
+        code = write();
+    }
+    EXPECT_EQ(code, t.refusal);
+    const Node after = node(file);
+    if (t.refusal) {
+        EXPECT_EQ(after.inode, before.inode);
+        EXPECT_EQ(after.mode, before.mode) << "the target changed its kind or mode";
+        if (S_ISREG(before.mode)) {
+            EXPECT_EQ(readFile(file), Old);
+        }
+    } else {
+        EXPECT_EQ(readFile(file), before.inode ? New : New.left(6));
+        if (before.inode) {
+            EXPECT_EQ(after.inode == before.inode, t.strategy == Strategy::InPlace);
+            EXPECT_EQ(after.links, before.links);
+            EXPECT_EQ(after.owner, t.unprivileged && !t.foreign ? 65534u : before.owner);
+            EXPECT_EQ(after.mode, before.mode);
+        }
+        EXPECT_TRUE(S_ISREG(after.mode));
+        if (node(path).mode != after.mode) {
+            EXPECT_TRUE(S_ISLNK(node(path).mode)) << "a link was replaced";
+        }
+    }
+    if (QFile::exists(d + "/g")) {
+        EXPECT_EQ(readFile(d + "/g"), readFile(file)) << "the second name differs";
+    }
+    if (QByteArray(t.id) == "user_attribute") {
+        EXPECT_EQ(::getxattr(QFile::encodeName(file).constData(), "user.note", nullptr, 0), 1);
+    }
+    EXPECT_EQ(staged(d), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, Writing, ::testing::ValuesIn(Targets),
+                         [](const auto &info) { return std::string(info.param.id); });
+
+TEST(WriteStrategy, ReplacesOnlyAFileWithOneNameWhoseOwnerAndAttributesItCanKeep) {
+    struct Row {
+        TargetState state;
+        Strategy expected;
+    };
+    const Row rows[] = {
+        {{false, 0, true, false, false}, Strategy::Replace},
+        {{true, 1, true, false, false}, Strategy::Replace},
+        {{true, 1, false, true, false}, Strategy::Replace},
+        {{true, 1, false, false, false}, Strategy::InPlace},
+        {{true, 2, true, false, false}, Strategy::InPlace},
+        {{true, 1, true, true, true}, Strategy::InPlace},
+    };
+    for (const Row &r : rows)
+        EXPECT_EQ(chooseStrategy(r.state), r.expected)
+            << r.state.exists << r.state.links << r.state.sameOwner << r.state.mayChangeOwner;
+}
+
+TEST(WriteStrategy, TheStagedNameIsHiddenShortAndNeverADatabaseName) {
+    for (const QString &name : {QStringLiteral("base.txt"), QString(255, QLatin1Char('n')),
+                                QString(120, QChar(0x0416)) + QStringLiteral(".txt")}) {
+        const QString s = stagedName(name);
+        EXPECT_TRUE(s.startsWith(QLatin1Char('.')));
+        EXPECT_FALSE(s.endsWith(QStringLiteral(".txt")));
+        EXPECT_LE(QFile::encodeName(s).size(), 255);
+        EXPECT_EQ(stagedName(name), s);
+    }
+    EXPECT_NE(stagedName(QString(255, QLatin1Char('a'))), stagedName(QString(255, QLatin1Char('b'))));
+}
+
+namespace {
+
+// A file to write, replaced or written in place.
+struct Way {
+    const char *id;
+    bool secondName;
+};
+const Way Ways[] = {{"replace", false}, {"in_place", true}};
+
+class Failing : public ::testing::TestWithParam<Way> {
+protected:
+    QTemporaryDir dir;
+    QString file() const { return dir.filePath("f"); }
+    void SetUp() override {
+        testkit::writeFile(file(), Old);
+        if (GetParam().secondName) {
+            ASSERT_EQ(::link(QFile::encodeName(file()).constData(),
+                             QFile::encodeName(dir.filePath("g")).constData()),
+                      0);
+        }
+    }
+    void TearDown() override { fileSystemHooks() = {}; }
+    std::optional<FileError> write() const {
+        return RecordFile(file(), 3).write(
+            1, {QByteArray("aaa"), QByteArray("b"), QByteArray("ccc"), QByteArray("ddd")});
+    }
+};
+
+// Makes the n-th step (from 1) fail with `error`, or end the process when
+// error is 0; counts the steps in `seen`.
+void failAt(int n, int error, int &seen) {
+    fileSystemHooks().beforeStep = [n, error, &seen](Step) {
+        if (++seen != n) return 0;
+        if (error == 0) ::_exit(0);
+        return error;
+    };
+}
+
+} // namespace
+
+TEST_P(Failing, AtEveryStepLeavesTheOldBytesAndNoStagedCopy) {
+    const QByteArray whole = QByteArray("aaab\0\0cccddd", 12);
+    for (int n = 1;; ++n) {
+        int seen = 0;
+        failAt(n, EIO, seen);
+        const auto error = write();
+        fileSystemHooks() = {};
+        if (seen < n) { // every step passed: the write is done
+            EXPECT_FALSE(error);
+            EXPECT_EQ(readFile(file()), whole);
+            EXPECT_GT(n, 2);
+            break;
+        }
+        ASSERT_TRUE(error) << "step " << n;
+        EXPECT_EQ(error->code, EIO);
+        EXPECT_EQ(readFile(file()), Old) << "step " << n;
+        EXPECT_EQ(QFileInfo(file()).size(), Old.size());
+        EXPECT_EQ(staged(dir.path()), QStringList()) << "step " << n;
+    }
+}
+
+TEST_P(Failing, ACrashAtAnyStepLeavesOneWholeVersionAndTheNextWriteCleansUp) {
+    const QByteArray whole = QByteArray("aaab\0\0cccddd", 12);
+    for (int n = 1; n < 20; ++n) {
+        testkit::writeFile(file(), Old);
+        int seen = 0;
+        const int code = testkit::runInChild([&] {
+            failAt(n, 0, seen);
+            write();
+            return 1; // past the last step
+        });
+        const QByteArray now = readFile(file());
+        EXPECT_TRUE(now == Old || now == whole) << "step " << n << ": " << now.toHex().constData();
+        EXPECT_LE(staged(dir.path()).size(), 1);
+        if (GetParam().secondName) {
+            EXPECT_EQ(readFile(dir.filePath("g")), now);
+        }
+        EXPECT_FALSE(write());
+        EXPECT_EQ(readFile(file()), whole);
+        EXPECT_EQ(staged(dir.path()), QStringList()) << "step " << n;
+        if (code == 1) break;
+        EXPECT_EQ(code, 0);
+    }
+}
+
+TEST_P(Failing, AFileSizeLimitMidWriteLeavesTheOldBytes) {
+    for (const long limit : {0L, 4L, 9L, 10L}) {
+        const int code = testkit::runInChild(
+            [&] {
+                const auto error = write();
+                return error ? error->code : 0;
+            },
+            limit);
+        EXPECT_EQ(code, EFBIG) << limit;
+        EXPECT_EQ(readFile(file()), Old) << limit;
+        EXPECT_EQ(staged(dir.path()), QStringList());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, Failing, ::testing::ValuesIn(Ways),
+                         [](const auto &info) { return std::string(info.param.id); });
+
+TEST_F(RecordFileTest, AnotherCopySavingTheSameFileMakesTheWriteFailAndTouchNothing) {
+    writeFile(path("f"), Old);
+    const QString stagedPath = dir.path() + QLatin1Char('/') + stagedName(QStringLiteral("f"));
+    const int fd = ::open(QFile::encodeName(stagedPath).constData(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    const auto error = RecordFile(path("f"), 3).write(1, {QByteArray("abc")});
+    ::close(fd);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->code, EBUSY);
+    EXPECT_EQ(readFile(path("f")), Old);
+    EXPECT_FALSE(RecordFile(path("f"), 3).write(1, {QByteArray("abc")}));
+    EXPECT_EQ(staged(dir.path()), QStringList());
+}
+
+TEST_F(RecordFileTest, SpecialFilesAreNeverOpenedForReadingEither) {
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0666), 0);
+    for (const QString &name : {path("pipe"), QStringLiteral("/dev/zero")}) {
+        const auto read = RecordFile(name, 3).read(1);
+        ASSERT_FALSE(read.ok()) << name.toStdString();
+        EXPECT_TRUE(read.error->message().contains(QStringLiteral("а не обычный файл")));
+    }
+    const auto created = createEmptyFile(path("pipe"));
+    ASSERT_TRUE(created);
+    EXPECT_EQ(created->code, IsPipe);
+    EXPECT_TRUE(S_ISFIFO(node(path("pipe")).mode));
 }

@@ -61,15 +61,16 @@ void writeFile(const QString &path, const QByteArray &bytes) {
 }
 
 FailingWrites::FailingWrites(int error) {
-    core::fileSystemHooks().beforeWrite = [error](qint64) { return error; };
+    core::fileSystemHooks().beforeStep = [error](core::Step step) {
+        return step == core::Step::Write || step == core::Step::Copy ? error : 0;
+    };
 }
 
 FailingWrites::~FailingWrites() {
-    core::fileSystemHooks().beforeWrite = nullptr;
+    core::fileSystemHooks().beforeStep = nullptr;
 }
 
 bool limitFileSize(long bytes) {
-    std::signal(SIGXFSZ, SIG_IGN);
     const rlimit limit{rlim_t(bytes), RLIM_INFINITY};
     return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
@@ -124,12 +125,15 @@ Tree snapshot(const QString &root, bool withModes) {
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        QByteArray entry = it.fileInfo().isDir() ? QByteArrayLiteral("<folder>") : readFile(path);
-        if (withModes) {
-            struct stat st {};
-            ::lstat(QFile::encodeName(path).constData(), &st);
-            entry.prepend(QByteArray::number(st.st_mode & 07777, 8) + ' ');
-        }
+        struct stat st {};
+        ::lstat(QFile::encodeName(path).constData(), &st);
+        // A pipe or a device is never read: it could block or never end.
+        QByteArray entry = S_ISLNK(st.st_mode)
+                               ? "<link to " + QFile::encodeName(it.fileInfo().symLinkTarget()) + '>'
+                           : S_ISDIR(st.st_mode) ? QByteArrayLiteral("<folder>")
+                           : S_ISREG(st.st_mode) ? readFile(path)
+                                                 : QByteArrayLiteral("<special>");
+        if (withModes) entry.prepend(QByteArray::number(st.st_mode & 07777, 8) + ' ');
         tree[QDir(root).relativeFilePath(path)] = entry;
     }
     return tree;

@@ -48,8 +48,9 @@ struct FailingWrites {
     FailingWrites &operator=(const FailingWrites &) = delete;
 };
 
-// From now on this process may not grow a file past `bytes`: a write beyond
-// fails with EFBIG instead of ending the process. For forked children.
+// From now on this process may not grow a file past `bytes`. For forked
+// children; a write beyond fails with EFBIG only because the programs' set-up
+// ignores SIGXFSZ, which would otherwise end the process.
 bool limitFileSize(long bytes);
 
 // Runs `body` in a forked child and returns its result, or -1 when it could
@@ -68,7 +69,9 @@ QStringList pathsUnder(const QString &root);
 void restoreModes(const QString &root);
 
 // Every file and folder under root by its relative name: the bytes of each
-// file ("<folder>" for a folder), led by its mode in octal when withModes.
+// file ("<folder>" for a folder, "<link to PATH>" for a symbolic link,
+// "<special>" for a pipe, socket or device), led by its mode in octal when
+// withModes.
 using Tree = std::map<QString, QByteArray>;
 Tree snapshot(const QString &root, bool withModes = false);
 
