@@ -356,6 +356,10 @@ struct Way {
 };
 const Way Ways[] = {{"replace", false}, {"in_place", true}};
 
+std::ostream &operator<<(std::ostream &os, const Way &w) {
+    return os << w.id;
+}
+
 class Failing : public ::testing::TestWithParam<Way> {
 protected:
     QTemporaryDir dir;

@@ -1,5 +1,6 @@
 #include "testkit.h"
 
+#include "application.h"
 #include "recordfile.h"
 
 #include <QAccessible>
@@ -71,6 +72,10 @@ FailingWrites::~FailingWrites() {
 }
 
 bool limitFileSize(long bytes) {
+    // As a program started under such a limit: the system's default for the
+    // signal (which ends the process), then the programs' own set-up.
+    std::signal(SIGXFSZ, SIG_DFL);
+    ui::setUpApplication(*qApp);
     const rlimit limit{rlim_t(bytes), RLIM_INFINITY};
     return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }

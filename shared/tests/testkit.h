@@ -49,8 +49,9 @@ struct FailingWrites {
 };
 
 // From now on this process may not grow a file past `bytes`. For forked
-// children; a write beyond fails with EFBIG only because the programs' set-up
-// ignores SIGXFSZ, which would otherwise end the process.
+// children. The signal such a write raises is first given back its default
+// (ending the process) and the programs' set-up run again, so a write beyond
+// fails with EFBIG only if the programs themselves see to it.
 bool limitFileSize(long bytes);
 
 // Runs `body` in a forked child and returns its result, or -1 when it could

@@ -356,7 +356,11 @@ std::vector<Case> saveCases() {
     const std::vector<Case> more = {
         {"EmptyName", Run::Here, [](const QString &) { return QString(); }, {}, NotFound},
         {"ReadOnlyFile", Run::Unprivileged, chmodded("earlier.dat", "earlier.dat", 0444), {}, Denied},
-        {"ReadOnlyFolderOverAFile", Run::Unprivileged, chmodded("earlier.dat", ".", 0555), {}, {},
+        {"ReadOnlyFolderOverAFile",
+         Run::Unprivileged,
+         chmodded("earlier.dat", ".", 0555),
+         {},
+         {},
          QStringLiteral("earlier.dat")},
         {"DeletedAfterOpen", Run::Here, earlier, removeFile, {}, QStringLiteral("earlier.dat")},
         {"FolderDeletedBeforeSave", Run::Here, named("gone/w.dat"),
