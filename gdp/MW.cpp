@@ -11,6 +11,7 @@
 #include "widgets.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QMenu>
@@ -300,11 +301,13 @@ Assign MW::Massign(int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32
 
 bool MW::loadBase() {
     window();
-    const auto loaded = gdp::loadBase(databasePath(program_.folder(), Fname), base, ic, program_.mm());
+    const QString path = databasePath(program_.folder(), Fname);
+    const auto loaded = gdp::loadBase(path, base, ic, program_.mm());
     if (!loaded.ok()) {
         program_.dialogs().messageBox(loaded.error->message(), ui::Critical, Title);
         return false;
     }
+    rememberFile(path);
     for (int r = 1; r <= *loaded.value; ++r)
         appendRow(base[size_t(r)]);
     if (*loaded.value > 0) appended_ = false;
@@ -320,14 +323,35 @@ bool MW::saveBase() {
             return false;
         }
         const QString path = databasePath(program_.folder(), bareName(Fname));
+        if (changedElsewhere(path) &&
+            program_.dialogs().messageBox(QStringLiteral("Файл базы «%1» изменён другой программой.\r\n"
+                                                         "Записать поверх него таблицу этого окна?")
+                                              .arg(bareName(path)),
+                                          ui::YesNo | ui::Exclamation,
+                                          QStringLiteral("Сохранение")) != ui::Yes)
+            return false;
         if (const auto error = gdp::saveBase(path, base, ic)) {
             program_.dialogs().messageBox(error->message(), ui::Critical, Title);
             return false;
         }
+        rememberFile(path);
     }
     saved = true;
     appended_ = false;
     return true;
+}
+
+void MW::rememberFile(const QString &path) {
+    knownPath_ = path;
+    known_ = core::stampOf(path);
+}
+
+// Only a file that is still there and still a file can have been changed by
+// someone: anything else the save reports by itself.
+bool MW::changedElsewhere(const QString &path) const {
+    if (path != knownPath_ || !known_) return false;
+    const auto now = core::stampOf(path);
+    return now && QFileInfo(path).isFile() && !(*now == *known_);
 }
 
 void MW::clearBase() {

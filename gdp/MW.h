@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 class QListWidget;
@@ -48,6 +49,11 @@ public:
     // The caption naming the database Fname.
     void setDatabaseCaption();
 
+    // Notes the database file as it is now on disk, after this program read,
+    // wrote or created it: a save asks before it overwrites what another
+    // program changed since.
+    void rememberFile(const QString &path);
+
     // The timer's tick, every 60 seconds.
     void save_t_Timer();
 
@@ -84,6 +90,9 @@ private:
     Program &program_;
     std::unique_ptr<Controls> c_;
     bool appended_ = false; // rows appended since the last load or save
+    QString knownPath_;     // the database file as this program last saw it
+    std::optional<core::FileStamp> known_;
+    bool changedElsewhere(const QString &path) const;
 };
 
 } // namespace gdp

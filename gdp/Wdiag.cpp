@@ -150,6 +150,7 @@ void Wdiag::btn_yes_Click() {
     }
     MW &mw = program_.mw();
     mw.Fname = bareName(path);
+    mw.rememberFile(path);
     mw.show();
     mw.setDatabaseCaption();
     unload();

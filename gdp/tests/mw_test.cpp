@@ -320,14 +320,15 @@ TEST_F(MainWindow, AFailedSaveIsReportedAndLosesNothing) {
     EXPECT_TRUE(mw().isVisible());
     EXPECT_EQ(dialogs.shown.size(), 3u);
 
-    // A write that fails leaves the file as it was.
+    // A write that fails leaves the file as it was. The file is not the one
+    // the program read, so Yes to the question about it comes first.
     QDir(dir.path()).rmdir("gdp.txt");
     testkit::writeFile(path("gdp.txt"), records(1990, 2));
     {
         const testkit::FailingWrites full(ENOSPC);
         press(mw(), Qt::Key_S, Qt::ControlModifier);
     }
-    EXPECT_EQ(dialogs.shown.size(), 4u);
+    EXPECT_EQ(dialogs.shown.size(), 5u);
     EXPECT_EQ(testkit::readFile(path("gdp.txt")), records(1990, 2));
 }
 
