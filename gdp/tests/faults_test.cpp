@@ -12,6 +12,7 @@
 
 #include <map>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace gdp::testing {
 namespace {
@@ -32,6 +33,13 @@ const QString Folder = QStringLiteral("на этом месте находитс
 const QString NotFound = QStringLiteral("файл или папка не найдены");
 const QString NotAFolder = QStringLiteral("часть пути не является папкой");
 const QString TooLong = QStringLiteral("слишком длинное имя файла");
+const QString Pipe = QStringLiteral("это именованный канал, а не обычный файл");
+const QString Device = QStringLiteral("это устройство, а не обычный файл");
+
+void makePipe(const QString &path) {
+    QFile::remove(path);
+    ::mkfifo(QFile::encodeName(path).constData(), 0666);
+}
 
 // 300 bytes of name: more than a file name may hold.
 const QString LongName = QString(150, QChar(0x0416)) + ".txt";
@@ -97,6 +105,21 @@ const Case Cases[] = {
      },
      Denied, "gdp.txt"},
 
+    {"open_a_pipe", Action::Open, Run::Here,
+     [](const QString &, const QString &chosen) {
+         makePipe(chosen + "/pipe.txt");
+         return chosen + "/pipe.txt";
+     },
+     Pipe},
+    {"open_a_device", Action::Open, Run::Here, [](const QString &, const QString &) { return "/dev/zero"; },
+     Device},
+    {"save_over_a_pipe", Action::Save, Run::Here,
+     [](const QString &home, const QString &) {
+         makePipe(home + "/gdp.txt");
+         return QString();
+     },
+     Pipe, "gdp.txt"},
+
     {"start_on_an_unreadable_database", Action::Start, Run::Unprivileged,
      [](const QString &home, const QString &) {
          mode(home + "/gdp.txt", 0);
@@ -110,6 +133,12 @@ const Case Cases[] = {
          return QStringLiteral("new");
      },
      Denied, "new.txt"},
+    {"create_over_a_pipe", Action::Create, Run::Here,
+     [](const QString &home, const QString &) {
+         makePipe(home + "/pipe.txt");
+         return QStringLiteral("pipe");
+     },
+     Pipe, "pipe.txt"},
     {"create_a_long_name", Action::Create, Run::Here,
      [](const QString &, const QString &) { return QString(150, QChar(0x0416)); }, TooLong},
     {"create_over_a_folder", Action::Create, Run::Here,
@@ -142,8 +171,13 @@ protected:
         QDir().mkpath(chosen + "/folder.txt");
         testkit::writeFile(path("gdp.txt"), records(2000, 3));
         testkit::writeFile(chosen + "/other.txt", records(1990, 5));
+        // A program that waits on a pipe ends the test rather than hanging it.
+        ::alarm(20);
     }
-    void TearDown() override { testkit::restoreModes(dir.path()); }
+    void TearDown() override {
+        ::alarm(0);
+        testkit::restoreModes(dir.path());
+    }
 
     Memory memory() {
         Memory m;
