@@ -19,6 +19,8 @@
 
 #include <map>
 #include <optional>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace waybill {
@@ -66,6 +68,8 @@ const QString Folder = QStringLiteral("на этом месте находитс
 const QString NotAFolder = QStringLiteral("часть пути не является папкой");
 const QString TooLong = QStringLiteral("слишком длинное имя файла");
 const QString TooBig = QStringLiteral("файл слишком велик");
+const QString Pipe = QStringLiteral("это именованный канал, а не обычный файл");
+const QString Device = QStringLiteral("это устройство, а не обычный файл");
 
 QString longName(int units, QChar ch) {
     return QString(units, ch) + QStringLiteral(".dat");
@@ -91,8 +95,10 @@ protected:
         mkdir(in(chosen, QStringLiteral("sub")));
         testkit::writeFile(in(chosen, QStringLiteral("earlier.dat")), Earlier);
         testkit::writeFile(in(chosen, QStringLiteral("a.dat")), Earlier.left(76));
+        ::alarm(20); // a program that waits on a pipe ends the test rather than hanging it
     }
     void TearDown() override {
+        ::alarm(0);
         testkit::restoreModes(root);
         VorbelTest::TearDown();
     }
@@ -326,6 +332,46 @@ std::vector<Case> badNames() {
         {"DenyingFolder", Run::Unprivileged, chmodded("sub/w.dat", "sub", 0600), {}, Denied},
         {"ReadOnlyFolder", Run::Unprivileged, chmodded("new.dat", ".", 0555), {}, Denied},
         {"UnreadableFile", Run::Unprivileged, chmodded("earlier.dat", "earlier.dat", 0200), {}, Denied},
+        {"Pipe",
+         Run::Here,
+         [](const QString &chosen) {
+             ::mkfifo(QFile::encodeName(in(chosen, QStringLiteral("pipe.dat"))).constData(), 0666);
+             return in(chosen, QStringLiteral("pipe.dat"));
+         },
+         {},
+         Pipe},
+        {"Device",
+         Run::Here,
+         [](const QString &chosen) {
+             // A device of the test's own where one can be made, so that a fault
+             // could never replace the system's.
+             const QString node = in(chosen, QStringLiteral("null.dat"));
+             return ::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 3)) == 0
+                        ? node
+                        : QStringLiteral("/dev/zero");
+         },
+         {},
+         Device},
+        listed({"Link",
+                Run::Here,
+                [](const QString &chosen) {
+                    QFile::link(in(chosen, QStringLiteral("earlier.dat")),
+                                in(chosen, QStringLiteral("link.dat")));
+                    return in(chosen, QStringLiteral("link.dat"));
+                },
+                {},
+                {},
+                QStringLiteral("earlier.dat")},
+               3),
+        {"DanglingLink",
+         Run::Here,
+         [](const QString &chosen) {
+             QFile::link(in(chosen, QStringLiteral("target.dat")), in(chosen, QStringLiteral("link.dat")));
+             return in(chosen, QStringLiteral("link.dat"));
+         },
+         {},
+         {},
+         QStringLiteral("target.dat")},
         {"FolderInPlaceOfTheFile", Run::Here, named("earlier.dat"),
          [](const QString &chosen) {
              QFile::remove(in(chosen, QStringLiteral("earlier.dat")));

@@ -1,0 +1,95 @@
+// The editor's Save over waybills that are more than a plain file: a second
+// name, another user's file saved by root, a folder that takes no new files.
+#include "fixture.h"
+
+#include "core/waybill_file.h"
+
+#include <QDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace waybill {
+namespace {
+
+using testing::numberedRecords;
+
+class Files : public testing::VorbelTest {
+protected:
+    QString file() const { return path(QStringLiteral("w.dat")); }
+
+    void SetUp() override {
+        VorbelTest::SetUp();
+        testkit::writeFile(file(), numberedRecords(3));
+    }
+    void TearDown() override {
+        testkit::restoreModes(dir.path());
+        VorbelTest::TearDown();
+    }
+
+    // One record typed and added, then saved under the file's name: true when
+    // nothing was shown.
+    bool saveOneRecord() {
+        program->create().show();
+        addRecord(QStringLiteral("Завод"), QStringLiteral("Москва"), QStringLiteral("Болт М6"),
+                  QStringLiteral("100"), QStringLiteral("12.5"));
+        dialogs.files.push_back(file());
+        QTest::mouseClick(child<QPushButton>(program->create(), "btn_create"), Qt::LeftButton);
+        return dialogs.shown.empty();
+    }
+
+    // What that save writes: the record and the empty one after it.
+    static QByteArray saved() {
+        WaybillRec rec;
+        rec.post = QStringLiteral("Завод");
+        rec.dest = QStringLiteral("Москва");
+        rec.name = QStringLiteral("Болт М6");
+        rec.quant = 100;
+        rec.price = 12.5f;
+        return std::get<QByteArray>(encodeRecord(rec)) + std::get<QByteArray>(encodeRecord(WaybillRec{})) +
+               numberedRecords(3).mid(2 * RecordLength);
+    }
+};
+
+struct stat statOf(const QString &path) {
+    struct stat st {};
+    ::stat(QFile::encodeName(path).constData(), &st);
+    return st;
+}
+
+TEST_F(Files, ASaveReachesEveryNameOfTheWaybill) {
+    const QString second = path(QStringLiteral("copy.dat"));
+    ASSERT_EQ(::link(QFile::encodeName(file()).constData(), QFile::encodeName(second).constData()), 0);
+    const ino_t inode = statOf(file()).st_ino;
+    EXPECT_TRUE(saveOneRecord());
+    EXPECT_EQ(testkit::readFile(file()), saved());
+    EXPECT_EQ(testkit::readFile(second), saved());
+    EXPECT_EQ(statOf(file()).st_ino, inode);
+    EXPECT_EQ(statOf(file()).st_nlink, 2u);
+}
+
+TEST_F(Files, RootSavingAnotherUsersWaybillKeepsItsOwnerAndMode) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root";
+    ASSERT_EQ(::chown(QFile::encodeName(file()).constData(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(file()).constData(), 0640), 0);
+    EXPECT_TRUE(saveOneRecord());
+    EXPECT_EQ(testkit::readFile(file()), saved());
+    EXPECT_EQ(statOf(file()).st_uid, 65534u);
+    EXPECT_EQ(statOf(file()).st_gid, 65534u);
+    EXPECT_EQ(statOf(file()).st_mode & 07777, 0640u);
+}
+
+TEST_F(Files, AWaybillInAFolderThatTakesNoNewFilesIsSaved) {
+    const int code = testkit::runUnprivileged(
+        [&] {
+            ::chmod(QFile::encodeName(dir.path()).constData(), 0555);
+            return saveOneRecord() && testkit::readFile(file()) == saved() ? 0 : 1;
+        },
+        testkit::pathsUnder(dir.path()));
+    if (code == -1) GTEST_SKIP() << "could not run as an unprivileged user";
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(testkit::readFile(file()), saved());
+}
+
+} // namespace
+} // namespace waybill
