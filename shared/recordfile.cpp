@@ -401,6 +401,7 @@ Result<QByteArray> RecordFile::read(int r) const {
 
 std::optional<FileError> RecordFile::write(int first, const QList<QByteArray> &records) const {
     if (path_.isEmpty()) return failure(path_, "записать", ENOENT);
+    if (records.isEmpty()) return std::nullopt;
     QByteArray bytes;
     for (const QByteArray &record : records)
         bytes += record.left(length_).leftJustified(length_, '\0');
@@ -424,6 +425,17 @@ std::optional<FileError> RecordFile::write(int first, const QList<QByteArray> &r
     Writer writer(target, bytes, off_t(first - 1) * length_);
     if ((code = writer.run(old, exists ? &st : nullptr))) return failure(path_, "записать", code);
     return std::nullopt;
+}
+
+ReadRecord recordsOf(const RecordFile &file) {
+    return [file](int r) { return file.read(r); };
+}
+
+ReadRecord recordsIn(QByteArray bytes, int recordLength) {
+    return [bytes = std::move(bytes), recordLength](int r) {
+        const QByteArray record = bytes.mid(qsizetype(r - 1) * recordLength, recordLength);
+        return Result<QByteArray>{record.leftJustified(recordLength, '\0'), std::nullopt};
+    };
 }
 
 std::optional<FileError> createEmptyFile(const QString &path) {

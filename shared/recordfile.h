@@ -110,13 +110,19 @@ public:
 
     // Records first, first+1, ... get the given bytes; everything else in the
     // file stays. A missing file is created; so is the missing file a
-    // symbolic link names.
+    // symbolic link names. No records: nothing is opened or changed.
     std::optional<FileError> write(int first, const QList<QByteArray> &records) const;
 
 private:
     QString path_;
     int length_;
 };
+
+// Record r (from 1) of wherever records come from: a file, or bytes in memory.
+using ReadRecord = std::function<Result<QByteArray>(int r)>;
+ReadRecord recordsOf(const RecordFile &file);
+// Bytes in memory read as a file holding them would be.
+ReadRecord recordsIn(QByteArray bytes, int recordLength);
 
 // Creates an empty file when none exists; an existing file is left as it is.
 std::optional<FileError> createEmptyFile(const QString &path);

@@ -59,10 +59,13 @@ core::Result<int> loadBase(const QString &path, Base &base, int16_t &ic, MM &mm)
     // as reading a record file would.
     if (struct stat st{}; ::stat(QFile::encodeName(path).constData(), &st) != 0)
         return {std::nullopt, core::FileError{path, errno, QStringLiteral("открыть")}};
-    const core::RecordFile file(path, RecordLength);
+    return loadBase(core::recordsOf(core::RecordFile(path, RecordLength)), base, ic, mm);
+}
+
+core::Result<int> loadBase(const core::ReadRecord &readRecord, Base &base, int16_t &ic, MM &mm) {
     Base read = base;
     for (int r = 1; r <= MaxRows; ++r) {
-        const auto bytes = file.read(r);
+        const auto bytes = readRecord(r);
         if (!bytes.ok()) return {std::nullopt, bytes.error};
         read[size_t(r)] = decode(*bytes.value);
         // An empty database leaves the table whole: a zero first row under
@@ -79,10 +82,15 @@ core::Result<int> loadBase(const QString &path, Base &base, int16_t &ic, MM &mm)
     return {r - 1, std::nullopt};
 }
 
-std::optional<core::FileError> saveBase(const QString &path, const Base &base, int16_t ic) {
+QList<QByteArray> baseRecords(const Base &base, int16_t ic) {
     QList<QByteArray> records;
     for (int r = 1; r < ic && r <= MaxRows; ++r)
         records.append(encode(base[size_t(r)]));
+    return records;
+}
+
+std::optional<core::FileError> saveBase(const QString &path, const Base &base, int16_t ic) {
+    const QList<QByteArray> records = baseRecords(base, ic);
     if (records.isEmpty()) return std::nullopt;
     return core::RecordFile(path, RecordLength).write(1, records);
 }

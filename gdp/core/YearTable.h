@@ -41,10 +41,14 @@ QStringList panelItems(const YearRec &rec);
 // range. An empty database (first year 0) changes nothing. Returns the number
 // of rows loaded; on an error, a missing file included, nothing changes.
 core::Result<int> loadBase(const QString &path, Base &base, int16_t &ic, MM &mm);
+// The same from records wherever they come from.
+core::Result<int> loadBase(const core::ReadRecord &read, Base &base, int16_t &ic, MM &mm);
 
 // Writes rows 1 to ic - 1 as records 1 to ic - 1; later records stay. With no
 // rows the file is not touched.
 std::optional<core::FileError> saveBase(const QString &path, const Base &base, int16_t ic);
+// The records such a save writes.
+QList<QByteArray> baseRecords(const Base &base, int16_t ic);
 
 // Where the database named by fname lies: a bare name is a file in the folder.
 QString databasePath(const QString &folder, const QString &fname);

@@ -1,35 +1,27 @@
-// Any bytes as a GDP database, loaded as the main window's Open loads it:
+// Any bytes as a GDP database, loaded as the main window's Open loads it
+// (from memory, so that each input costs no file):
 // - a first record whose year is 0 is an empty database and changes nothing:
 //   not the table, not ic, not the year range;
 // - otherwise ic is 2 to 21, rows 1 to ic - 1 hold years and row ic (if any)
 //   does not, every row 1 to 20 is the decoded record of the same place in
 //   the file (missing bytes as 0), so nothing past the 20th record counts,
 //   and the year range runs from row 1 to row ic - 1;
-// - the load leaves the file as it was;
 // - every row shown in the panel reads back, through leadingNumber, as the
 //   value it shows (the input window relies on it);
 // - saving what was loaded writes the file's first ic - 1 records back byte
-//   for byte, into a new file and over the old one (whose tail stays), and a
-//   load of the new file gives the same rows;
-// - the graph of what was loaded draws one circle per series and visited
-//   year, with every coordinate within what a painter takes.
+//   for byte, and a load of those gives the same rows;
+// How the records reach the file is the record writer's target, and the
+// graph of what was loaded the plot target's.
 #include "conv.h"
 #include "core/YearTable.h"
-#include "core/plot.h"
 #include "fuzzkit.h"
 
 #include <QByteArray>
-#include <QFile>
 
-#include <algorithm>
 #include <cstdint>
-#include <variant>
 
 using namespace gdp;
 using fuzzkit::check;
-using fuzzkit::folder;
-using fuzzkit::readBytes;
-using fuzzkit::writeBytes;
 
 namespace {
 
@@ -66,44 +58,17 @@ void checkPanel(const YearRec &rec) {
     check(!items[7].isEmpty());
 }
 
-// The graph command copies rows 1 to ic - 1 into the series; the drawing
-// then visits the years from yfirst up to ylast, at most 19 of them.
-void checkGraph(const Base &base, int16_t ic, MM mm) {
-    copySeries(base, ic, mm);
-    const int visited = std::max(0, std::min<int>(mm.ylast, mm.yfirst + 18) - mm.yfirst + 1);
-    for (const bool filled : {false, true}) {
-        Canvas canvas;
-        canvas.filled = filled;
-        const core::DisplayList pic = plot(canvas, mm);
-        int circles = 0;
-        const auto within = [](int v) { return v >= -32768 && v <= 32767; };
-        for (const core::Primitive &p : pic.items) {
-            if (const auto *c = std::get_if<core::Circle>(&p)) {
-                ++circles;
-                check(within(c->cx) && within(c->cy) && c->radius == canvas.csize);
-            }
-            if (const auto *l = std::get_if<core::Line>(&p))
-                check(within(l->x1) && within(l->y1) && within(l->x2) && within(l->y2));
-        }
-        check(circles == 5 * visited);
-    }
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QByteArray input(reinterpret_cast<const char *>(data), qsizetype(size));
-    const QString file = folder() + QStringLiteral("/in.txt");
-    const QString copy = folder() + QStringLiteral("/out.txt");
-    writeBytes(file, input);
 
     const Before before;
     Base base = before.base;
     int16_t ic = before.ic;
     MM mm = before.mm;
-    const auto loaded = loadBase(file, base, ic, mm);
+    const auto loaded = loadBase(core::recordsIn(input, RecordLength), base, ic, mm);
     check(loaded.ok());
-    check(readBytes(file) == input);
     const int rows = *loaded.value;
 
     const QByteArray padded = input.left(MaxRows * RecordLength).leftJustified(MaxRows * RecordLength, '\0');
@@ -123,21 +88,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     for (int r = 1; r < ic; ++r)
         checkPanel(base[size_t(r)]);
 
-    const qsizetype saved = qsizetype(ic - 1) * RecordLength;
-    QFile::remove(copy);
-    check(!saveBase(copy, base, ic));
-    check(readBytes(copy) == padded.left(saved));
-    check(!saveBase(file, base, ic));
-    check(readBytes(file) == padded.left(saved) + input.mid(saved));
+    const QList<QByteArray> saved = baseRecords(base, ic);
+    check(saved.join() == padded.left(qsizetype(ic - 1) * RecordLength));
 
     Base again{};
     int16_t ic2 = 1;
     MM mm2;
-    const auto reloaded = loadBase(copy, again, ic2, mm2);
+    const auto reloaded = loadBase(core::recordsIn(saved.join(), RecordLength), again, ic2, mm2);
     check(reloaded.ok() && *reloaded.value == rows && ic2 == ic);
     for (int r = 1; r < ic; ++r)
         check(encode(again[size_t(r)]) == encode(base[size_t(r)]));
-
-    checkGraph(base, ic, mm);
     return 0;
 }

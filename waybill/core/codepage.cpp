@@ -2,7 +2,10 @@
 
 #include <unicode/ucnv.h>
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace waybill {
 
@@ -26,44 +29,64 @@ Converter openCp1251() {
     return c;
 }
 
-// Opening a converter looks its name up among all of ICU's: one per thread,
-// reset before each use, serves every field.
-UConverter *cp1251() {
-    thread_local const Converter c = openCp1251();
-    if (c) ucnv_reset(c.get());
-    return c.get();
+// The code page both ways, read once from ICU: each of the 256 bytes and the
+// character it decodes to, and for each UTF-16 unit its byte or -1. Only
+// mappings that go both ways are kept; a byte without one decodes to U+FFFD.
+struct Tables {
+    std::array<char16_t, 256> decoded{};
+    std::vector<int16_t> encoded = std::vector<int16_t>(0x10000, -1);
+};
+
+Tables readTables() {
+    Tables t;
+    t.decoded.fill(0xFFFD);
+    const Converter c = openCp1251();
+    for (int b = 0; c && b < 256; ++b) {
+        const char byte = char(b);
+        UChar unit = 0;
+        char back = 0;
+        UErrorCode error = U_ZERO_ERROR;
+        ucnv_reset(c.get());
+        if (ucnv_toUChars(c.get(), &unit, 1, &byte, 1, &error) != 1 || U_FAILURE(error)) continue;
+        ucnv_reset(c.get());
+        if (ucnv_fromUChars(c.get(), &back, 1, &unit, 1, &error) != 1 || U_FAILURE(error) || back != byte)
+            continue;
+        t.decoded[size_t(b)] = unit;
+        t.encoded[unit] = int16_t(uint8_t(byte));
+    }
+    return t;
+}
+
+const Tables &tables() {
+    static const Tables t = readTables();
+    return t;
 }
 
 } // namespace
 
 QString fromCp1251(const QByteArray &bytes) {
-    UConverter *const c = cp1251();
-    QString text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        UChar unit = 0xFFFD;
-        UErrorCode error = U_ZERO_ERROR;
-        if (c && (ucnv_toUChars(c, &unit, 1, &byte, 1, &error) != 1 || U_FAILURE(error))) unit = 0xFFFD;
-        text += QChar(unit);
-    }
+    const auto &decoded = tables().decoded;
+    QString text(bytes.size(), Qt::Uninitialized);
+    QChar *out = text.data();
+    for (const char byte : bytes)
+        *out++ = QChar(decoded[uint8_t(byte)]);
     return text;
 }
 
 Cp1251 toCp1251(const QString &text) {
-    UConverter *const c = cp1251();
+    const auto &encoded = tables().encoded;
     Cp1251 out;
-    out.bytes.reserve(text.size());
+    out.bytes.resize(text.size());
+    char *bytes = out.bytes.data();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const UChar unit = text.at(i).unicode();
-        char byte = 0;
-        UErrorCode error = U_ZERO_ERROR;
-        // A surrogate alone never converts, so a character outside the BMP is refused too.
-        if (!c || ucnv_fromUChars(c, &byte, 1, &unit, 1, &error) != 1 || U_FAILURE(error)) {
+        // A surrogate alone has no byte, so a character outside the BMP is refused too.
+        const int16_t byte = encoded[text.at(i).unicode()];
+        if (byte < 0) {
             out.unstorable = i;
             out.bytes.clear();
             return out;
         }
-        out.bytes += byte;
+        bytes[i] = char(byte);
     }
     return out;
 }

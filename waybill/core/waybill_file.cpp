@@ -65,12 +65,15 @@ bool endsData(const WaybillRec &rec) {
 }
 
 core::Result<int> readWaybill(const QString &path, Records &readBuf, Records &recs) {
-    const core::RecordFile file(path, RecordLength);
+    return readWaybill(core::recordsOf(core::RecordFile(path, RecordLength)), readBuf, recs);
+}
+
+core::Result<int> readWaybill(const core::ReadRecord &read, Records &readBuf, Records &recs) {
     Records newReadBuf = readBuf;
     Records newRecs = recs;
     int count = 0;
     for (int r = 1; r <= MaxRecords; ++r) {
-        const auto bytes = file.read(r);
+        const auto bytes = read(r);
         if (!bytes.ok()) return {std::nullopt, bytes.error};
         newReadBuf(r) = decodeRecord(*bytes.value);
         if (endsData(newReadBuf(r))) break;

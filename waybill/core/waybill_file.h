@@ -38,6 +38,8 @@ bool endsData(const WaybillRec &rec);
 // data records into recs. Returns how many records hold data. On a failure
 // neither array changes. A missing file is created empty and holds no data.
 core::Result<int> readWaybill(const QString &path, Records &readBuf, Records &recs);
+// The same from records wherever they come from.
+core::Result<int> readWaybill(const core::ReadRecord &read, Records &readBuf, Records &recs);
 
 // Writes records 1 to n of recs, through saveBuf, as records 1 to n of the
 // file; everything after them stays. Either every record is written or the
