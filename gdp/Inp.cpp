@@ -252,18 +252,17 @@ void Inp::btn_add_Click() {
     prevYear = core::toInt16(core::leadingNumber(lastItem(years))).value_or(0);
     // An empty table starts at the chosen year; a table with rows goes on from its last row.
     const bool empty = mw.ic <= 1;
-    if (empty) {
-        program_.mm().yfirst = iyear;
-        prevYear = int16_t(iyear - 1);
-    }
-    firstAdd = false;
+    if (empty) prevYear = int16_t(iyear - 1);
 
+    // A refused Add leaves everything as it was, the year range included.
     if (const auto refusal = refusalOf(empty)) {
         program_.dialogs().messageBox(refusal->first, refusal->second,
                                       refusal->second == ui::Critical ? QStringLiteral("Ошибка")
                                                                       : QStringLiteral("Добавление"));
         return;
     }
+    if (empty) program_.mm().yfirst = iyear;
+    firstAdd = false;
 
     for (int y = prevYear + 1; y < iyear; ++y)
         mw.Massign(number(lastItem(mw.list_m(5))), number(lastItem(mw.list_m(3))),

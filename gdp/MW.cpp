@@ -257,6 +257,14 @@ void MW::addHeaders(bool atClose) {
     }
 }
 
+void MW::showTable() {
+    for (QListWidget *list : c_->list_m)
+        while (list->count() > 2)
+            delete list->takeItem(2);
+    for (int r = 1; r < ic; ++r)
+        appendRow(base[size_t(r)]);
+}
+
 void MW::appendRow(const YearRec &rec) {
     const QStringList items = panelItems(rec);
     for (int i = 0; i < 8; ++i)
@@ -371,13 +379,21 @@ bool MW::savePrompt() {
 }
 
 bool MW::mayEnd() {
-    return !appended_ || Fname.isEmpty() || askToSave();
+    if (!appended_) return true;
+    if (!Fname.isEmpty()) return askToSave();
+    // Rows typed after Close have no database to go to: ending loses them.
+    // No keeps the program, where New makes a database that takes them.
+    return program_.dialogs().messageBox(QStringLiteral("Данные не сохранены в базу. Выйти без сохранения?"),
+                                         ui::YesNo | ui::Exclamation, QStringLiteral("Выход")) == ui::Yes;
 }
 
 void MW::new_Click() {
     if (!savePrompt()) return;
-    program_.mm().yfirst = 1990;
-    program_.mm().ylast = 2010;
+    // Rows still in the table go into the new database and keep their years.
+    if (ic <= 1) {
+        program_.mm().yfirst = 1990;
+        program_.mm().ylast = 2010;
+    }
     program_.wdiag().lb_quote()->setCaption(newGreeting());
     hide();
     program_.wdiag().show();
@@ -400,7 +416,9 @@ void MW::open_Click() {
         Fname = atStart ? QString() : oldName;
         setCaption(atStart ? Caption : oldCaption);
         c_->save->setEnabled(oldSave);
+        return;
     }
+    showTable();
 }
 
 void MW::save_Click() {
@@ -423,9 +441,13 @@ void MW::m_inp_Click() {
 }
 
 void MW::m_graf_Click() {
+    graf &graph = program_.graph();
+    const bool open = graph.isLoaded();
     copySeries(base, ic, program_.mm());
     c_->m_graf->setChecked(true);
-    program_.graph().show();
+    graph.show();
+    // Showing an open window again paints nothing: the new series are drawn now.
+    if (open) graph.redraw();
 }
 
 void MW::exit_Click() {

@@ -57,8 +57,10 @@ public:
     // The timer's tick, every 60 seconds.
     void save_t_Timer();
 
-    // Offers to save rows appended since the last load or save before the
-    // program ends; false when a save was asked for and failed.
+    // Before the program ends: offers to save rows appended since the last
+    // load or save, or, with no database to save them to, asks whether to end
+    // without them. False keeps the program running (No to that question, or
+    // a save asked for that failed).
     bool mayEnd();
 
 protected:
@@ -75,6 +77,7 @@ private:
     void createColumns();
     void addHeaders(bool atClose);
     void appendRow(const YearRec &rec);
+    void showTable();  // the panel's rows become those of the table
     bool savePrompt(); // false when Yes was chosen and the save failed
     bool askToSave();  // the save question; false when Yes was chosen and the save failed
 

@@ -56,6 +56,8 @@ ui::WindowDesign Wdiag::design() const {
 void Wdiag::build(QWidget &client) {
     c_ = std::make_unique<Controls>();
     Controls &c = *c_;
+    // The caption is blank; a screen reader names the window by this.
+    client.window()->setAccessibleName(QStringLiteral("Создание новой базы"));
     c.Frame1 = new ui::Frame(QString(), &client);
     ui::place(c.Frame1, 120, 0, 7815, 2055);
 

@@ -28,6 +28,9 @@ public:
     bool legendOn = false;
     bool noData = false; // the table was empty at load: the window goes at once
 
+    // Draws the whole graph again from the settings and the module's series.
+    void redraw();
+
 protected:
     ui::WindowDesign design() const override;
     void build(QWidget &client) override;
@@ -39,7 +42,6 @@ private:
     struct Controls;
     void buildSettings(QWidget &frame);
     Canvas canvas() const;
-    void redraw();
     void paint();
     void clearMenuMark();
 

@@ -31,8 +31,10 @@ Assign massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, int32_t inve
 }
 
 void copySeries(const Base &base, int16_t ic, MM &mm) {
-    for (int r = 1; r < ic; ++r) {
-        const YearRec &row = base[size_t(r)];
+    for (int r = 1; r <= MaxRows; ++r) {
+        // Past the table's rows the series are 0: what an earlier, longer or
+        // closed table left there is no figure of this one.
+        const YearRec row = r < ic ? base[size_t(r)] : YearRec{};
         mm.mvvp[size_t(r)] = row.vvp;
         mm.mpr[size_t(r)] = row.pr;
         mm.minvest[size_t(r)] = row.invest;

@@ -27,7 +27,7 @@ Assign massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, int32_t inve
                int16_t year);
 
 // What the graph command hands the graph window: the five money series of
-// rows 1 to ic - 1.
+// rows 1 to ic - 1, and 0 in every slot after them.
 void copySeries(const Base &base, int16_t ic, MM &mm);
 
 // Rows 1 to ic - 1 become empty records; ic becomes 1.

@@ -90,6 +90,15 @@ TEST_F(Accessibility, EveryControlHasANameAndPictureButtonsATip) {
     EXPECT_EQ(named(program->wdiag(), "txt_fname"), "Имя новой базы");
 }
 
+TEST_F(Accessibility, TheNewDatabaseDialogIsNamedThoughItsCaptionIsBlank) {
+    mw().menuItem("new")->trigger();
+    testkit::settle();
+    ASSERT_TRUE(program->wdiag().isVisible());
+    EXPECT_EQ(program->wdiag().caption(), QString(7, ' '));
+    EXPECT_EQ(program->wdiag().window().windowTitle(), QString(7, ' '));
+    EXPECT_EQ(accessibleName(&program->wdiag().window()), "Создание новой базы");
+}
+
 TEST_F(Accessibility, TheLegendButtonSaysWhatItsClickDoes) {
     auto *button = mw().window().findChild<QAbstractButton *>("btn_lshow");
     EXPECT_EQ(accessibleName(button), "Скрыть легенду");

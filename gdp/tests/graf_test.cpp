@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -104,6 +105,29 @@ TEST_F(GrafTest, OpensWithTheDefaultsAndDrawsTheSeriesOfEachPaint) {
     control<ui::PictureBox>("img_main")->grab();
     EXPECT_EQ(picture().items, expected(Canvas{}).items);
     EXPECT_EQ(circles()[0].cy, 257 - 18 * 22);
+}
+
+TEST_F(GrafTest, TheGraphCommandRedrawsAnOpenGraphAtOnce) {
+    start(1995, 3);
+    openGraph();
+    control<ui::PictureBox>("img_main")->grab();
+    const auto before = picture().items;
+    // A year added in the input window while the graph is open.
+    press(program->mw(), Qt::Key_I, Qt::ControlModifier);
+    Inp &inp = program->inp();
+    for (QLineEdit *box : {inp.txt_potr(), inp.txt_invest(), inp.txt_gos(), inp.txt_pure()}) {
+        box->setFocus();
+        testkit::type(box, QStringLiteral("300"));
+    }
+    inp.combo_year()->setListIndex(inp.combo_year()->findText(QStringLiteral(" 1998")));
+    QTest::mouseClick(inp.btn_add(), Qt::LeftButton);
+    ASSERT_EQ(program->mw().ic, 5);
+
+    press(program->mw(), Qt::Key_G, Qt::ControlModifier);
+    EXPECT_EQ(program->mm().mvvp[4], 1200);
+    EXPECT_TRUE(picture().items != before) << "the graph was not drawn again";
+    EXPECT_TRUE(picture().items == expected(Canvas{}).items);
+    EXPECT_TRUE(mark()->isChecked());
 }
 
 TEST_F(GrafTest, SettingBoxesResetBadTextsAndRedrawAtOnce) {

@@ -250,22 +250,63 @@ TEST_F(InputWindow, ALoadedDatabaseCanBeExtended) {
 }
 
 TEST_F(InputWindow, AFullTableRefusesWhatWouldNotFit) {
-    // New keeps the rows but offers the years from 1990 again.
-    testkit::writeFile(path("base.txt"), records(1980, 19));
-    start();
-    press(mw(), Qt::Key_N, Qt::ControlModifier);
-    program->wdiag().txt_fname()->setText("next");
-    program->wdiag().btn_yes()->click();
-    press(mw(), Qt::Key_I, Qt::ControlModifier);
+    // The window stays open while Open puts a table of 19 years before the
+    // years it offers.
+    open(record(1980, 1, 1, 1, 1, 1));
+    testkit::writeFile(path("full.txt"), records(1961, 19));
+    dialogs.files.push_back(path("full.txt"));
+    press(mw(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(mw().ic, 20);
     enter(1, 1, 1, 1, 1);
-    add(2005); // would need 1999 to 2005: one place is free
+    add(1999); // would need 1980 to 1999: one place is free
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].style, 48);
     EXPECT_EQ(mw().ic, 20);
-    EXPECT_EQ(years(), yearTexts(1990, 2010));
-    add(1999);
+    EXPECT_EQ(years(), yearTexts(1980, 1999));
+    add(1980);
     EXPECT_EQ(mw().ic, 21);
-    EXPECT_EQ(column(0).last(), " 1999");
+    EXPECT_EQ(column(0).last(), " 1980");
+}
+
+// Each refusal on an empty table: the message, and nothing changed, not even
+// the first year that a later opening of the window offers.
+TEST_F(InputWindow, ARefusedAddChangesNothing) {
+    const struct {
+        const char *why;
+        std::function<void()> type;
+    } cases[] = {
+        {"population 0", [this] { enter(1, 2, 3, 4, 0); }},
+        {"GDP beyond 32 bits",
+         [this] {
+             for (QLineEdit *box : {inp().txt_potr(), inp().txt_invest(), inp().txt_gos()})
+                 paste(box, "1E9");
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        open({});
+        c.type();
+        add(1995);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].style, 48);
+        EXPECT_EQ(mw().ic, 1);
+        EXPECT_EQ(column(0).size(), 2);
+        EXPECT_EQ(program->mm().yfirst, 1990);
+        EXPECT_EQ(program->mm().ylast, 2010);
+        EXPECT_EQ(years(), yearTexts(1990, 2010));
+
+        QTest::mouseClick(inp().btn_OK(), Qt::LeftButton);
+        press(mw(), Qt::Key_I, Qt::ControlModifier);
+        EXPECT_EQ(years(), yearTexts(1990, 2010));
+        // The next Add that goes through starts the table at its own year.
+        enter(40, 20, 30, 10, 3);
+        add(1993);
+        EXPECT_EQ(program->mm().yfirst, 1993);
+        EXPECT_EQ(column(0).mid(2), QStringList({" 1993"}));
+        dialogs.shown.clear();
+        program.reset();
+        testkit::settle();
+    }
 }
 
 TEST_F(InputWindow, AddingAfterCloseStartsANewTable) {
@@ -276,6 +317,110 @@ TEST_F(InputWindow, AddingAfterCloseStartsANewTable) {
     EXPECT_EQ(mw().ic, 2);
     EXPECT_EQ(column(0).mid(2), QStringList({" 2010"}));
     EXPECT_EQ(program->mm().yfirst, 2010);
+}
+
+// After Close the rows typed have no database: every way of ending the
+// program asks first, and No keeps it running with the rows.
+TEST_F(InputWindow, RowsTypedWithNoDatabaseAreNotLostUnasked) {
+    const struct {
+        const char *way;
+        std::function<void()> end;
+    } ways[] = {
+        {"Выход", [this] { press(mw(), Qt::Key_F4, Qt::ControlModifier); }},
+        {"the close button", [this] { mw().window().close(); }},
+        {"New, then НЕТ (выход)",
+         [this] {
+             if (!program->wdiag().isVisible()) press(mw(), Qt::Key_N, Qt::ControlModifier);
+             QTest::mouseClick(program->wdiag().btn_no(), Qt::LeftButton);
+         }},
+        {"New, then the dialog's close button",
+         [this] {
+             if (!program->wdiag().isVisible()) press(mw(), Qt::Key_N, Qt::ControlModifier);
+             program->wdiag().window().close();
+         }},
+    };
+    for (const auto &w : ways) {
+        SCOPED_TRACE(w.way);
+        open(records(2000, 3));
+        press(mw(), Qt::Key_X, Qt::ControlModifier);
+        enter(40, 20, 30, 10, 3);
+        add(2005);
+        ASSERT_EQ(mw().ic, 2);
+
+        dialogs.answers = {ui::No};
+        w.end();
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].text, "Данные не сохранены в базу. Выйти без сохранения?");
+        EXPECT_EQ(dialogs.shown[0].style, 52);
+        EXPECT_EQ(dialogs.shown[0].title, "Выход");
+        EXPECT_FALSE(ended);
+        EXPECT_TRUE(mw().isVisible() || program->wdiag().isVisible());
+        EXPECT_EQ(mw().ic, 2);
+        EXPECT_EQ(column(0).mid(2), QStringList({" 2005"}));
+
+        dialogs.answers = {ui::Yes};
+        w.end();
+        EXPECT_EQ(dialogs.shown.size(), 2u);
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(testkit::readFile(path("base.txt")), records(2000, 3));
+        dialogs.shown.clear();
+        ended = false;
+        program.reset();
+        testkit::settle();
+    }
+}
+
+TEST_F(InputWindow, RowsTypedWithNoDatabaseGoIntoANewOne) {
+    open(records(2000, 3));
+    press(mw(), Qt::Key_X, Qt::ControlModifier);
+    enter(40, 20, 30, 10, 3);
+    add(2005);
+    dialogs.answers = {ui::No};
+    press(mw(), Qt::Key_F4, Qt::ControlModifier);
+    ASSERT_FALSE(ended);
+    // New makes a database for them; ending then offers to save into it.
+    press(mw(), Qt::Key_N, Qt::ControlModifier);
+    QTest::mouseClick(program->wdiag().txt_fname(), Qt::LeftButton);
+    testkit::type(program->wdiag().txt_fname(), "новая");
+    QTest::mouseClick(program->wdiag().btn_yes(), Qt::LeftButton);
+    ASSERT_EQ(mw().Fname, "новая.txt");
+    EXPECT_EQ(program->mm().yfirst, 2005);
+    press(mw(), Qt::Key_F4, Qt::ControlModifier); // Yes: save
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(dialogs.shown.back().text, "Ваши действия могли изменить базу.\r\nВы хотите её сохранить ?");
+    EXPECT_EQ(testkit::readFile(path("новая.txt")), record(2005, 40, 20, 30, 10, 3));
+}
+
+// The graph after Close shows the new rows and nothing of the closed table.
+TEST_F(InputWindow, TheGraphShowsOnlyTheTablesRows) {
+    open(records(1995, 5));
+    press(mw(), Qt::Key_G, Qt::ControlModifier);
+    ASSERT_TRUE(program->graph().isVisible());
+    QTest::mouseClick(program->graph().window().findChild<QPushButton *>("btn_OK"), Qt::LeftButton);
+    press(mw(), Qt::Key_X, Qt::ControlModifier);
+    enter(400, 300, 200, 100, 10);
+    add(1995);
+    add(1996);
+    press(mw(), Qt::Key_G, Qt::ControlModifier);
+    ASSERT_TRUE(program->graph().isVisible());
+    const MM &mm = program->mm();
+    for (size_t s = 3; s <= 20; ++s) {
+        EXPECT_EQ(mm.mvvp[s], 0) << s;
+        EXPECT_EQ(mm.mpr[s], 0) << s;
+        EXPECT_EQ(mm.minvest[s], 0) << s;
+        EXPECT_EQ(mm.mgos[s], 0) << s;
+        EXPECT_EQ(mm.mpe[s], 0) << s;
+    }
+    auto *img = program->graph().window().findChild<ui::PictureBox *>("img_main");
+    img->grab();
+    const int base = program->graph().picH - 20;
+    int after = 0;
+    for (const core::Primitive &p : img->list().items)
+        if (const auto *c = std::get_if<core::Circle>(&p); c && c->cx > 30 + 30 * (1996 - 1989)) {
+            EXPECT_EQ(c->cy, base) << "circle at x " << c->cx;
+            ++after;
+        }
+    EXPECT_EQ(after, 5 * 3); // 1997 to 1999, the years the closed table reached
 }
 
 TEST_F(InputWindow, AZeroPopulationAddsNothing) {

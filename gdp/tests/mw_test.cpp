@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <set>
+
 namespace gdp::testing {
 namespace {
 
@@ -139,9 +141,13 @@ TEST_F(MainWindow, ADatabaseFromElsewhereIsSavedIntoTheProgramFolderKeepingItsTa
     press(mw(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_EQ(mw().Fname, elsewhere.filePath("base.txt"));
     EXPECT_EQ(mw().caption(), Caption + "  - (base.txt)");
-    // The panel is not cleared: the opened rows come below the loaded ones.
-    EXPECT_EQ(column(0).size(), 2 + 8 + 3);
-    EXPECT_EQ(column(0).last(), " 2002");
+    // The panel shows the opened rows only, in every column.
+    for (int i = 0; i < 8; ++i) {
+        QStringList rows;
+        for (int r = 0; r < 3; ++r)
+            rows << panelItems(decode(records(2000, 3).mid(30 * r, 30)))[i];
+        EXPECT_EQ(column(i), QStringList({Headers[i], "\\_____/"}) + rows) << "column " << i;
+    }
     EXPECT_EQ(mw().ic, 4);
     EXPECT_EQ(program->mm().yfirst, 2000);
 
@@ -224,8 +230,80 @@ TEST_F(MainWindow, AfterATickNewAndOpenOfferToSave) {
     EXPECT_FALSE(mw().isVisible());
     ASSERT_TRUE(wdiag().isVisible());
     EXPECT_EQ(wdiag().lb_quote()->caption(), "Вы создаёте новый файл.\r\nЗадайте ему имя.");
-    EXPECT_EQ(program->mm().yfirst, 1990);
-    EXPECT_EQ(program->mm().ylast, 2010);
+    // The rows stay for the new database, and so do their years.
+    EXPECT_EQ(program->mm().yfirst, 2000);
+    EXPECT_EQ(program->mm().ylast, 2002);
+}
+
+// New keeps the rows for the new database, and with them their years; only
+// an empty table starts again from the default range.
+TEST_F(MainWindow, NewKeepsTheYearsOfTheRowsItKeeps) {
+    const struct {
+        bool closeFirst;
+        int yfirst, ylast;
+    } cases[] = {{false, 1995, 1997}, {true, 1990, 2010}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.closeFirst ? "empty table" : "rows kept");
+        testkit::writeFile(path("gdp.txt"), records(1995, 3));
+        start();
+        if (c.closeFirst) press(mw(), Qt::Key_X, Qt::ControlModifier);
+        press(mw(), Qt::Key_N, Qt::ControlModifier);
+        typeName("next");
+        QTest::mouseClick(wdiag().btn_yes(), Qt::LeftButton);
+        ASSERT_TRUE(mw().isVisible());
+        EXPECT_EQ(program->mm().yfirst, c.yfirst);
+        EXPECT_EQ(program->mm().ylast, c.ylast);
+        if (!c.closeFirst) {
+            // The rows are drawn at their own years: 1995 is six years right of the axis.
+            press(mw(), Qt::Key_G, Qt::ControlModifier);
+            auto *img = program->graph().window().findChild<ui::PictureBox *>("img_main");
+            ASSERT_TRUE(img);
+            img->grab();
+            std::set<int> xs;
+            for (const core::Primitive &p : img->list().items)
+                if (const auto *circle = std::get_if<core::Circle>(&p)) xs.insert(circle->cx);
+            EXPECT_EQ(*xs.begin(), 30 + 30 * (1995 - 1989));
+        }
+        program.reset();
+        testkit::settle();
+        QFile::remove(path("next.txt"));
+    }
+}
+
+// A tick marks the database as possibly changed only while one is named.
+TEST_F(MainWindow, TheTimerMarksOnlyANamedDatabase) {
+    const struct {
+        const char *when;
+        bool database;   // a database in the folder at start
+        bool closeFirst; // Close before the tick
+        bool asked;      // New then offers to save
+    } cases[] = {{"a database named", true, false, true},
+                 {"after Close", true, true, false},
+                 {"at a first start, before the dialog names one", false, false, false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.when);
+        if (c.database) testkit::writeFile(path("gdp.txt"), records(2000, 3));
+        start();
+        if (c.closeFirst) press(mw(), Qt::Key_X, Qt::ControlModifier);
+        QTimer *timer = mw().window().findChild<QTimer *>();
+        ASSERT_TRUE(timer);
+        ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+        EXPECT_EQ(mw().saved, !c.asked);
+        if (!c.database) {
+            typeName("base");
+            QTest::mouseClick(wdiag().btn_yes(), Qt::LeftButton);
+            ASSERT_TRUE(mw().isVisible());
+        }
+        dialogs.answers = {ui::No};
+        press(mw(), Qt::Key_N, Qt::ControlModifier);
+        EXPECT_EQ(dialogs.shown.size(), c.asked ? 1u : 0u);
+        EXPECT_TRUE(wdiag().isVisible());
+        program.reset();
+        testkit::settle();
+        dialogs.shown.clear();
+        QDir(home).removeRecursively();
+        QDir().mkpath(home);
+    }
 }
 
 TEST_F(MainWindow, ANewDatabaseOfAnExistingNameKeepsItsBytesAndTheTable) {
@@ -263,10 +341,11 @@ TEST_F(MainWindow, TheLegendButtonFoldsTheWindow) {
 TEST_F(MainWindow, TheColumnsScrollTogether) {
     testkit::writeFile(path("gdp.txt"), records(1980, 20));
     start();
-    // Opening again appends below the rows shown: more than the columns hold.
-    dialogs.files.push_back(path("gdp.txt"));
-    press(mw(), Qt::Key_O, Qt::ControlModifier);
-    ASSERT_EQ(column(0).size(), 42);
+    ASSERT_EQ(column(0).size(), 22);
+    // A full table fits the columns at the designed font; lower columns, as a
+    // larger desktop font would make them, have to scroll.
+    for (int i = 0; i < 8; ++i)
+        mw().list_m(i)->setFixedHeight(mw().list_m(i)->height() / 3);
     QScrollBar *bar = mw().list_m(3)->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     bar->setValue(bar->maximum());
@@ -362,8 +441,8 @@ TEST_F(MainWindow, GraphCopiesTheRowsIntoTheSeries) {
         EXPECT_EQ(mm.mpe[size_t(r)], 10 - (r - 1));
     }
     for (int r = 5; r <= 20; ++r) {
-        EXPECT_EQ(mm.mvvp[size_t(r)], 7);
-        EXPECT_EQ(mm.mpe[size_t(r)], 7);
+        EXPECT_EQ(mm.mvvp[size_t(r)], 0);
+        EXPECT_EQ(mm.mpe[size_t(r)], 0);
     }
     EXPECT_TRUE(program->graph().isLoaded());
     EXPECT_TRUE(mw().m_graf()->isChecked());
