@@ -8,6 +8,7 @@
 #include "toolkit.h"
 #include "widgets.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,6 +38,14 @@ int32_t number(const QString &text) {
 
 QString lastItem(QListWidget *list) {
     return list->count() > 0 ? list->item(list->count() - 1)->text() : QString();
+}
+
+// The frame's colour is for its ground: a text field inside keeps the
+// desktop's window colour, white, like the text boxes of every other window.
+void keepWindowColour(QWidget *field) {
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    field->setPalette(palette);
 }
 
 } // namespace
@@ -150,6 +159,7 @@ void Inp::buildFrame(QWidget &client) {
         auto *t = new QLineEdit(c.fr1);
         t->setObjectName(QString::fromLatin1(name));
         if (maxLength > 0) t->setMaxLength(maxLength);
+        keepWindowColour(t);
         ui::place(t, left, top, width, height);
         return t;
     };
@@ -178,6 +188,7 @@ void Inp::buildFrame(QWidget &client) {
     c.combo_year = new ui::ComboBox(c.fr1);
     c.combo_year->setObjectName(QStringLiteral("combo_year"));
     c.combo_year->setText(QStringLiteral("год"));
+    keepWindowColour(c.combo_year);
     ui::place(c.combo_year, 5760, 660, 1275, 315);
     // A screen reader on this desktop names a combo box by its label, not by its own name.
     c.lab[5]->setBuddy(c.combo_year);

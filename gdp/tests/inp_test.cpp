@@ -85,6 +85,25 @@ TEST_F(InputWindow, OpensWithItsDesign) {
         EXPECT_EQ(box->text(), "");
 }
 
+// The frame is grey; the boxes in it are white like every text box.
+TEST_F(InputWindow, TheBoxesKeepTheWindowColourInTheirGreyFrame) {
+    open({});
+    const QImage shot = inp().window().grab().toImage();
+    const auto colourAt = [&](QWidget *control, QPoint inside) {
+        const QPoint p = control->mapTo(&inp().window(), inside) * shot.devicePixelRatio();
+        return shot.pixelColor(p).name();
+    };
+    const QString white = QApplication::palette().color(QPalette::Base).name();
+    for (QLineEdit *box :
+         {inp().txt_potr(), inp().txt_invest(), inp().txt_gos(), inp().txt_pure(), inp().txt_nas()})
+        EXPECT_EQ(colourAt(box, {box->width() - 6, box->height() / 2}), white)
+            << box->objectName().toStdString();
+    QLineEdit *year = inp().combo_year()->lineEdit();
+    EXPECT_EQ(colourAt(year, {year->width() - 3, year->height() / 2}), white);
+    QWidget *frame = inp().txt_potr()->parentWidget();
+    EXPECT_EQ(colourAt(frame, {ui::twips(4300), ui::twips(1000)}), "#e0e0e0");
+}
+
 TEST_F(InputWindow, ComponentBoxesTakeUpToFourDigits) {
     open({});
     const std::pair<QLineEdit *, int32_t *> boxes[] = {{inp().txt_potr(), &inp().ipr},
