@@ -154,6 +154,13 @@ void Inp::buildFrame(QWidget &client) {
         ui::place(l, labs[i].left, labs[i].top, labs[i].width, labs[i].height);
         c.lab[i] = l;
     }
+    // The font that stands in for the designed one is a pixel too wide for the
+    // population's one-line box, which then wrapped and cut "(НАС)" off: it
+    // stays on one line, a little condensed.
+    QFont narrow = c.lab[4]->font();
+    narrow.setStretch(95);
+    c.lab[4]->setFont(narrow);
+    c.lab[4]->setWordWrap(false);
 
     auto box = [&c](const char *name, int left, int top, int width, int height, int maxLength) {
         auto *t = new QLineEdit(c.fr1);

@@ -1,0 +1,66 @@
+// Every label of every window shows its whole caption in its designed box:
+// a caption that wraps onto a line below the box, or runs past its side, is
+// cut. CTest runs these at the scales 1 and 2.
+#include "gdp_fixture.h"
+#include "toolkit.h"
+
+#include <QAction>
+#include <QFontMetrics>
+
+namespace gdp::testing {
+namespace {
+
+class Captions : public GdpProgram {
+protected:
+    // The labels whose caption does not fit, with the room each had and needed.
+    static QStringList cut(ui::Form &form) {
+        QStringList cut;
+        for (const ui::Label *label : form.window().findChildren<ui::Label *>()) {
+            if (!label->isVisibleTo(&form.window()) || label->text().isEmpty()) continue;
+            const int margin = label->margin();
+            const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+            const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
+            if (needed.width() > room.width() || needed.height() > room.height())
+                cut << QStringLiteral("%1 \"%2\": %3x%4 in %5x%6")
+                           .arg(label->objectName(), label->caption().simplified())
+                           .arg(needed.width())
+                           .arg(needed.height())
+                           .arg(room.width())
+                           .arg(room.height());
+        }
+        return cut;
+    }
+};
+
+TEST_F(Captions, EveryLabelShowsItsWholeCaption) {
+    testkit::writeFile(path("gdp.txt"), records(2000, 3));
+    start();
+    mw().m_inp()->trigger();
+    mw().m_graf()->trigger();
+    testkit::settle();
+    ASSERT_TRUE(program->inp().isVisible());
+    ASSERT_TRUE(program->graph().isVisible());
+    EXPECT_EQ(cut(mw()), QStringList());
+    EXPECT_EQ(cut(program->inp()), QStringList());
+    EXPECT_EQ(cut(program->graph()), QStringList());
+
+    // The previews at their longest.
+    program->inp().txt_potr()->setText("9999");
+    program->inp().txt_nas()->setText("7");
+    EXPECT_EQ(cut(program->inp()), QStringList());
+
+    // The dialog with either greeting.
+    mw().menuItem("new")->trigger();
+    testkit::settle();
+    EXPECT_EQ(cut(program->wdiag()), QStringList());
+    program.reset();
+    testkit::settle();
+    QFile::remove(path("gdp.txt"));
+    start();
+    ASSERT_TRUE(program->wdiag().isVisible());
+    EXPECT_EQ(cut(program->wdiag()), QStringList());
+}
+
+} // namespace
+} // namespace gdp::testing
