@@ -235,7 +235,7 @@ void Inp::onLoad() {
 void Inp::component_Change(QLineEdit *box, int32_t &variable, const QString &reset) {
     // A number too big for the store fails the test like a stray character.
     if (!core::lastIsDigit(box->text()) || !core::toInt32(core::leadingNumber(box->text())))
-        box->setText(reset); // runs this handler again, on the reset text
+        setBoxText(box, reset); // runs this handler again, on the reset text
     variable = number(box->text());
     showVvp();
 }
@@ -343,11 +343,11 @@ void Inp::shrinkYearList(int index) {
 }
 
 void Inp::btn_clr_Click() {
-    c_->txt_gos->setText(QStringLiteral("0"));
-    c_->txt_invest->setText(QStringLiteral("0"));
-    c_->txt_nas->setText(QStringLiteral("1"));
-    c_->txt_potr->setText(QStringLiteral("0"));
-    c_->txt_pure->setText(QStringLiteral("0"));
+    setBoxText(c_->txt_gos, QStringLiteral("0"));
+    setBoxText(c_->txt_invest, QStringLiteral("0"));
+    setBoxText(c_->txt_nas, QStringLiteral("1"));
+    setBoxText(c_->txt_potr, QStringLiteral("0"));
+    setBoxText(c_->txt_pure, QStringLiteral("0"));
     ipr = iinvest = igos = ipe = 0;
     ipopul = 1;
 }

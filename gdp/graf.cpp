@@ -40,7 +40,7 @@ int16_t settingValue(const QString &text) {
 // A scale or radius of at most two digits: anything else empties the box,
 // which counts as 0 until the user types again.
 int16_t smallSetting(QLineEdit &box) {
-    if (box.text().size() > 2 || !core::lastIsDigit(box.text())) box.setText(QString());
+    if (box.text().size() > 2 || !core::lastIsDigit(box.text())) setBoxText(&box, QString());
     return settingValue(box.text());
 }
 
@@ -263,7 +263,7 @@ void graf::txt_size_Change() {
 // The y step has up to four digits; anything else gives 10, and 0 counts as 1.
 void graf::txt_ystep_Change() {
     QLineEdit &box = *c_->txt_ystep;
-    if (box.text().size() > 4 || !core::lastIsDigit(box.text())) box.setText(QStringLiteral("10"));
+    if (box.text().size() > 4 || !core::lastIsDigit(box.text())) setBoxText(&box, QStringLiteral("10"));
     ystep = settingValue(box.text());
     if (ystep == 0) ystep = 1;
     redraw();

@@ -48,6 +48,13 @@ void PictureButton::paintEvent(QPaintEvent *) {
     }
 }
 
+void setBoxText(QLineEdit *box, const QString &text) {
+    box->setText(text); // runs the box's change handler, which may set it again
+    const int length = int(box->text().size());
+    box->setSelection(length, -length); // the caret at the start
+    if (length == 0) box->setCursorPosition(0);
+}
+
 HatchedShape::HatchedShape(uint32_t backColour, uint32_t hatchColour, QWidget *parent)
     : ui::Shape(RoundedRectangle, parent), hatch_(hatchColour) {
     setFillColour(backColour);

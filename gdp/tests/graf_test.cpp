@@ -153,6 +153,25 @@ TEST_F(GrafTest, SettingBoxesResetBadTextsAndRedrawAtOnce) {
     }
 }
 
+// The step's reset text leaves the caret at its start, as on the platform the
+// window was made for, selected, so that the next key replaces it.
+TEST_F(GrafTest, TheStepsResetTakesTheCaretToItsStart) {
+    start(1995, 5);
+    openGraph();
+    QLineEdit *step = control<QLineEdit>("txt_ystep");
+    for (const char *typed : {"x", "12345", "25x"}) {
+        retype("txt_ystep", QString::fromLatin1(typed));
+        EXPECT_EQ(step->text(), QStringLiteral("10")) << typed;
+        EXPECT_EQ(step->cursorPosition(), 0) << typed;
+        testkit::type(step, QStringLiteral("x"));
+        EXPECT_EQ(step->text(), QStringLiteral("10")) << typed;
+        EXPECT_EQ(g().ystep, 10) << typed;
+    }
+    testkit::type(step, QStringLiteral("250"));
+    EXPECT_EQ(step->text(), QStringLiteral("250"));
+    EXPECT_EQ(g().ystep, 250);
+}
+
 TEST_F(GrafTest, ZeroScaleAndStepOfOneAsDrawn) {
     start(1995, 5);
     openGraph();

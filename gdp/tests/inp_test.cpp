@@ -148,6 +148,46 @@ TEST_F(InputWindow, ThePopulationBoxFallsBackToOne) {
     EXPECT_EQ(inp().ipopul, 1);
 }
 
+// A text set by a handler leaves the caret at its start, as on the platform
+// the window was made for, with the text selected: the population's 1 is a
+// fallback that the next key replaces.
+TEST_F(InputWindow, AHandlersTextTakesTheCaretToItsStart) {
+    open({});
+    QLineEdit *nas = inp().txt_nas();
+    const struct {
+        const char *before;
+        Qt::Key key; // Qt::Key_unknown: type `typed`
+        const char *typed;
+    } resets[] = {{"7", Qt::Key_Backspace, ""}, {"7", Qt::Key_unknown, "x"}, {"12", Qt::Key_unknown, "-"}};
+    for (const auto &r : resets) {
+        SCOPED_TRACE(std::string(r.before) + " then " + (r.key == Qt::Key_unknown ? r.typed : "Backspace"));
+        nas->setFocus();
+        nas->selectAll();
+        testkit::type(nas, r.before);
+        QTest::keyClick(nas, Qt::Key_End);
+        if (r.key == Qt::Key_unknown)
+            testkit::type(nas, r.typed);
+        else
+            QTest::keyClick(nas, r.key);
+        EXPECT_EQ(nas->text(), "1");
+        EXPECT_EQ(nas->cursorPosition(), 0);
+        EXPECT_EQ(nas->selectedText(), "1");
+        // The next keys replace the fallback: a letter is refused again, a number taken whole.
+        testkit::type(nas, "x");
+        EXPECT_EQ(nas->text(), "1");
+        EXPECT_EQ(inp().ipopul, 1);
+        testkit::type(nas, "147");
+        EXPECT_EQ(nas->text(), "147");
+        EXPECT_EQ(inp().ipopul, 147);
+    }
+
+    enter(12, 34, 56, 78, 90);
+    QTest::mouseClick(inp().btn_clr(), Qt::LeftButton);
+    for (QLineEdit *box :
+         {inp().txt_potr(), inp().txt_invest(), inp().txt_gos(), inp().txt_pure(), inp().txt_nas()})
+        EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+}
+
 TEST_F(InputWindow, ThePreviewFollowsEveryKey) {
     open({});
     enter(100, 20, 30, 5, 147);
