@@ -51,8 +51,10 @@ void PictureButton::paintEvent(QPaintEvent *) {
 void setBoxText(QLineEdit *box, const QString &text) {
     box->setText(text); // runs the box's change handler, which may set it again
     const int length = int(box->text().size());
-    box->setSelection(length, -length); // the caret at the start
-    if (length == 0) box->setCursorPosition(0);
+    if (box->hasFocus())
+        box->setSelection(length, -length); // the caret at the start
+    else
+        box->setCursorPosition(0);
 }
 
 HatchedShape::HatchedShape(uint32_t backColour, uint32_t hatchColour, QWidget *parent)

@@ -181,11 +181,14 @@ TEST_F(InputWindow, AHandlersTextTakesTheCaretToItsStart) {
         EXPECT_EQ(inp().ipopul, 147);
     }
 
+    // Clear's texts: the caret at the start, nothing selected in the boxes the user is not in.
     enter(12, 34, 56, 78, 90);
     QTest::mouseClick(inp().btn_clr(), Qt::LeftButton);
     for (QLineEdit *box :
-         {inp().txt_potr(), inp().txt_invest(), inp().txt_gos(), inp().txt_pure(), inp().txt_nas()})
+         {inp().txt_potr(), inp().txt_invest(), inp().txt_gos(), inp().txt_pure(), inp().txt_nas()}) {
         EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
+        EXPECT_FALSE(box->hasSelectedText()) << box->objectName().toStdString();
+    }
 }
 
 TEST_F(InputWindow, ThePreviewFollowsEveryKey) {
