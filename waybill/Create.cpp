@@ -277,6 +277,9 @@ void Create::btn_create_Click() {
 void Create::txt_Fname_Click() {
     c_->txt_Fname->setText(QString());
     c_->txt_Fname->setText(c_->txt_Fname->text() + QStringLiteral(".dat"));
+    // Qt leaves the caret after a text set by code; the click leaves it at the
+    // start, so that the name the user types goes before the extension.
+    c_->txt_Fname->setCursorPosition(0);
 }
 
 } // namespace waybill

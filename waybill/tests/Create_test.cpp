@@ -300,6 +300,18 @@ TEST_F(Editor, AClickOnTheFileNameLeavesDotDat) {
     EXPECT_EQ(box("txt_Fname")->text(), QStringLiteral(".dat"));
 }
 
+// The caret stays at the start of ".dat", as the program was designed for, so
+// a name typed after the click comes before the extension. A click anywhere in
+// the box, also past the text's end, leaves it there.
+TEST_F(Editor, ANameTypedAfterTheClickComesBeforeDotDat) {
+    QLineEdit *name = box("txt_Fname");
+    for (const QPoint at : {name->rect().center(), QPoint(name->width() - 3, name->height() / 2)}) {
+        QTest::mouseClick(name, Qt::LeftButton, {}, at);
+        type("txt_Fname", QStringLiteral("Запись"));
+        EXPECT_EQ(name->text(), QStringLiteral("Запись.dat"));
+    }
+}
+
 TEST_F(Editor, SaveThatCannotBeDoneWritesNothingAndSaysWhy) {
     type("txt_name", QStringLiteral("Гайка Ω"));
     click("btn_add");
