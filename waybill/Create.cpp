@@ -1,6 +1,7 @@
 #include "Create.h"
 
 #include "Program.h"
+#include "box_filter.h"
 #include "core/totals.h"
 #include "core/waybill_file.h"
 
@@ -62,6 +63,7 @@ void Create::build(QWidget &client) {
         auto *text = new QLineEdit(Frame2);
         named(text, boxName);
         text->setAccessibleName(caption);
+        refuseWhatDoesNotFit(text, BoxText::Waybill);
         label->setBuddy(text);
         ui::place(text, 2040, top, width, 285);
         QObject::connect(text, &QLineEdit::textChanged, text, [this, change] { (this->*change)(); });
@@ -131,6 +133,7 @@ void Create::build(QWidget &client) {
     named(c_->txt_Fname, "txt_Fname");
     c_->txt_Fname->setAlignment(Qt::AlignCenter);
     c_->txt_Fname->setAccessibleName(QStringLiteral("Имя файла"));
+    refuseWhatDoesNotFit(c_->txt_Fname, BoxText::FileName);
     ui::place(c_->txt_Fname, 2100, 240, 4755, 315);
 }
 

@@ -91,4 +91,8 @@ Cp1251 toCp1251(const QString &text) {
     return out;
 }
 
+bool hasByte(char32_t ch) {
+    return ch <= 0xFFFF && toCp1251(QString(QChar(char16_t(ch)))).ok();
+}
+
 } // namespace waybill

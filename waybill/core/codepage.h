@@ -19,4 +19,7 @@ struct Cp1251 {
 // One byte for each UTF-16 unit, or the place of the first that has none.
 Cp1251 toCp1251(const QString &text);
 
+// Whether the code page has a byte for the character (code point).
+bool hasByte(char32_t ch);
+
 } // namespace waybill

@@ -6,9 +6,12 @@
 #include "fixture.h"
 #include "toolkit.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QToolTip>
 
 namespace waybill {
 namespace {
@@ -312,9 +315,74 @@ TEST_F(Editor, ANameTypedAfterTheClickComesBeforeDotDat) {
     }
 }
 
-TEST_F(Editor, SaveThatCannotBeDoneWritesNothingAndSaysWhy) {
-    type("txt_name", QStringLiteral("Гайка Ω"));
+// QToolTip::hideText() only starts the tip's fade; this hides it at once.
+void hideTip() {
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel")) w->hide();
+}
+
+// A character that the file's code page has no byte for, or a control
+// character, does not enter a box, typed or pasted; a paste that holds one is
+// refused whole. The hint under the box names what was refused. A file name
+// is free but for control characters.
+TEST_F(Editor, RefusesCharactersThatTheBoxCannotHold) {
+    const QString nul(QChar(1));
+    const struct {
+        const char *box;
+        QString typed, pasted, box_text, hint;
+    } cases[] = {
+        {"txt_name", QStringLiteral("Гайка Ω"), {}, QStringLiteral("Гайка "), QStringLiteral("«Ω»")},
+        {"txt_name", QStringLiteral("Резистор"), QStringLiteral(" 10 кΩ 5%"), QStringLiteral("Резистор"),
+         QStringLiteral("«Ω»")},
+        {"txt_post", QStringLiteral("Завод"), QStringLiteral(" №1\tКлин"), QStringLiteral("Завод"),
+         QStringLiteral("табуляция")},
+        {"txt_dest", {}, QStringLiteral("Москва\r\n"), {}, QStringLiteral("возврат каретки, перевод строки")},
+        {"txt_quant", {}, QStringLiteral("12") + nul, {}, QStringLiteral("символ с кодом 1")},
+        {"txt_price", {}, QStringLiteral("🚚 12.5"), {}, QStringLiteral("«🚚»")},
+        {"txt_post", {}, QStringLiteral("货物运输"), {}, QStringLiteral("«货», «物», «运», «输».")},
+        {"txt_post", {}, QStringLiteral("abcdefgh") + QStringLiteral("αβγδεζ"), {}, QStringLiteral("«ε»…")},
+        {"txt_name", {}, QStringLiteral("Болт «Ёж» №5 – ї"), QStringLiteral("Болт «Ёж» №5 – ї"), {}},
+        {"txt_Fname", QStringLiteral("накладная"), QStringLiteral("\n.dat"), QStringLiteral("накладная"),
+         QStringLiteral("перевод строки")},
+        {"txt_Fname",
+         QStringLiteral("накладная"),
+         QStringLiteral("Ω.dat"),
+         QStringLiteral("накладнаяΩ.dat"),
+         {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.box + (" " + (c.typed + c.pasted).toStdString()));
+        QLineEdit *b = box(c.box);
+        b->clear();
+        hideTip();
+        type(c.box, c.typed);
+        if (!c.pasted.isEmpty()) {
+            QApplication::clipboard()->setText(c.pasted);
+            QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+        }
+        EXPECT_EQ(b->text(), c.box_text);
+        EXPECT_EQ(QToolTip::isVisible(), !c.hint.isEmpty());
+        if (!c.hint.isEmpty()) {
+            EXPECT_TRUE(QToolTip::text().contains(c.hint)) << QToolTip::text().toStdString();
+        }
+    }
+    hideTip();
+    EXPECT_EQ(ed->curName.text(), QStringLiteral("Болт «Ёж» №5 – ї").leftJustified(30));
+    EXPECT_EQ(ed->curPost, QString());
+    // Typed or pasted, a refused edit leaves what Add stores as it was.
+    type("txt_post", QStringLiteral("Завод"));
+    QApplication::clipboard()->setText(QStringLiteral("\tЁ"));
+    QTest::keyClick(box("txt_post"), Qt::Key_V, Qt::ControlModifier);
     click("btn_add");
+    EXPECT_EQ(ed->recs(1).post.text(), QStringLiteral("Завод").leftJustified(20));
+}
+
+// No box lets such a character in any more; Save still refuses a record that
+// holds one, as the last guard.
+TEST_F(Editor, SaveThatCannotBeDoneWritesNothingAndSaysWhy) {
+    type("txt_name", QStringLiteral("Гайка"));
+    click("btn_add");
+    ed->recs(1).name = QStringLiteral("Гайка Ω");
     click("btn_create"); // cancelled
     EXPECT_EQ(dialogs.opened.size(), 1u);
     EXPECT_TRUE(dialogs.shown.empty());

@@ -7,6 +7,7 @@
 #include "MW.h"
 #include "Program.h"
 #include "about.h"
+#include "core/codepage.h"
 
 #include "fixture.h"
 
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include <algorithm>
 #include <array>
 #include <random>
 
@@ -118,6 +120,16 @@ public:
             for (int i = 0; i < 5; ++i) {
                 const QString text = box(EditorBoxes[i])->text();
                 expect(text.size() <= limits[i], QStringLiteral("%1 holds %2").arg(EditorBoxes[i], text));
+            }
+            const auto control = [](const QString &text) {
+                return std::any_of(text.begin(), text.end(),
+                                   [](QChar ch) { return ch.category() == QChar::Other_Control; });
+            };
+            for (const char *name : EditorBoxes) {
+                const QString text = box(name)->text();
+                const bool fileName = QString::fromLatin1(name) == QStringLiteral("txt_Fname");
+                expect(!control(text) && (fileName || toCp1251(text).ok()),
+                       QStringLiteral("%1 holds a character it cannot: %2").arg(name, text));
             }
             const QString quant = box("txt_quant")->text();
             expect(quant.isEmpty() || core::lastIsDigit(quant), QStringLiteral("txt_quant holds ") + quant);

@@ -1,0 +1,82 @@
+#include "box_filter.h"
+
+#include "core/codepage.h"
+
+#include <QLineEdit>
+#include <QToolTip>
+#include <QValidator>
+
+namespace waybill {
+
+namespace {
+
+bool isControl(char32_t ch) {
+    return QChar::category(ch) == QChar::Other_Control;
+}
+
+QString named(char32_t ch) {
+    switch (ch) {
+    case U'\t':
+        return QStringLiteral("табуляция");
+    case U'\n':
+        return QStringLiteral("перевод строки");
+    case U'\r':
+        return QStringLiteral("возврат каретки");
+    default:
+        break;
+    }
+    if (isControl(ch)) return QStringLiteral("символ с кодом %1").arg(uint(ch));
+    if (QChar::isPrint(ch) && !QChar::isSpace(ch))
+        return QStringLiteral("«") + QString::fromUcs4(&ch, 1) + QStringLiteral("»");
+    return QStringLiteral("U+%1").arg(uint(ch), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+bool fits(BoxText kind, char32_t ch) {
+    if (isControl(ch)) return false;
+    return kind == BoxText::FileName || hasByte(ch);
+}
+
+QString refusalHint(BoxText kind, const QList<char32_t> &refused) {
+    constexpr qsizetype Named = 5;
+    QStringList names;
+    for (qsizetype i = 0; i < refused.size() && i < Named; ++i)
+        names << named(refused[i]);
+    QString hint = QStringLiteral("Не принято: ") + names.join(QStringLiteral(", "));
+    hint += refused.size() > Named ? QStringLiteral("…\n") : QStringLiteral(".\n");
+    hint += kind == BoxText::Waybill
+                ? QStringLiteral("Накладная хранит только знаки Windows-1251, без управляющих символов.")
+                : QStringLiteral("Имя файла не может содержать управляющих символов.");
+    return hint;
+}
+
+// Qt reverts an edit that makes the text Invalid and then signals
+// inputRejected; the characters that caused it are kept for the hint.
+class Filter : public QValidator {
+public:
+    Filter(BoxText kind, QObject *parent) : QValidator(parent), kind_(kind) {}
+    mutable QList<char32_t> refused;
+
+    State validate(QString &input, int &) const override {
+        refused.clear();
+        for (const char32_t ch : input.toUcs4())
+            if (!fits(kind_, ch) && !refused.contains(ch)) refused.append(ch);
+        return refused.isEmpty() ? Acceptable : Invalid;
+    }
+
+private:
+    BoxText kind_;
+};
+
+} // namespace
+
+void refuseWhatDoesNotFit(QLineEdit *box, BoxText kind) {
+    auto *filter = new Filter(kind, box);
+    box->setValidator(filter);
+    QObject::connect(box, &QLineEdit::inputRejected, filter, [box, filter, kind] {
+        if (filter->refused.isEmpty()) return;
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), refusalHint(kind, filter->refused),
+                           box);
+    });
+}
+
+} // namespace waybill
