@@ -7,8 +7,15 @@
 #include "toolkit.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCompleter>
+#include <QFileDialog>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
+
+#include <functional>
 
 namespace waybill {
 namespace {
@@ -129,6 +136,8 @@ TEST_F(MainWindow, CancelledOpenChangesNothing) {
     EXPECT_TRUE(column("post_list").isEmpty());
 }
 
+// Qt's open dialog never gives a name that does not exist (QtOpenDialog
+// below); should one come, it lists nothing and leaves an empty file.
 TEST_F(MainWindow, OpenOfAMissingNameShowsAnEmptyWaybill) {
     const QString file = path(QStringLiteral("none.dat"));
     dialogs.files.push_back(file);
@@ -136,6 +145,102 @@ TEST_F(MainWindow, OpenOfAMissingNameShowsAnEmptyWaybill) {
     EXPECT_TRUE(QFileInfo(file).isFile());
     EXPECT_EQ(status(), WaybillShown);
     EXPECT_FALSE(openEnabled());
+}
+
+// The main window with the open dialog that the program shows, Qt's.
+class QtOpenDialog : public MainWindow {
+protected:
+    ui::QtDialogs qtDialogs;
+    QString before = QDir::currentPath();
+    void SetUp() override {
+        // With no name yet, the dialog starts in the current folder.
+        QDir::setCurrent(dir.path());
+        VorbelTest::SetUp();
+        program = std::make_unique<Program>(dir.path(), qtDialogs);
+        program->forms().onLastUnload = [this] { ended = true; };
+        mw = &program->mw();
+        program->start();
+        activate(*mw);
+    }
+    void TearDown() override {
+        MainWindow::TearDown();
+        QDir::setCurrent(before);
+    }
+
+    // Ctrl+O, then `use` in the dialog once it is shown; it is left closed
+    // whatever happens.
+    void inOpenDialog(const std::function<void(QFileDialog &)> &use) {
+        bool shown = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->isVisible()) return;
+            poll.stop();
+            shown = true;
+            use(*dialog);
+            if (dialog->isVisible()) dialog->reject();
+        });
+        poll.start(10);
+        activate(*mw);
+        key(Qt::Key_O);
+        EXPECT_TRUE(shown);
+    }
+    static QLineEdit *nameBox(QFileDialog &dialog) {
+        return dialog.findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    }
+    // The texts of the message boxes that the file dialog showed over itself.
+    QStringList warnings;
+
+    // Types the name over what the box holds, presses Enter, and answers a
+    // message box that this brings up.
+    void enter(QFileDialog &dialog, const QString &name) {
+        QLineEdit *box = nameBox(dialog);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        testkit::type(box, name);
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto *message = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!message || !message->isVisible()) return;
+            answer.stop();
+            warnings << message->text();
+            message->accept();
+        });
+        answer.start(10);
+        // The completion list, when it shows, takes the keys and hands Enter to the box.
+        QWidget *list = box->completer() ? box->completer()->popup() : nullptr;
+        QTest::keyClick(list && list->isVisible() ? list : box, Qt::Key_Return);
+    }
+};
+
+// Qt's open dialog takes only a file that exists: for a name that does not,
+// Enter tells that the file is not found and the dialog stays, so Open never
+// makes an empty file of that name. A cancel then leaves no waybill shown; a
+// name that exists is taken and listed.
+TEST_F(QtOpenDialog, RefusesANameThatDoesNotExist) {
+    const QString missing = path(QStringLiteral("none.dat"));
+    testkit::writeFile(path(QStringLiteral("w.dat")), numberedRecords(2));
+    inOpenDialog([&](QFileDialog &dialog) {
+        enter(dialog, QStringLiteral("none.dat"));
+        EXPECT_TRUE(dialog.isVisible());
+        ASSERT_EQ(warnings.size(), 1);
+        EXPECT_TRUE(warnings[0].contains(QStringLiteral("none.dat"))) << warnings[0].toStdString();
+        QTest::keyClick(nameBox(dialog), Qt::Key_Escape);
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_TRUE(openEnabled());
+    EXPECT_EQ(status(), NoWaybill);
+
+    inOpenDialog([&](QFileDialog &dialog) {
+        enter(dialog, QStringLiteral("none.dat"));
+        EXPECT_TRUE(dialog.isVisible());
+        enter(dialog, QStringLiteral("w.dat"));
+        EXPECT_FALSE(dialog.isVisible());
+    });
+    EXPECT_EQ(warnings.size(), 2);
+    EXPECT_FALSE(QFileInfo::exists(missing));
+    EXPECT_EQ(column("post_list").size(), 2);
+    EXPECT_EQ(status(), WaybillShown);
 }
 
 TEST_F(MainWindow, OpenThatFailsReportsItAndStaysWithNoWaybill) {
