@@ -9,12 +9,42 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace core {
+
+namespace {
+
+// The power of ten of the first significant digit of an unsigned number
+// written as digits, a point and an exponent ("0.05e3" -> 1): the digits
+// before the point less leading zeros, or the zeros after the point, and the
+// exponent. Past a double's range its sign tells too large from too small,
+// however long the digits or the exponent.
+long long decimalOrder(std::string_view number) {
+    constexpr long long Far = 1'000'000'000'000LL; // far past any double, far from overflow
+    const std::size_t e = std::min(number.find('e'), number.size());
+    const std::string_view mantissa = number.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return -Far; // zero
+    long long order =
+        first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+    long long exponent = 0;
+    bool negative = false;
+    for (char c : number.substr(std::min(e + 1, number.size()))) {
+        if (c == '-') negative = true;
+        if (c >= '0' && c <= '9') exponent = std::min(exponent * 10 + (c - '0'), Far);
+    }
+    order += negative ? -exponent : exponent;
+    return order;
+}
+
+} // namespace
 
 double leadingNumber(const QString &text) {
     std::string s;
@@ -58,10 +88,7 @@ double leadingNumber(const QString &text) {
     double value = 0.0;
     const auto [ptr, ec] = std::from_chars(first, last, value);
     if (ec == std::errc::result_out_of_range) {
-        // Past the double range: infinite when the exponent is large, zero when small.
-        const auto e = s.find('e');
-        const bool tiny = e != std::string::npos && e + 1 < s.size() && s[e + 1] == '-';
-        value = tiny ? 0.0 : HUGE_VAL;
+        value = decimalOrder(std::string_view(first, last)) > 0 ? HUGE_VAL : 0.0;
     } else if (ec != std::errc()) {
         value = 0.0;
     }

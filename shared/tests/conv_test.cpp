@@ -63,6 +63,48 @@ TEST(LeadingNumber, HugeAndLongInputsStayDefined) {
         1e-1);
 }
 
+// Past the range of a double, the size of the number decides: its digits
+// before the point (leading zeros not counted), the zeros after the point and
+// the written exponent together, whatever the exponent's sign.
+TEST(LeadingNumber, PastTheRangeTheSizeOfTheNumberDecides) {
+    const QString zeros(400, QLatin1Char('0'));
+    const struct {
+        QString text;
+        double value;
+    } cases[] = {
+        {"1" + zeros + "e-1", HUGE_VAL},   // 1E+399
+        {"-1" + zeros + "e-1", -HUGE_VAL}, //
+        {"1" + zeros + "e-90", HUGE_VAL},  // 1E+310
+        {"1" + zeros + "e-95", 1e305},     // in range
+        {"1" + zeros + "e-400", 1},        //
+        {"0." + zeros + "1", 0},           // 1E-401
+        {"-0." + zeros + "1", 0},          //
+        {"0." + zeros + "1e+5", 0},        // 1E-396
+        {"0." + zeros + "1e402", 10},      //
+        {"0." + zeros + "25e+401", 2.5},   //
+        {zeros + "1e-330", 0},             // leading zeros are no digits
+        {zeros + "1.5e308", 1.5e308},      //
+        {zeros + "." + zeros + "1e-1", 0}, //
+        {"1" + zeros + "." + zeros + "e-1", HUGE_VAL},
+        {"0." + zeros + "e99999", 0}, // no digit but zeros: zero
+        {"1e400", HUGE_VAL},
+        {"-1e400", -HUGE_VAL},
+        {"1e-400", 0},
+        {"1e99999999999999999999", HUGE_VAL},
+        {"1e-99999999999999999999", 0},
+        {"0." + zeros + "1e99999999999999999999", HUGE_VAL},
+        {"1" + zeros + "e-99999999999999999999", 0},
+    };
+    for (const auto &c : cases) {
+        const double v = leadingNumber(c.text);
+        if (std::isinf(c.value))
+            EXPECT_EQ(v, c.value) << c.text.left(8).toStdString() << "…" << c.text.right(8).toStdString();
+        else
+            EXPECT_DOUBLE_EQ(v, c.value)
+                << c.text.left(8).toStdString() << "…" << c.text.right(8).toStdString();
+    }
+}
+
 TEST(NumText, ShowsNumbersAsTheProgramsDo) {
     const struct {
         double value;
