@@ -212,6 +212,28 @@ QString appFolder() {
     return QCoreApplication::applicationDirPath();
 }
 
+namespace {
+
+// A file-name pattern where * stands for any run of characters and ? for one
+// character; every other character, brackets too, stands for itself.
+QString wildcardExpression(const QString &wildcard) {
+    QString expression;
+    QString literal;
+    for (QChar c : wildcard) {
+        if (c != QLatin1Char('*') && c != QLatin1Char('?')) {
+            literal += c;
+            continue;
+        }
+        expression += QRegularExpression::escape(literal);
+        literal.clear();
+        expression += c == QLatin1Char('*') ? QLatin1String(".*") : QLatin1String(".");
+    }
+    expression += QRegularExpression::escape(literal);
+    return QRegularExpression::anchoredPattern(expression);
+}
+
+} // namespace
+
 QString firstMatch(const QString &pattern) {
     const QFileInfo info(pattern);
     const QString wildcard = info.fileName();
@@ -220,9 +242,9 @@ QString firstMatch(const QString &pattern) {
     const QByteArray native = QFile::encodeName(folder);
     DIR *dir = opendir(native.constData());
     if (!dir) return {};
-    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(
-                                    wildcard, QRegularExpression::DefaultWildcardConversion),
-                                QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression re(wildcardExpression(wildcard),
+                                QRegularExpression::CaseInsensitiveOption |
+                                    QRegularExpression::DotMatchesEverythingOption);
     QString found;
     while (const dirent *entry = readdir(dir)) {
         const QString name = QFile::decodeName(entry->d_name);

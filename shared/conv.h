@@ -49,7 +49,8 @@ bool lastIsDigit(const QString &text);
 QString appFolder();
 
 // Name (no folder) of the first file, in the folder's own unsorted order,
-// whose name matches the last part of the pattern (* and ?, case-insensitive).
+// whose name matches the last part of the pattern, case-insensitive: * is any
+// run of characters, ? one character, and every other character is itself.
 // Empty if none matches or the folder cannot be read.
 QString firstMatch(const QString &pattern);
 

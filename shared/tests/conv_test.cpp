@@ -230,6 +230,27 @@ TEST(FirstMatch, FindsFilesByWildcardIgnoringCase) {
     EXPECT_EQ(firstMatch(QString()), QString());
 }
 
+// Brackets, braces and backslashes are characters of a name like any other.
+TEST(FirstMatch, OnlyTheStarAndTheQuestionMarkAreWildcards) {
+    const struct {
+        const char *file;
+        const char *pattern;
+        bool matches;
+    } cases[] = {
+        {"[ab].txt", "[ab].txt", true}, {"a.txt", "[ab].txt", false},   {"[!a].txt", "[!a].txt", true},
+        {"b.txt", "[!a].txt", false},   {"x[1].txt", "x[?].txt", true}, {"x1.txt", "x[?].txt", false},
+        {"{a,b}.txt", "{a,b}.*", true}, {"a.txt", "{a,b}.*", false},    {"a+b (2).txt", "a+b (?)*", true},
+        {"a\\b.txt", "a\\b.txt", true}, {"ab.txt", "a\\b.txt", false},  {"^$.txt", "^$.*", true},
+    };
+    for (const auto &c : cases) {
+        QTemporaryDir dir;
+        QFile(dir.path() + '/' + QString::fromUtf8(c.file)).open(QIODevice::WriteOnly);
+        EXPECT_EQ(firstMatch(dir.path() + '/' + QString::fromUtf8(c.pattern)),
+                  c.matches ? QString::fromUtf8(c.file) : QString())
+            << c.file << " against " << c.pattern;
+    }
+}
+
 TEST(LineBreaks, CrLfAndLoneCrBreak) {
     EXPECT_EQ(lineBreaks(QStringLiteral("a\r\nb\rc\nd")), QStringLiteral("a\nb\nc\nd"));
 }
