@@ -248,10 +248,11 @@ void MW::txt_One_Change() {
 }
 
 // Only the last character is checked: a blank or a digit there keeps the list.
+// A tab, a line break or a no-break space is a blank, as in the list itself.
 void MW::txt_All_Change() {
     c_->war->setFillColour(Grey);
     const QString text = c_->txt_All->text();
-    if (!text.endsWith(QLatin1Char(' ')) && !core::lastIsDigit(text)) {
+    if (!(!text.isEmpty() && partsValues(text.back())) && !core::lastIsDigit(text)) {
         c_->txt_All->setText(QString());
         c_->war->setFillColour(Red);
     }

@@ -56,14 +56,21 @@ Reading readElement(const QString &text, const ElemArray &elems) {
     return {{*v}, {}};
 }
 
+bool partsValues(QChar c) {
+    return c.isSpace();
+}
+
 std::vector<QString> listPieces(const QString &text) {
     std::vector<QString> pieces;
     qsizetype i = 0;
     while (i < text.size()) {
-        qsizetype blank = text.indexOf(QLatin1Char(' '), i);
-        if (blank < 0) blank = text.size();
+        qsizetype blank = i;
+        while (blank < text.size() && !partsValues(text.at(blank)))
+            ++blank;
         pieces.push_back(text.mid(i, blank - i));
-        i = blank + 1;
+        const bool crLf = blank + 1 < text.size() && text.at(blank) == QLatin1Char('\r') &&
+                          text.at(blank + 1) == QLatin1Char('\n');
+        i = blank + (crLf ? 2 : 1);
     }
     return pieces;
 }

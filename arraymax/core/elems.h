@@ -44,9 +44,15 @@ struct Reading {
 // (an empty box gives 0), refused when it does not fit or the array is full.
 Reading readElement(const QString &text, const ElemArray &elems);
 
+// True for the characters that part the values of a list as a blank does:
+// every kind of white space, tabs, line breaks and no-break spaces too, so that
+// a row or a column copied from a spreadsheet is a list.
+bool partsValues(QChar c);
+
 // The pieces of a list text cut at every blank: the characters up to a blank
 // are one piece, so two blanks in a row or a leading blank give an empty piece,
-// and the text after the last blank is a piece only when it is not empty.
+// and the text after the last blank is a piece only when it is not empty. Any
+// white space is a blank here, and a line break of CR LF is one blank.
 std::vector<QString> listPieces(const QString &text);
 
 // The values of the first listLen characters of a list text, one for each

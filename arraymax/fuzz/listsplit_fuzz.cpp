@@ -1,5 +1,6 @@
 // Any text as the list box may hold it, through the list split and the list
-// reading: the pieces put back together give the text again, a list is taken
+// reading: the pieces put back together give the text again (its white space
+// as blanks), a list is taken
 // whole (at most 255 values, each the rounded number of its piece) or refused
 // with a warning and nothing taken, the blank that End appends changes nothing,
 // and the values written out as a list read back to the same values and the
@@ -24,11 +25,21 @@ QString written(const std::vector<int16_t> &values) {
     return texts.join(QLatin1Char(' '));
 }
 
-void checkPieces(const QString &text, const std::vector<QString> &pieces) {
+// The text with every kind of white space written as one blank, and a CR LF
+// line break as one blank too.
+QString withBlanks(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    for (QChar &c : text)
+        if (c.isSpace()) c = QLatin1Char(' ');
+    return text;
+}
+
+void checkPieces(const QString &typed, const std::vector<QString> &pieces) {
     const QLatin1Char blank(' ');
+    const QString text = withBlanks(typed);
     QStringList joined;
     for (const QString &piece : pieces) {
-        check(!piece.contains(blank));
+        check(withBlanks(piece) == piece && !piece.contains(blank));
         joined << piece;
     }
     const QString back = joined.join(blank) + (text.endsWith(blank) ? QString(blank) : QString());

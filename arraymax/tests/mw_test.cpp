@@ -115,6 +115,37 @@ TEST_F(PellixTest, EndCutsTheListAtEveryBlankAndShowsTheArrayWithItsCount) {
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// A row or a column copied from a spreadsheet, or numbers kept apart by
+// no-break spaces: every kind of white space parts values as a blank does, and
+// a line break of CR LF is one break.
+TEST_F(PellixTest, TabsLineBreaksAndNoBreakSpacesPartValuesAsBlanksDo) {
+    const struct {
+        QString list;
+        QString shown;
+    } cases[] = {
+        {"5\t3\t9", " 5 3 9" + CountLine + " 3"},
+        {"5\t3\t9\n", " 5 3 9" + CountLine + " 3"},
+        {"5\r\n3\r\n9\r\n", " 5 3 9" + CountLine + " 3"},
+        {"5\n3\r9", " 5 3 9" + CountLine + " 3"},
+        {"5\t\t9", " 5 0 9" + CountLine + " 3"},
+        {QStringLiteral("5\u00A03\u202F9\u2007") + "1", " 5 3 9 1" + CountLine + " 4"},
+        {"-5\t12", "-5 12" + CountLine + " 2"},
+    };
+    for (const auto &c : cases) {
+        click("btn_Clear");
+        endList(c.list);
+        EXPECT_EQ(program.mw().arrayText(), c.shown) << c.list.toStdString();
+    }
+    EXPECT_TRUE(dialogs.shown.empty());
+
+    // Typed at the end of the list, a no-break space keeps the list as a blank does.
+    click("btn_Clear");
+    click("sel_All");
+    type("txt_All", QStringLiteral("7\u00A0"));
+    EXPECT_EQ(txt_All()->text(), QStringLiteral("7\u00A0"));
+    EXPECT_EQ(indicator(), Grey);
+}
+
 TEST_F(PellixTest, TypedListIsReadAsPasted) {
     click("sel_All");
     type("txt_All", QStringLiteral("5 3 9"));

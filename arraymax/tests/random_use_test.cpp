@@ -34,6 +34,12 @@ bool endsInDigit(const QString &text) {
     return !text.isEmpty() && text.back().unicode() >= u'0' && text.back().unicode() <= u'9';
 }
 
+// The list box keeps a text that ends in a digit or in white space, which parts
+// values as a blank does.
+bool listKept(const QString &text) {
+    return endsInDigit(text) || (!text.isEmpty() && text.back().isSpace());
+}
+
 class RandomUse {
 public:
     explicit RandomUse(uint32_t seed) : rng_(seed) {
@@ -67,8 +73,7 @@ public:
         // The box whose change ran last decides the indicator; a step that
         // changed neither box leaves it as it was.
         if (changed_ == one_) expected_ = endsInDigit(one_->text()) ? Grey : Red;
-        if (changed_ == all_)
-            expected_ = endsInDigit(all_->text()) || all_->text().endsWith(QLatin1Char(' ')) ? Grey : Red;
+        if (changed_ == all_) expected_ = listKept(all_->text()) ? Grey : Red;
         EXPECT_EQ(indicator(), expected_) << action.toStdString() << " one=" << one_->text().toStdString()
                                           << " all=" << all_->text().left(20).toStdString();
         if (endTaken_) {
@@ -143,8 +148,7 @@ private:
         if (!box->isEnabled()) return text;
         if (!ch.isPrint() || box->hasSelectedText() || text.size() >= box->maxLength()) return std::nullopt;
         text.insert(box->cursorPosition(), ch);
-        const bool keeps = box == one_ ? endsInDigit(text) && text.size() <= 5
-                                       : endsInDigit(text) || text.endsWith(QLatin1Char(' '));
+        const bool keeps = box == one_ ? endsInDigit(text) && text.size() <= 5 : listKept(text);
         return keeps ? text : QString();
     }
 
