@@ -1,6 +1,7 @@
 #include "MW.h"
 
 #include "Program.h"
+#include "WholePasteEdit.h"
 #include "WrapButton.h"
 #include "about_authors.h"
 #include "conv.h"
@@ -59,9 +60,11 @@ QPushButton *button(const char *name, const QString &caption, QWidget *parent, i
     return btn;
 }
 
+constexpr int MaxText = 32767;
+
 QLineEdit *textBox(const char *name, QWidget *parent, int l, int t, int w, int h) {
-    auto *box = named<QLineEdit>(name, parent);
-    box->setMaxLength(32767);
+    auto *box = named<WholePasteEdit>(name, parent);
+    box->setMaxLength(MaxText);
     ui::place(box, l, t, w, h);
     return box;
 }
@@ -184,6 +187,8 @@ void MW::connectHandlers() {
     QObject::connect(c_->sel_All, &QRadioButton::clicked, c_->sel_All, [this] { sel_All_Click(); });
     QObject::connect(c_->txt_One, &QLineEdit::textChanged, c_->txt_One, [this] { txt_One_Change(); });
     QObject::connect(c_->txt_All, &QLineEdit::textChanged, c_->txt_All, [this] { txt_All_Change(); });
+    for (QLineEdit *box : {c_->txt_One, c_->txt_All})
+        static_cast<WholePasteEdit *>(box)->onRefused = [this] { pasteRefused(); };
     QObject::connect(c_->btn_Add, &QPushButton::clicked, c_->btn_Add, [this] { btn_Add_Click(); });
     QObject::connect(c_->btn_End, &QPushButton::clicked, c_->btn_End, [this] { btn_End_Click(); });
     QObject::connect(c_->btn_Max, &QPushButton::clicked, c_->btn_Max, [this] { btn_Max_Click(); });
@@ -212,6 +217,12 @@ void MW::setArrayText(const QString &text) {
 
 void MW::warn(const QString &text) {
     program_.dialogs().messageBox(text, ui::Exclamation, QStringLiteral("Внимание"));
+}
+
+void MW::pasteRefused() {
+    warn(QStringLiteral("Вставляемый текст не помещается в поле: в нём может быть не больше %1 символов.\r\n"
+                        "Текст не вставлен.")
+             .arg(MaxText));
 }
 
 void MW::sel_One_Click() {

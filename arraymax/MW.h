@@ -36,6 +36,7 @@ private:
     void connectHandlers();
     void setArrayText(const QString &text);
     void warn(const QString &text);
+    void pasteRefused();
 
     void sel_One_Click();
     void sel_All_Click();

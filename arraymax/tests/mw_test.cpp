@@ -4,12 +4,17 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QRadioButton>
 #include <QTest>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace arraymax;
 using namespace arraymax::testing;
@@ -285,6 +290,74 @@ TEST_F(PellixTest, ValuesThatDoNotFitAreRefusedWithAWarning) {
     type("txt_All", QStringLiteral("7"));
     click("btn_End");
     EXPECT_EQ(program.mw().arrayText(), " 5 7" + CountLine + " 2");
+}
+
+// The list box holds at most 32767 characters. A paste that would pass the
+// limit is refused whole, however it comes (keys, the box's menu, a drop), and
+// the box keeps what it held, so no value is cut short unseen.
+TEST_F(PellixTest, APasteThatWouldPassTheLimitIsRefusedWhole) {
+    const auto pasteKeys = [this](QKeySequence keys) {
+        return [this, keys](const QString &text) {
+            QApplication::clipboard()->setText(text);
+            QTest::keySequence(txt_All(), keys);
+        };
+    };
+    const auto pasteFromMenu = [this](const QString &text) {
+        QApplication::clipboard()->setText(text);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), txt_All()->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(txt_All(), &event);
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        ASSERT_TRUE(menu);
+        QAction *paste = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->text().startsWith(QLineEdit::tr("&Paste"))) paste = action;
+        ASSERT_TRUE(paste);
+        paste->trigger();
+        menu->close();
+    };
+    const auto drop = [this](const QString &text) {
+        QMimeData mime;
+        mime.setText(text);
+        const QPointF at(txt_All()->width() - 2, 5);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(txt_All(), &enter);
+        QDropEvent event(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(txt_All(), &event);
+    };
+    const struct {
+        const char *way;
+        std::function<void(const QString &)> paste;
+    } ways[] = {
+        {"Ctrl+V", pasteKeys(QKeySequence(Qt::CTRL | Qt::Key_V))},
+        {"Shift+Insert", pasteKeys(QKeySequence(Qt::SHIFT | Qt::Key_Insert))},
+        {"menu", pasteFromMenu},
+        {"drop", drop},
+    };
+    click("sel_All");
+    for (const auto &w : ways) {
+        SCOPED_TRACE(w.way);
+        txt_All()->setText(QStringLiteral("5 "));
+        txt_All()->end(false);
+        dialogs.shown.clear();
+
+        const QString over = QString(32764, QLatin1Char('1')) + QStringLiteral("07");
+        w.paste(over);
+        EXPECT_TRUE(txt_All()->text() == QStringLiteral("5 ")) << txt_All()->text().left(20).toStdString();
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].style, 48);
+        EXPECT_TRUE(lastBox().contains(QStringLiteral("32767"))) << lastBox().toStdString();
+
+        const QString fits(32765, QLatin1Char('7'));
+        w.paste(fits);
+        EXPECT_TRUE(txt_All()->text() == QStringLiteral("5 ") + fits) << txt_All()->text().size();
+        EXPECT_EQ(dialogs.shown.size(), 1u);
+    }
+
+    // A paste over a selection takes the selection's place.
+    txt_All()->selectAll();
+    paste("txt_All", QString(32767, QLatin1Char('3')));
+    EXPECT_EQ(txt_All()->text().size(), 32767);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
 TEST_F(PellixTest, TheArrayTakesAtMost255Elements) {
