@@ -89,6 +89,17 @@ QRadioButton *option(const char *name, const QString &caption, QWidget *parent, 
     return opt;
 }
 
+// The indicator's colour in words, for a screen reader and for anyone who
+// cannot tell the red from the grey. Said once a change handler is done, so
+// that the grey a handler starts with is not announced on the way to red.
+void sayIndicator(ui::Shape &war) {
+    const QString words = war.fillColour() == Red ? QStringLiteral("ошибка ввода: поле пусто")
+                                                  : QStringLiteral("ошибок ввода нет");
+    if (war.accessibleDescription() == words) return;
+    war.setAccessibleDescription(words);
+    war.setToolTip(words);
+}
+
 } // namespace
 
 struct MW::Controls {
@@ -164,6 +175,7 @@ void MW::build(QWidget &client) {
     nameAfter(c->txt_All, c->l_All);
     nameAfter(c->txt_Array, c->Frame3->title());
     nameAfter(c->war, c->Label2->caption());
+    sayIndicator(*c->war);
 
     QWidget::setTabOrder(c->sel_One, c->sel_All);
     QWidget::setTabOrder(c->sel_All, c->txt_One);
@@ -256,6 +268,7 @@ void MW::txt_One_Change() {
         c_->war->setFillColour(Red);
     }
     if (c_->txt_One->text().size() > 5) c_->txt_One->setText(QString());
+    sayIndicator(*c_->war);
 }
 
 // Only the last character is checked: a blank or a digit there keeps the list.
@@ -269,6 +282,7 @@ void MW::txt_All_Change() {
     }
     listText = c_->txt_All->text();
     listLen = int16_t(listText.size());
+    sayIndicator(*c_->war);
 }
 
 void MW::btn_Add_Click() {

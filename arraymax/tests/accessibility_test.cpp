@@ -1,6 +1,7 @@
 // What a screen reader and a keyboard user meet on the window: a name for
 // every control that takes input or acts, and the tab order of the window.
 #include "fixture.h"
+#include "toolkit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -48,6 +49,40 @@ TEST_F(AccessibilityTest, EveryControlThatTakesInputOrActsHasAName) {
     for (const auto &n : named)
         EXPECT_EQ(accessibleName(window().findChild<QWidget *>(QString::fromLatin1(n.control))), n.name)
             << n.control;
+}
+
+// The input indicator tells a screen reader, and a tooltip tells anyone who
+// cannot tell its red from its grey, what its colour shows.
+TEST_F(AccessibilityTest, TheInputIndicatorSaysInWordsWhatItsColourShows) {
+    auto *war = window().findChild<ui::Shape *>(QStringLiteral("war"));
+    ASSERT_TRUE(war);
+    const auto said = [war] {
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(war);
+        return iface ? iface->text(QAccessible::Description) : QString();
+    };
+    const QString fine = QStringLiteral("ошибок ввода нет");
+    const QString wrong = QStringLiteral("ошибка ввода: поле пусто");
+    EXPECT_EQ(said(), fine);
+
+    const struct {
+        const char *box;
+        QString typed;
+        uint32_t colour;
+        QString words;
+    } steps[] = {
+        {"txt_One", "12a", arraymax::testing::Red, wrong},
+        {"txt_One", "4", arraymax::testing::Grey, fine},
+        {"txt_One", "12345", arraymax::testing::Red, wrong},
+        {"txt_All", "7 x", arraymax::testing::Red, wrong},
+        {"txt_All", "7 ", arraymax::testing::Grey, fine},
+    };
+    for (const auto &s : steps) {
+        testkit::type(window().findChild<QWidget *>(QString::fromLatin1(s.box)), s.typed);
+        EXPECT_EQ(war->fillColour(), s.colour) << s.typed.toStdString();
+        EXPECT_EQ(said(), s.words) << s.typed.toStdString();
+        EXPECT_EQ(war->toolTip(), s.words);
+    }
+    EXPECT_EQ(accessibleName(war), QStringLiteral("Индикатор ввода")) << "the name stays";
 }
 
 // The two option buttons are one stop for Tab, as option groups are on the
