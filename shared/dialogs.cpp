@@ -4,7 +4,12 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QGridLayout>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace ui {
 
@@ -15,6 +20,28 @@ QWidget *activeWindow() {
     for (QWidget *w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->isWindow()) return w;
     return nullptr;
+}
+
+// A text taller than the screen would push the box's buttons off it: such a
+// text scrolls inside the box, which keeps to two thirds of the screen's
+// height and so leaves room for the title, the buttons and a task bar.
+void fitToScreen(QMessageBox &box) {
+    auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    auto *grid = qobject_cast<QGridLayout *>(box.layout());
+    if (!label || !grid || grid->indexOf(label) < 0) return;
+    const int room = box.screen()->availableGeometry().height() * 2 / 3;
+    const QSize text = label->sizeHint();
+    if (text.height() <= room) return;
+    int row = 0, column = 0, rows = 0, columns = 0;
+    grid->getItemPosition(grid->indexOf(label), &row, &column, &rows, &columns);
+    grid->removeWidget(label);
+    auto *area = new QScrollArea(&box);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setWidgetResizable(true);
+    area->setWidget(label);
+    area->setMinimumSize(text.width() + area->verticalScrollBar()->sizeHint().width(), room);
+    grid->addWidget(area, row, column, rows, columns);
 }
 
 std::optional<QString> chosen(const QString &path) {
@@ -52,6 +79,7 @@ int QtDialogs::messageBox(const QString &text, int style, const QString &title) 
     } else {
         box.setStandardButtons(QMessageBox::Ok);
     }
+    fitToScreen(box);
     box.setWindowModality(Qt::ApplicationModal);
     const int answer = box.exec();
     if ((style & 7) == YesNo) return answer == QMessageBox::Yes ? Yes : No;
