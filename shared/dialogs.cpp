@@ -11,6 +11,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <algorithm>
+
 namespace ui {
 
 namespace {
@@ -22,14 +24,16 @@ QWidget *activeWindow() {
     return nullptr;
 }
 
-// A text taller than the screen would push the box's buttons off it: such a
-// text scrolls inside the box, which keeps to two thirds of the screen's
-// height and so leaves room for the title, the buttons and a task bar.
+// A text taller than the screen would push the box's buttons off it: a text
+// that needs more than two thirds of the screen's height scrolls inside the
+// box in that height, which leaves room for the title, the buttons and a
+// task bar.
 void fitToScreen(QMessageBox &box) {
     auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
     auto *grid = qobject_cast<QGridLayout *>(box.layout());
     if (!label || !grid || grid->indexOf(label) < 0) return;
-    const int room = box.screen()->availableGeometry().height() * 2 / 3;
+    const QSize screen = box.screen()->availableGeometry().size();
+    const int room = screen.height() * 2 / 3;
     const QSize text = label->sizeHint();
     if (text.height() <= room) return;
     int row = 0, column = 0, rows = 0, columns = 0;
@@ -37,10 +41,10 @@ void fitToScreen(QMessageBox &box) {
     grid->removeWidget(label);
     auto *area = new QScrollArea(&box);
     area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setWidgetResizable(true);
     area->setWidget(label);
-    area->setMinimumSize(text.width() + area->verticalScrollBar()->sizeHint().width(), room);
+    const int width = text.width() + area->verticalScrollBar()->sizeHint().width();
+    area->setMinimumSize(std::min(width, screen.width() * 2 / 3), room);
     grid->addWidget(area, row, column, rows, columns);
 }
 

@@ -33,6 +33,7 @@ struct Seen {
     QRect screen; // the screen's free area
     bool scrolls = false;
     bool lastPositionReached = false; // scrolled to its end, the last line shows
+    bool closedByEnter = false;
 };
 
 Seen seeReport(QMessageBox *box) {
@@ -92,6 +93,7 @@ TEST(Report, TheBoxOfManyEqualMaximaFitsTheScreenAndItsPositionsScroll) {
             look.stop();
             seen = seeReport(box);
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+            seen.closedByEnter = !box->isVisible();
             if (box->isVisible()) box->reject();
         });
         look.start(20);
@@ -106,7 +108,7 @@ TEST(Report, TheBoxOfManyEqualMaximaFitsTheScreenAndItsPositionsScroll) {
         if (c.scrolls) {
             EXPECT_TRUE(seen.lastPositionReached);
         }
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "Enter closes the box";
+        EXPECT_TRUE(seen.closedByEnter);
         program.mw().unload();
         testkit::settle();
     }
