@@ -92,7 +92,7 @@ Cp1251 toCp1251(const QString &text) {
 }
 
 bool hasByte(char32_t ch) {
-    return ch <= 0xFFFF && toCp1251(QString(QChar(char16_t(ch)))).ok();
+    return ch <= 0xFFFF && tables().encoded[ch] >= 0;
 }
 
 } // namespace waybill
