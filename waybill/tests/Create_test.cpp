@@ -150,13 +150,7 @@ TEST_F(Editor, AddStoresTheBuffersAndOpensAnEmptyRecord) {
     typeRecord(QStringLiteral("Завод"), QStringLiteral("Москва"), QStringLiteral("Болт М6"),
                QStringLiteral("100"), QStringLiteral("12.5"));
     click("btn_add");
-    WaybillRec bolt;
-    bolt.post = QStringLiteral("Завод");
-    bolt.dest = QStringLiteral("Москва");
-    bolt.name = QStringLiteral("Болт М6");
-    bolt.quant = 100;
-    bolt.price = 12.5f;
-    EXPECT_EQ(ed->recs(1), bolt);
+    EXPECT_EQ(ed->recs(1), testing::boltRecord());
     EXPECT_EQ(counter(), QStringLiteral(" 2 из  2"));
     EXPECT_EQ(ed->lastRec, 2);
     EXPECT_TRUE(button("btn_next")->isEnabled());

@@ -40,14 +40,8 @@ protected:
 
     // What that save writes: the record and the empty one after it.
     static QByteArray saved() {
-        WaybillRec rec;
-        rec.post = QStringLiteral("Завод");
-        rec.dest = QStringLiteral("Москва");
-        rec.name = QStringLiteral("Болт М6");
-        rec.quant = 100;
-        rec.price = 12.5f;
-        return std::get<QByteArray>(encodeRecord(rec)) + std::get<QByteArray>(encodeRecord(WaybillRec{})) +
-               numberedRecords(3).mid(2 * RecordLength);
+        return std::get<QByteArray>(encodeRecord(testing::boltRecord())) +
+               std::get<QByteArray>(encodeRecord(WaybillRec{})) + numberedRecords(3).mid(2 * RecordLength);
     }
 };
 

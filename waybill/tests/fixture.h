@@ -76,6 +76,17 @@ protected:
     }
 };
 
+// The record of the file format's example: Завод, Москва, Болт М6, 100 at 12.5.
+inline WaybillRec boltRecord() {
+    WaybillRec rec;
+    rec.post = QStringLiteral("Завод");
+    rec.dest = QStringLiteral("Москва");
+    rec.name = QStringLiteral("Болт М6");
+    rec.quant = 100;
+    rec.price = 12.5f;
+    return rec;
+}
+
 // A stored record with Latin-1 texts, built by hand: blanks after each text.
 inline QByteArray recordBytes(const QByteArray &post, const QByteArray &dest, const QByteArray &name,
                               qint16 quant, float price) {

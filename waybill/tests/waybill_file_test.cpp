@@ -13,18 +13,10 @@ namespace {
 using testing::numberedRecords;
 using testing::recordBytes;
 
+using testing::boltRecord;
+
 QByteArray hex(const char *text) {
     return QByteArray::fromHex(text);
-}
-
-WaybillRec boltRecord() {
-    WaybillRec rec;
-    rec.post = QStringLiteral("Завод");
-    rec.dest = QStringLiteral("Москва");
-    rec.name = QStringLiteral("Болт М6");
-    rec.quant = 100;
-    rec.price = 12.5f;
-    return rec;
 }
 
 TEST(WaybillRecord, StoresTheBoltExampleByteForByte) {
