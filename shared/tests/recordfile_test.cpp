@@ -268,6 +268,7 @@ TEST_P(Writing, TakesTheWayTheTargetNeeds) {
     if (QByteArray(t.id) == "user_attribute" &&
         ::getxattr(QFile::encodeName(path).constData(), "user.note", nullptr, 0) < 0)
         GTEST_SKIP() << "this file system keeps no user attributes";
+    if (t.refusal == IsDevice && !S_ISCHR(node(path).mode)) GTEST_SKIP() << "no device node can be made here";
     const QString file = t.file.isEmpty() ? path : d + "/" + t.file;
     const Node before = node(file);
 
