@@ -2,6 +2,7 @@
 
 #include "Program.h"
 #include "conv.h"
+#include "core/AddPlan.h"
 #include "dialogs.h"
 #include "frame.h"
 #include "pictures.h"
@@ -11,10 +12,9 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 
 #include <algorithm>
-#include <limits>
+#include <variant>
 
 namespace gdp {
 
@@ -34,10 +34,6 @@ QString noteText() {
 
 int32_t number(const QString &text) {
     return core::toInt32(core::leadingNumber(text)).value_or(0);
-}
-
-QString lastItem(QListWidget *list) {
-    return list->count() > 0 ? list->item(list->count() - 1)->text() : QString();
 }
 
 // The frame's colour is for its ground: a text field inside keeps the
@@ -244,16 +240,13 @@ void Inp::txt_nas_Change() {
     component_Change(c_->txt_nas, ipopul, QStringLiteral("1"));
 }
 
-std::optional<int32_t> Inp::gdp() const {
-    const int64_t sum = int64_t(ipr) + iinvest + igos + ipe;
-    if (sum < std::numeric_limits<int32_t>::min() || sum > std::numeric_limits<int32_t>::max())
-        return std::nullopt;
-    return int32_t(sum);
+Figures Inp::figures() const {
+    return {ipr, iinvest, igos, ipe, ipopul};
 }
 
 // A GDP beyond 32 bits (pasted exponents) or a population of 0 has no value to show.
 void Inp::showVvp() {
-    const auto vvp = gdp();
+    const auto vvp = gdpOf(figures());
     c_->lb_vvp->setCaption(vvp ? VvpCaption + core::numText(*vvp) : VvpCaption);
     if (!vvp || ipopul == 0)
         c_->lb_nvvp->setCaption(NvvpCaption);
@@ -265,67 +258,27 @@ void Inp::btn_add_Click() {
     const int index = c_->combo_year->listIndex();
     if (index < 0) return;
     MW &mw = program_.mw();
-    QListWidget *years = mw.list_m(0);
+    MM &mm = program_.mm();
     iyear = core::toInt16(core::leadingNumber(c_->combo_year->itemText(index))).value_or(0);
-    prevYear = core::toInt16(core::leadingNumber(lastItem(years))).value_or(0);
-    // An empty table starts at the chosen year; a table with rows goes on from its last row.
-    const bool empty = mw.ic <= 1;
-    if (empty) prevYear = int16_t(iyear - 1);
+    const auto planned = planAdd(mw.base, mw.ic, mm.yfirst, mm.ylast, iyear, figures());
 
     // A refused Add leaves everything as it was, the year range included.
-    if (const auto refusal = refusalOf(empty)) {
-        program_.dialogs().messageBox(refusal->first, refusal->second,
-                                      refusal->second == ui::Critical ? QStringLiteral("Ошибка")
-                                                                      : QStringLiteral("Добавление"));
+    if (const auto *refusal = std::get_if<AddRefusal>(&planned)) {
+        const bool error = refusal->kind == AddRefusal::Kind::Error;
+        program_.dialogs().messageBox(refusal->text, error ? ui::Critical : ui::Exclamation,
+                                      error ? QStringLiteral("Ошибка") : QStringLiteral("Добавление"));
         return;
     }
-    if (empty) program_.mm().yfirst = iyear;
+    const AddPlan &plan = std::get<AddPlan>(planned);
+    prevYear = int16_t(plan.rows.front().year - 1);
     firstAdd = false;
-
-    for (int y = prevYear + 1; y < iyear; ++y)
-        mw.Massign(number(lastItem(mw.list_m(5))), number(lastItem(mw.list_m(3))),
-                   number(lastItem(mw.list_m(2))), number(lastItem(mw.list_m(1))),
-                   number(lastItem(mw.list_m(4))), int16_t(y));
-    mw.Massign(ipopul, igos, iinvest, ipr, ipe, iyear);
-    if (iyear > program_.mm().ylast) program_.mm().ylast = iyear;
+    mm.yfirst = plan.yfirst;
+    for (const PlannedRow &row : plan.rows) {
+        const Figures &f = row.figures;
+        mw.Massign(f.popul, f.gos, f.invest, f.pr, f.pe, row.year);
+    }
+    mm.ylast = plan.ylast;
     shrinkYearList(index);
-}
-
-std::optional<std::pair<QString, int>> Inp::refusalOf(bool empty) {
-    MW &mw = program_.mw();
-    QListWidget *years = mw.list_m(0);
-    for (int i = 2; i < years->count(); ++i)
-        if (core::leadingNumber(years->item(i)->text()) == iyear)
-            return std::pair{QStringLiteral("У вас уже есть сведения по этому году."), int(ui::Critical)};
-    if (!empty && iyear < prevYear)
-        return std::pair{QStringLiteral("Год %1 раньше последнего года таблицы (%2): годы идут подряд, новый "
-                                        "год добавляется только после последнего.")
-                             .arg(iyear)
-                             .arg(prevYear),
-                         int(ui::Exclamation)};
-    if (!gdp())
-        return std::pair{
-            QStringLiteral("Сумма ПР, ВИР, Г и ЧЭ слишком велика: ВВП не помещается в таблицу.\r\n"
-                           "Проверьте введённые показатели."),
-            int(ui::Exclamation)};
-    if (ipopul == 0)
-        return std::pair{QStringLiteral("Население равно 0: ВВП на душу населения не вычисляется.\r\n"
-                                        "Введите численность населения."),
-                         int(ui::Exclamation)};
-    const int gap = std::max(0, iyear - prevYear - 1);
-    if (gap > 0 && number(lastItem(mw.list_m(5))) == 0)
-        return std::pair{QStringLiteral("В последней строке таблицы население равно 0: пропущенные годы "
-                                        "нельзя заполнить её копией."),
-                         int(ui::Exclamation)};
-    const int free = MaxRows + 1 - mw.ic;
-    if (gap + 1 > free)
-        return std::pair{QStringLiteral("В таблице нет места: в ней помещается не более %1 лет, свободно "
-                                        "строк: %2, а нужно: %3.")
-                             .arg(MaxRows)
-                             .arg(free)
-                             .arg(gap + 1),
-                         int(ui::Exclamation)};
-    return std::nullopt;
 }
 
 void Inp::shrinkYearList(int index) {

@@ -8,8 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
-#include <utility>
 
 class QLineEdit;
 class QPushButton;
@@ -22,6 +20,7 @@ class Label;
 namespace gdp {
 
 class Program;
+struct Figures;
 
 class Inp : public ui::Form {
 public:
@@ -56,15 +55,13 @@ private:
     struct Controls;
     Controls &controls(); // loads the window when needed
     void buildFrame(QWidget &client);
-    // Why an Add of iyear cannot go ahead: the message and its icon.
-    std::optional<std::pair<QString, int>> refusalOf(bool emptyTable);
     void shrinkYearList(int index);
     // A box's change: a text that does not end in a digit, or whose number
     // does not fit 32 bits, gives way to `reset`; the variable takes the number.
     void component_Change(QLineEdit *box, int32_t &variable, const QString &reset);
     void txt_nas_Change();
-    // The sum of the four components, when it fits the table's 32 bits.
-    std::optional<int32_t> gdp() const;
+    // The figures as the boxes' last changes left them.
+    Figures figures() const;
     void showVvp();
     void btn_add_Click();
     void btn_clr_Click();

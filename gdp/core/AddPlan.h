@@ -1,0 +1,53 @@
+#pragma once
+// What adding one year to the table means: the rules of the input window's Add,
+// decided from the table alone, so that the window only reads its boxes,
+// shows a refusal and hands the rows on.
+
+#include "YearTable.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <variant>
+#include <vector>
+
+namespace gdp {
+
+// The figures of one year as typed: the four components and the population.
+struct Figures {
+    int32_t pr = 0, invest = 0, gos = 0, pe = 0, popul = 1;
+    bool operator==(const Figures &) const = default;
+};
+
+// GDP, the sum of the four components, when it fits the table's 32 bits.
+std::optional<int32_t> gdpOf(const Figures &figures);
+
+struct PlannedRow {
+    int16_t year = 0;
+    Figures figures;
+    bool operator==(const PlannedRow &) const = default;
+};
+
+// An Add that goes ahead: the rows to append in order (a copy of the last row
+// for every skipped year, then the new year), and the year range afterwards.
+struct AddPlan {
+    std::vector<PlannedRow> rows;
+    int16_t yfirst = 0, ylast = 0;
+};
+
+// An Add that cannot go ahead, and why. An error (the year is already there)
+// or a warning (the figures or the table do not allow it).
+struct AddRefusal {
+    enum class Kind { Error, Warning };
+    Kind kind = Kind::Warning;
+    QString text;
+};
+
+// Plans adding `year` with `figures` to rows 1 to ic - 1 of `base`. An empty
+// table starts at the chosen year; a table with rows goes on from its last
+// row, whose year is the last year of the table. A refused Add changes nothing.
+std::variant<AddPlan, AddRefusal> planAdd(const Base &base, int16_t ic, int16_t yfirst, int16_t ylast,
+                                          int16_t year, const Figures &figures);
+
+} // namespace gdp
