@@ -316,9 +316,11 @@ bool MW::loadBase() {
         return false;
     }
     rememberFile(path);
-    for (int r = 1; r <= *loaded.value; ++r)
-        appendRow(base[size_t(r)]);
-    if (*loaded.value > 0) appended_ = false;
+    // The panel shows the table; an empty database leaves both as they were.
+    if (*loaded.value > 0) {
+        showTable();
+        appended_ = false;
+    }
     return true;
 }
 
@@ -416,9 +418,7 @@ void MW::open_Click() {
         Fname = atStart ? QString() : oldName;
         setCaption(atStart ? Caption : oldCaption);
         c_->save->setEnabled(oldSave);
-        return;
     }
-    showTable();
 }
 
 void MW::save_Click() {
