@@ -1,15 +1,15 @@
-#include "MW.h"
+#include "arraymax/MW.h"
 
-#include "Program.h"
-#include "WholePasteEdit.h"
-#include "WrapButton.h"
-#include "about_authors.h"
-#include "conv.h"
-#include "core/maximum.h"
-#include "dialogs.h"
-#include "frame.h"
-#include "pictures.h"
-#include "toolkit.h"
+#include "arraymax/Program.h"
+#include "arraymax/WholePasteEdit.h"
+#include "arraymax/WrapButton.h"
+#include "arraymax/core/maximum.h"
+#include "shared/core/conv.h"
+#include "shared/ui/about_authors.h"
+#include "shared/ui/dialogs.h"
+#include "shared/ui/frame.h"
+#include "shared/ui/pictures.h"
+#include "shared/ui/toolkit.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -3,8 +3,8 @@
 // at a time or as one list of values separated by blanks, shown when entry
 // ends, and searched for its maximum.
 
-#include "core/elems.h"
-#include "form.h"
+#include "arraymax/core/elems.h"
+#include "shared/ui/form.h"
 
 #include <QString>
 

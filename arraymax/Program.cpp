@@ -1,6 +1,6 @@
-#include "Program.h"
+#include "arraymax/Program.h"
 
-#include "MW.h"
+#include "arraymax/MW.h"
 
 // The pictures live in a static library, whose resource table the linker
 // would drop unless something refers to it.

@@ -2,7 +2,7 @@
 // The array-maximum program: its one window and what the window needs from
 // outside it.
 
-#include "form.h"
+#include "shared/ui/form.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "WholePasteEdit.h"
+#include "arraymax/WholePasteEdit.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "WrapButton.h"
+#include "arraymax/WrapButton.h"
 
 #include <QStyleOptionButton>
 #include <QStylePainter>

@@ -1,7 +1,7 @@
-#include "Program.h"
-#include "application.h"
-#include "conv.h"
-#include "dialogs.h"
+#include "arraymax/Program.h"
+#include "shared/core/conv.h"
+#include "shared/ui/application.h"
+#include "shared/ui/dialogs.h"
 
 #include <QApplication>
 

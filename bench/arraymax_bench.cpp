@@ -1,7 +1,7 @@
 // Pellix per event: the maximum search and its report over a full array of
 // 255 elements, and reading a list of 255 values when entry ends.
-#include "core/elems.h"
-#include "core/maximum.h"
+#include "arraymax/core/elems.h"
+#include "arraymax/core/maximum.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,9 +1,9 @@
 // Pellix: a keystroke in the element box, which recolours the input indicator.
-#include "MW.h"
-#include "Program.h"
-#include "keystrokes.h"
+#include "arraymax/MW.h"
+#include "arraymax/Program.h"
+#include "bench/keystrokes.h"
 
-#include "dialogs.h"
+#include "shared/ui/dialogs.h"
 
 #include <QTemporaryDir>
 

@@ -1,6 +1,6 @@
 // One QApplication on the offscreen platform, set up as the programs set
 // themselves up, so that painting and window cases see the programs' fonts.
-#include "application.h"
+#include "shared/ui/application.h"
 
 #include <QApplication>
 

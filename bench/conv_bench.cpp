@@ -1,5 +1,5 @@
 // The conversions that every keystroke, panel row and sum runs.
-#include "conv.h"
+#include "shared/core/conv.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,6 +1,6 @@
 // The least a window of the package can cost: the application set up as the
 // programs set it up (translations, fonts), one fixed-size window with a label.
-#include "application.h"
+#include "shared/ui/application.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,9 +1,9 @@
 // Dunvar per event: the database load and save of a full table, and one full
 // redraw of the graph at the size of its picture box, split into building the
 // display list and painting it.
-#include "core/plot.h"
-#include "gdp_years.h"
-#include "toolkit.h"
+#include "bench/gdp_years.h"
+#include "gdp/core/plot.h"
+#include "shared/ui/toolkit.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,11 +1,11 @@
 // Dunvar: a keystroke in the input window, through the change handler and the
 // GDP preview; and one in the graph window's x scale, which redraws the graph.
-#include "Program.h"
-#include "gdp_years.h"
-#include "keystrokes.h"
+#include "bench/gdp_years.h"
+#include "bench/keystrokes.h"
+#include "gdp/Program.h"
 
-#include "dialogs.h"
-#include "toolkit.h"
+#include "shared/ui/dialogs.h"
+#include "shared/ui/toolkit.h"
 
 #include <QAction>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #pragma once
 // A full GDP table for the benchmarks.
 
-#include "core/YearTable.h"
+#include "gdp/core/YearTable.h"
 
 namespace bench {
 

@@ -1,5 +1,5 @@
 // Vorbel per event: reading and writing a waybill of 20 records.
-#include "core/waybill_file.h"
+#include "waybill/core/waybill_file.h"
 
 #include <QTemporaryDir>
 

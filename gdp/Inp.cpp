@@ -1,13 +1,13 @@
-#include "Inp.h"
+#include "gdp/Inp.h"
 
-#include "Program.h"
-#include "conv.h"
-#include "core/AddPlan.h"
-#include "dialogs.h"
-#include "frame.h"
-#include "pictures.h"
-#include "toolkit.h"
-#include "widgets.h"
+#include "gdp/Program.h"
+#include "gdp/core/AddPlan.h"
+#include "gdp/widgets.h"
+#include "shared/core/conv.h"
+#include "shared/ui/dialogs.h"
+#include "shared/ui/frame.h"
+#include "shared/ui/pictures.h"
+#include "shared/ui/toolkit.h"
 
 #include <QApplication>
 #include <QGroupBox>

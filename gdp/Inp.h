@@ -2,7 +2,7 @@
 // The input window: five boxes for one year's figures, a live preview of GDP
 // and GDP per head, the list of years to add, and the Add, Clear and OK buttons.
 
-#include "form.h"
+#include "shared/ui/form.h"
 
 #include <QString>
 

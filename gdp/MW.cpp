@@ -1,14 +1,14 @@
-#include "MW.h"
+#include "gdp/MW.h"
 
-#include "Program.h"
-#include "about_authors.h"
-#include "conv.h"
-#include "dialogs.h"
-#include "frame.h"
-#include "listbox.h"
-#include "pictures.h"
-#include "toolkit.h"
-#include "widgets.h"
+#include "gdp/Program.h"
+#include "gdp/widgets.h"
+#include "shared/core/conv.h"
+#include "shared/ui/about_authors.h"
+#include "shared/ui/dialogs.h"
+#include "shared/ui/frame.h"
+#include "shared/ui/listbox.h"
+#include "shared/ui/pictures.h"
+#include "shared/ui/toolkit.h"
 
 #include <QAction>
 #include <QFileInfo>

@@ -2,8 +2,8 @@
 // The main window of the GDP program: the table of years in eight list boxes,
 // the File and About menus, the legend panel and the 60-second save timer.
 
-#include "core/YearTable.h"
-#include "form.h"
+#include "gdp/core/YearTable.h"
+#include "shared/ui/form.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "Program.h"
+#include "gdp/Program.h"
 
 #include <QtGlobal>
 

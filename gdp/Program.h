@@ -2,13 +2,13 @@
 // The GDP program: its windows, the module they share and the program folder
 // where its databases live.
 
-#include "Inp.h"
-#include "MW.h"
-#include "Wdiag.h"
-#include "core/MM.h"
-#include "dialogs.h"
-#include "form.h"
-#include "graf.h"
+#include "gdp/Inp.h"
+#include "gdp/MW.h"
+#include "gdp/Wdiag.h"
+#include "gdp/core/MM.h"
+#include "gdp/graf.h"
+#include "shared/ui/dialogs.h"
+#include "shared/ui/form.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "Wdiag.h"
+#include "gdp/Wdiag.h"
 
-#include "Program.h"
-#include "core/YearTable.h"
-#include "dialogs.h"
-#include "frame.h"
-#include "toolkit.h"
-#include "widgets.h"
+#include "gdp/Program.h"
+#include "gdp/core/YearTable.h"
+#include "gdp/widgets.h"
+#include "shared/ui/dialogs.h"
+#include "shared/ui/frame.h"
+#include "shared/ui/toolkit.h"
 
 #include <QGroupBox>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 // The dialog that names a new database and creates it, empty, in the program folder.
 
-#include "form.h"
+#include "shared/ui/form.h"
 
 #include <memory>
 

@@ -1,12 +1,12 @@
-#include "graf.h"
+#include "gdp/graf.h"
 
-#include "Program.h"
-#include "conv.h"
-#include "core/plot.h"
-#include "frame.h"
-#include "pictures.h"
-#include "toolkit.h"
-#include "widgets.h"
+#include "gdp/Program.h"
+#include "gdp/core/plot.h"
+#include "gdp/widgets.h"
+#include "shared/core/conv.h"
+#include "shared/ui/frame.h"
+#include "shared/ui/pictures.h"
+#include "shared/ui/toolkit.h"
 
 #include <QApplication>
 #include <QCheckBox>

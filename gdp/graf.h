@@ -2,7 +2,7 @@
 // The graph window: the five money series drawn over the years on img_main,
 // with the canvas settings below it. Every change of a setting redraws at once.
 
-#include "form.h"
+#include "shared/ui/form.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "widgets.h"
+#include "gdp/widgets.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #pragma once
 // Small controls the GDP windows need beyond the shared toolkit.
 
-#include "toolkit.h"
+#include "shared/ui/toolkit.h"
 
 #include <QLineEdit>
 #include <QPixmap>

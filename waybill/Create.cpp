@@ -1,14 +1,14 @@
-#include "Create.h"
+#include "waybill/Create.h"
 
-#include "Program.h"
-#include "box_filter.h"
-#include "core/totals.h"
-#include "core/waybill_file.h"
+#include "waybill/Program.h"
+#include "waybill/box_filter.h"
+#include "waybill/core/totals.h"
+#include "waybill/core/waybill_file.h"
 
-#include "conv.h"
-#include "frame.h"
-#include "pictures.h"
-#include "toolkit.h"
+#include "shared/core/conv.h"
+#include "shared/ui/frame.h"
+#include "shared/ui/pictures.h"
+#include "shared/ui/toolkit.h"
 
 #include <QLineEdit>
 #include <QPushButton>

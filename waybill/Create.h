@@ -1,10 +1,10 @@
 #pragma once
 // The editor: composes a waybill record by record and saves it to a file.
 
-#include "core/WaybillRec.h"
+#include "waybill/core/WaybillRec.h"
 
-#include "dialogs.h"
-#include "form.h"
+#include "shared/ui/dialogs.h"
+#include "shared/ui/form.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,17 +1,17 @@
-#include "MW.h"
+#include "waybill/MW.h"
 
-#include "Create.h"
-#include "Program.h"
-#include "about.h"
-#include "core/totals.h"
-#include "core/waybill_file.h"
-#include "pictures.h"
+#include "shared/ui/pictures.h"
+#include "waybill/Create.h"
+#include "waybill/Program.h"
+#include "waybill/about.h"
+#include "waybill/core/totals.h"
+#include "waybill/core/waybill_file.h"
 
-#include "about_authors.h"
-#include "conv.h"
-#include "frame.h"
-#include "listbox.h"
-#include "toolkit.h"
+#include "shared/core/conv.h"
+#include "shared/ui/about_authors.h"
+#include "shared/ui/frame.h"
+#include "shared/ui/listbox.h"
+#include "shared/ui/toolkit.h"
 
 #include <QAction>
 #include <QListWidget>

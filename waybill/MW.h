@@ -2,10 +2,10 @@
 // The main window: opens a waybill into five columns, totals it, and leads to
 // the editor and the about window.
 
-#include "core/WaybillRec.h"
+#include "waybill/core/WaybillRec.h"
 
-#include "dialogs.h"
-#include "form.h"
+#include "shared/ui/dialogs.h"
+#include "shared/ui/form.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
-#include "Program.h"
+#include "waybill/Program.h"
 
-#include "Create.h"
-#include "MW.h"
-#include "about.h"
+#include "waybill/Create.h"
+#include "waybill/MW.h"
+#include "waybill/about.h"
 
 // The pictures live in a static library, whose resource table the linker
 // would drop unless something refers to it.

@@ -1,7 +1,7 @@
 #pragma once
 // The waybill program: its three windows, its folder and its dialogs.
 
-#include "form.h"
+#include "shared/ui/form.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "about.h"
+#include "waybill/about.h"
 
-#include "Program.h"
-#include "pictures.h"
+#include "shared/ui/pictures.h"
+#include "waybill/Program.h"
 
-#include "toolkit.h"
+#include "shared/ui/toolkit.h"
 
 #include <QPushButton>
 #include <QShortcut>

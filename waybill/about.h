@@ -1,7 +1,7 @@
 #pragma once
 // The about window: what the program is, its version and who made it.
 
-#include "form.h"
+#include "shared/ui/form.h"
 
 #include <memory>
 

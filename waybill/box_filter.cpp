@@ -1,6 +1,6 @@
-#include "box_filter.h"
+#include "waybill/box_filter.h"
 
-#include "core/codepage.h"
+#include "waybill/core/codepage.h"
 
 #include <QLineEdit>
 #include <QToolTip>

@@ -1,8 +1,8 @@
-#include "Program.h"
+#include "waybill/Program.h"
 
-#include "application.h"
-#include "conv.h"
-#include "dialogs.h"
+#include "shared/core/conv.h"
+#include "shared/ui/application.h"
+#include "shared/ui/dialogs.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
-#include "elems.h"
+#include "arraymax/core/elems.h"
 
-#include "conv.h"
+#include "shared/core/conv.h"
 
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "maximum.h"
+#include "arraymax/core/maximum.h"
 
-#include "conv.h"
+#include "shared/core/conv.h"
 
 namespace arraymax {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The largest element of the array and every position where it stands.
 
-#include "elems.h"
+#include "arraymax/core/elems.h"
 
 #include <QString>
 

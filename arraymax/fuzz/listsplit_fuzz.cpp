@@ -5,9 +5,9 @@
 // with a warning and nothing taken, the blank that End appends changes nothing,
 // and the values written out as a list read back to the same values and the
 // same text.
-#include "conv.h"
-#include "core/elems.h"
-#include "fuzzkit.h"
+#include "arraymax/core/elems.h"
+#include "shared/core/conv.h"
+#include "shared/fuzz/fuzzkit.h"
 
 #include <QStringList>
 

@@ -1,11 +1,11 @@
 // Pictures of the window for the documentation: arraymax_screens <outdir>
 // saves the window as it opens and after a short list has been taken.
-#include "MW.h"
-#include "Program.h"
-#include "application.h"
-#include "dialogs.h"
+#include "arraymax/MW.h"
+#include "arraymax/Program.h"
+#include "shared/ui/application.h"
+#include "shared/ui/dialogs.h"
 
-#include "screens.h"
+#include "shared/tests/screens.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,7 +1,7 @@
 // What a screen reader and a keyboard user meet on the window: a name for
 // every control that takes input or acts, and the tab order of the window.
-#include "fixture.h"
-#include "toolkit.h"
+#include "arraymax/tests/fixture.h"
+#include "shared/ui/toolkit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,4 +1,4 @@
-#include "core/elems.h"
+#include "arraymax/core/elems.h"
 
 #include <gtest/gtest.h>
 

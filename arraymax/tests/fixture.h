@@ -2,10 +2,10 @@
 // The array-maximum program on a temporary folder with scripted dialogs, its
 // window shown and active, and what the tests read off the window.
 
-#include "MW.h"
-#include "Program.h"
-#include "dialogs.h"
-#include "testkit.h"
+#include "arraymax/MW.h"
+#include "arraymax/Program.h"
+#include "shared/tests/testkit.h"
+#include "shared/ui/dialogs.h"
 
 #include <QTemporaryDir>
 

@@ -1,5 +1,5 @@
-#include "fixture.h"
-#include "toolkit.h"
+#include "arraymax/tests/fixture.h"
+#include "shared/ui/toolkit.h"
 
 #include <QAbstractButton>
 #include <QApplication>

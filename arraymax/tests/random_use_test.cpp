@@ -2,9 +2,9 @@
 // closing the window, with message boxes answered at random. After every step
 // the window must hold its invariants; a failure names the seed and the step,
 // so that the run can be replayed.
-#include "conv.h"
-#include "fixture.h"
-#include "toolkit.h"
+#include "arraymax/tests/fixture.h"
+#include "shared/core/conv.h"
+#include "shared/ui/toolkit.h"
 
 #include <QAbstractButton>
 #include <QAction>

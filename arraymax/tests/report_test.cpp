@@ -1,9 +1,9 @@
 // The maximum report as the user meets it: in the program's real message box,
 // which must fit the screen however many positions it lists.
-#include "MW.h"
-#include "Program.h"
-#include "dialogs.h"
-#include "testkit.h"
+#include "arraymax/MW.h"
+#include "arraymax/Program.h"
+#include "shared/tests/testkit.h"
+#include "shared/ui/dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "AddPlan.h"
+#include "gdp/core/AddPlan.h"
 
 #include <algorithm>
 #include <limits>

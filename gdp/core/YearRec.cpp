@@ -1,4 +1,4 @@
-#include "YearRec.h"
+#include "gdp/core/YearRec.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
-#include "YearTable.h"
+#include "gdp/core/YearTable.h"
 
-#include "conv.h"
+#include "shared/core/conv.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,9 +2,9 @@
 // The table of up to 20 consecutive years that the main window keeps, and the
 // database file it is loaded from and saved to.
 
-#include "MM.h"
-#include "YearRec.h"
-#include "recordfile.h"
+#include "gdp/core/MM.h"
+#include "gdp/core/YearRec.h"
+#include "shared/core/recordfile.h"
 
 #include <QString>
 #include <QStringList>

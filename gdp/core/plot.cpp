@@ -1,4 +1,4 @@
-#include "plot.h"
+#include "gdp/core/plot.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,9 +4,9 @@
 // and a drop line to the base line, and an optional legend box. The picture
 // is a function of the canvas settings and the module's series alone.
 
-#include "MM.h"
-#include "conv.h"
-#include "display_list.h"
+#include "gdp/core/MM.h"
+#include "shared/core/conv.h"
+#include "shared/core/display_list.h"
 
 #include <QString>
 

@@ -12,9 +12,9 @@
 //   for byte, and a load of those gives the same rows;
 // How the records reach the file is the record writer's target, and the
 // graph of what was loaded the plot target's.
-#include "conv.h"
-#include "core/YearTable.h"
-#include "fuzzkit.h"
+#include "gdp/core/YearTable.h"
+#include "shared/core/conv.h"
+#include "shared/fuzz/fuzzkit.h"
 
 #include <QByteArray>
 

@@ -4,11 +4,11 @@
 // input window with a row typed, and the graph with its legend on. Exits 1
 // when a picture could not be made or a message box came up on the way.
 
-#include "Program.h"
-#include "application.h"
-#include "dialogs.h"
+#include "gdp/Program.h"
+#include "shared/ui/application.h"
+#include "shared/ui/dialogs.h"
 
-#include "screens.h"
+#include "shared/tests/screens.h"
 
 #include <QAction>
 #include <QApplication>

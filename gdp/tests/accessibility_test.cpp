@@ -1,7 +1,7 @@
 // What a screen reader and a keyboard user meet in the four windows: a name
 // for every control that takes input, lists or acts, a tip on every button
 // that shows a picture only, and the order in which Tab walks the controls.
-#include "gdp_fixture.h"
+#include "gdp/tests/gdp_fixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -1,8 +1,8 @@
 // Every label of every window shows its whole caption in its designed box:
 // a caption that wraps onto a line below the box, or runs past its side, is
 // cut. CTest runs these at the scales 1 and 2.
-#include "gdp_fixture.h"
-#include "toolkit.h"
+#include "gdp/tests/gdp_fixture.h"
+#include "shared/ui/toolkit.h"
 
 #include <QAction>
 #include <QFontMetrics>

@@ -2,8 +2,8 @@
 // dialog and the new-database dialog, through the windows. A refusal shows
 // one error message naming the file, leaves every file and folder as it was
 // and the windows' memory as it was, and reports no success.
-#include "gdp_fixture.h"
-#include "toolkit.h"
+#include "gdp/tests/gdp_fixture.h"
+#include "shared/ui/toolkit.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,7 +1,7 @@
 // Saves through the main window over databases that are more than a plain
 // file: a second name, a folder that takes no new files, another owner, a
 // file-size limit, a second copy of the program on the same file.
-#include "gdp_fixture.h"
+#include "gdp/tests/gdp_fixture.h"
 
 #include <QAction>
 #include <QDir>

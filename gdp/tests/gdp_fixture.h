@@ -2,10 +2,10 @@
 // A GDP program on a temporary folder with scripted dialogs, driven through
 // its real windows.
 
-#include "Program.h"
-#include "core/YearTable.h"
-#include "dialogs.h"
-#include "testkit.h"
+#include "gdp/Program.h"
+#include "gdp/core/YearTable.h"
+#include "shared/tests/testkit.h"
+#include "shared/ui/dialogs.h"
 
 #include <QApplication>
 #include <QListWidget>

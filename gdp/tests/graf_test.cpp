@@ -1,6 +1,6 @@
-#include "core/plot.h"
-#include "gdp_fixture.h"
-#include "toolkit.h"
+#include "gdp/core/plot.h"
+#include "gdp/tests/gdp_fixture.h"
+#include "shared/ui/toolkit.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,6 +1,6 @@
 // The input window, typed into with real keystrokes.
-#include "gdp_fixture.h"
-#include "toolkit.h"
+#include "gdp/tests/gdp_fixture.h"
+#include "shared/ui/toolkit.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,6 +1,6 @@
 // The main window and the new-database dialog, through their windows.
-#include "gdp_fixture.h"
-#include "toolkit.h"
+#include "gdp/tests/gdp_fixture.h"
+#include "shared/ui/toolkit.h"
 
 #include <QAction>
 #include <QDir>

@@ -1,5 +1,5 @@
-#include "core/plot.h"
-#include "toolkit.h"
+#include "gdp/core/plot.h"
+#include "shared/ui/toolkit.h"
 
 #include <QFont>
 #include <QImage>

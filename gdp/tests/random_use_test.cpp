@@ -4,10 +4,10 @@
 // invariants and the graph must draw whatever the table holds; a failure
 // names the seed, the step and the last actions, so that the run can be
 // replayed.
-#include "gdp_fixture.h"
+#include "gdp/tests/gdp_fixture.h"
 
-#include "conv.h"
-#include "toolkit.h"
+#include "shared/core/conv.h"
+#include "shared/ui/toolkit.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // The year record, the table arithmetic and the database file, byte by byte.
-#include "core/YearTable.h"
-#include "testkit.h"
+#include "gdp/core/YearTable.h"
+#include "shared/tests/testkit.h"
 
 #include <QDir>
 #include <QFile>

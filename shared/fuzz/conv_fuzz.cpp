@@ -1,6 +1,6 @@
 // Any text through leadingNumber, and the number back through numText: no
 // crash, no undefined behaviour, and the text read back gives the number again.
-#include "conv.h"
+#include "shared/core/conv.h"
 
 #include <algorithm>
 #include <cmath>

@@ -10,8 +10,8 @@
 //   and a staged copy only where the failure came before the writer reached
 //   its own;
 // - a link stays a link, a pipe stays a pipe.
-#include "fuzzkit.h"
-#include "recordfile.h"
+#include "shared/core/recordfile.h"
+#include "shared/fuzz/fuzzkit.h"
 
 #include <QByteArray>
 #include <QDir>

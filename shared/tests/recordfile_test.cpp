@@ -1,5 +1,5 @@
-#include "recordfile.h"
-#include "testkit.h"
+#include "shared/core/recordfile.h"
+#include "shared/tests/testkit.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Runs every test with one QApplication on the offscreen platform, set up as
 // the programs set themselves up.
-#include "application.h"
+#include "shared/ui/application.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
-#include "testkit.h"
+#include "shared/tests/testkit.h"
 
-#include "application.h"
-#include "recordfile.h"
+#include "shared/core/recordfile.h"
+#include "shared/ui/application.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,10 +1,10 @@
-#include "about_authors.h"
-#include "conv.h"
-#include "dialogs.h"
-#include "form.h"
-#include "listbox.h"
-#include "testkit.h"
-#include "toolkit.h"
+#include "shared/core/conv.h"
+#include "shared/tests/testkit.h"
+#include "shared/ui/about_authors.h"
+#include "shared/ui/dialogs.h"
+#include "shared/ui/form.h"
+#include "shared/ui/listbox.h"
+#include "shared/ui/toolkit.h"
 
 #include <QAction>
 #include <QApplication>

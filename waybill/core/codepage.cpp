@@ -1,4 +1,4 @@
-#include "codepage.h"
+#include "waybill/core/codepage.h"
 
 #include <unicode/ucnv.h>
 

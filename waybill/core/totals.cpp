@@ -1,6 +1,6 @@
-#include "totals.h"
+#include "waybill/core/totals.h"
 
-#include "conv.h"
+#include "shared/core/conv.h"
 
 #include <cfloat>
 #include <cmath>

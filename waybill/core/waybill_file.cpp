@@ -1,6 +1,6 @@
-#include "waybill_file.h"
+#include "waybill/core/waybill_file.h"
 
-#include "codepage.h"
+#include "waybill/core/codepage.h"
 
 #include <QList>
 #include <QtEndian>

@@ -5,9 +5,9 @@
 // The data ends at the first record whose price and quantity are both 0, or
 // after record 20.
 
-#include "WaybillRec.h"
+#include "waybill/core/WaybillRec.h"
 
-#include "recordfile.h"
+#include "shared/core/recordfile.h"
 
 #include <QByteArray>
 

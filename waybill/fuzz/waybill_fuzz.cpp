@@ -10,10 +10,10 @@
 // - the data as a save encodes it is the input's first records byte for
 //   byte, and reading it again gives the same records.
 // How the records reach the file is the record writer's target.
-#include "conv.h"
-#include "core/totals.h"
-#include "core/waybill_file.h"
-#include "fuzzkit.h"
+#include "shared/core/conv.h"
+#include "shared/fuzz/fuzzkit.h"
+#include "waybill/core/totals.h"
+#include "waybill/core/waybill_file.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -1,16 +1,16 @@
 // Pictures of the windows for the documentation: waybill_screens <outdir>
 // saves the main window with a small waybill opened and summed, the editor
 // with a record typed, and the about window.
-#include "Create.h"
-#include "MW.h"
-#include "Program.h"
-#include "about.h"
-#include "core/waybill_file.h"
+#include "waybill/Create.h"
+#include "waybill/MW.h"
+#include "waybill/Program.h"
+#include "waybill/about.h"
+#include "waybill/core/waybill_file.h"
 
-#include "application.h"
-#include "dialogs.h"
+#include "shared/ui/application.h"
+#include "shared/ui/dialogs.h"
 
-#include "screens.h"
+#include "shared/tests/screens.h"
 
 #include <QAbstractButton>
 #include <QAction>

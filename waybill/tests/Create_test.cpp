@@ -1,10 +1,10 @@
-#include "Create.h"
-#include "MW.h"
+#include "waybill/Create.h"
+#include "waybill/MW.h"
 
-#include "core/waybill_file.h"
+#include "waybill/core/waybill_file.h"
 
-#include "fixture.h"
-#include "toolkit.h"
+#include "shared/ui/toolkit.h"
+#include "waybill/tests/fixture.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,10 +1,10 @@
-#include "Create.h"
-#include "MW.h"
-#include "about.h"
+#include "waybill/Create.h"
+#include "waybill/MW.h"
+#include "waybill/about.h"
 
-#include "about_authors.h"
-#include "fixture.h"
-#include "toolkit.h"
+#include "shared/ui/about_authors.h"
+#include "shared/ui/toolkit.h"
+#include "waybill/tests/fixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
-#include "Create.h"
-#include "MW.h"
-#include "about.h"
+#include "waybill/Create.h"
+#include "waybill/MW.h"
+#include "waybill/about.h"
 
-#include "fixture.h"
-#include "toolkit.h"
+#include "shared/ui/toolkit.h"
+#include "waybill/tests/fixture.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
 // What a screen reader finds in the windows: a name for every box, list and
 // button, a tooltip for the arrow buttons, and the tab order of the controls.
-#include "Create.h"
-#include "MW.h"
-#include "about.h"
+#include "waybill/Create.h"
+#include "waybill/MW.h"
+#include "waybill/about.h"
 
-#include "fixture.h"
+#include "waybill/tests/fixture.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -2,14 +2,14 @@
 // through the main window's Open and the editor's Save. A refusal shows one
 // error message naming the file, leaves every file as it was and the window's
 // memory as it was; a name that can be used touches that file alone.
-#include "Create.h"
-#include "MW.h"
+#include "waybill/Create.h"
+#include "waybill/MW.h"
 
-#include "core/waybill_file.h"
+#include "waybill/core/waybill_file.h"
 
-#include "fixture.h"
-#include "recordfile.h"
-#include "toolkit.h"
+#include "shared/core/recordfile.h"
+#include "shared/ui/toolkit.h"
+#include "waybill/tests/fixture.h"
 
 #include <QAction>
 #include <QDir>

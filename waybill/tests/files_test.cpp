@@ -1,8 +1,8 @@
 // The editor's Save over waybills that are more than a plain file: a second
 // name, another user's file saved by root, a folder that takes no new files.
-#include "fixture.h"
+#include "waybill/tests/fixture.h"
 
-#include "core/waybill_file.h"
+#include "waybill/core/waybill_file.h"
 
 #include <QDir>
 

@@ -2,12 +2,12 @@
 // A Vorbel program on a temporary folder with scripted dialogs, and helpers to
 // reach its windows' controls and to make waybill files byte by byte.
 
-#include "Create.h"
-#include "Program.h"
+#include "waybill/Create.h"
+#include "waybill/Program.h"
 
-#include "dialogs.h"
-#include "form.h"
-#include "testkit.h"
+#include "shared/tests/testkit.h"
+#include "shared/ui/dialogs.h"
+#include "shared/ui/form.h"
 
 #include <QApplication>
 #include <QDialog>

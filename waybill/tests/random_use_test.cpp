@@ -3,16 +3,16 @@
 // random. After every step the windows must hold their invariants; a failure
 // names the seed, the step and the last actions, so that the run can be
 // replayed.
-#include "Create.h"
-#include "MW.h"
-#include "Program.h"
-#include "about.h"
-#include "core/codepage.h"
+#include "waybill/Create.h"
+#include "waybill/MW.h"
+#include "waybill/Program.h"
+#include "waybill/about.h"
+#include "waybill/core/codepage.h"
 
-#include "fixture.h"
+#include "waybill/tests/fixture.h"
 
-#include "conv.h"
-#include "toolkit.h"
+#include "shared/core/conv.h"
+#include "shared/ui/toolkit.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,8 +1,8 @@
-#include "core/codepage.h"
-#include "core/totals.h"
-#include "core/waybill_file.h"
+#include "waybill/core/codepage.h"
+#include "waybill/core/totals.h"
+#include "waybill/core/waybill_file.h"
 
-#include "fixture.h"
+#include "waybill/tests/fixture.h"
 
 #include <cerrno>
 #include <cfloat>

@@ -1,4 +1,4 @@
-#include "pictures.h"
+#include "shared/ui/pictures.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "about_authors.h"
+#include "shared/ui/about_authors.h"
 
-#include "dialogs.h"
+#include "shared/ui/dialogs.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,6 +1,6 @@
-#include "application.h"
+#include "shared/ui/application.h"
 
-#include "toolkit.h"
+#include "shared/ui/toolkit.h"
 
 #include <QApplication>
 #include <QFont>

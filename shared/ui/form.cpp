@@ -1,6 +1,6 @@
-#include "form.h"
+#include "shared/ui/form.h"
 
-#include "toolkit.h"
+#include "shared/ui/toolkit.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "frame.h"
+#include "shared/ui/frame.h"
 
 #include <QStylePainter>
 #include <qdrawutil.h>

@@ -1,6 +1,6 @@
-#include "dialogs.h"
+#include "shared/ui/dialogs.h"
 
-#include "conv.h"
+#include "shared/core/conv.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -1,4 +1,4 @@
-#include "listbox.h"
+#include "shared/ui/listbox.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>

@@ -1,4 +1,4 @@
-#include "recordfile.h"
+#include "shared/core/recordfile.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -3,7 +3,7 @@
 // windows are designed in: twips (1440 to the inch, 15 to a pixel at 96 dpi)
 // and &H00BBGGRR colours or system colours &H80000000 + index.
 
-#include "display_list.h"
+#include "shared/core/display_list.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "toolkit.h"
+#include "shared/ui/toolkit.h"
 
-#include "conv.h"
+#include "shared/core/conv.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "conv.h"
+#include "shared/core/conv.h"
 
 #include <QCoreApplication>
 #include <QDir>
