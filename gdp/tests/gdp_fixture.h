@@ -18,6 +18,9 @@
 
 namespace gdp::testing {
 
+// Byte mismatches print one database record per line.
+inline const bool printsRecords = (testkit::setPrintedRecordLength(RecordLength), true);
+
 inline QByteArray record(int16_t year, int32_t pr, int32_t invest, int32_t gos, int32_t pe, int32_t popul) {
     Base base{};
     int16_t ic = 1;

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include <csignal>
+#include <iomanip>
 
 #include <grp.h>
 #include <sys/resource.h>
@@ -48,6 +49,18 @@ QString accessibleName(QWidget *control) {
 bool activate(QWidget &window) {
     QApplication::setActiveWindow(&window);
     return QTest::qWaitForWindowActive(&window);
+}
+
+namespace {
+int recordLength = 16;
+}
+
+int printedRecordLength() {
+    return recordLength;
+}
+
+void setPrintedRecordLength(int length) {
+    recordLength = length;
 }
 
 QByteArray readFile(const QString &path) {
@@ -196,3 +209,11 @@ QString randomRun(int steps, int keep, const std::function<QString()> &step,
 }
 
 } // namespace testkit
+
+void PrintTo(const QByteArray &bytes, std::ostream *os) {
+    const int length = testkit::printedRecordLength();
+    *os << bytes.size() << " bytes";
+    for (qsizetype at = 0; at < bytes.size(); at += length)
+        *os << "\n  " << std::setw(3) << at / length + 1 << ": "
+            << bytes.mid(at, length).toHex(' ').toStdString();
+}

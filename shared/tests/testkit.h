@@ -22,7 +22,16 @@ inline void PrintTo(const QString &text, std::ostream *os) {
     *os << '"' << text.toStdString() << '"';
 }
 
+// Bytes in failure messages: their count, then one record per line in hex,
+// numbered from 1 (records of testkit::printedRecordLength() bytes).
+void PrintTo(const QByteArray &bytes, std::ostream *os);
+
 namespace testkit {
+
+// The record length that byte strings print with; a test binary of one file
+// format sets its own (16 until then).
+int printedRecordLength();
+void setPrintedRecordLength(int length);
 
 // Types a text key by key, Cyrillic included.
 void type(QWidget *widget, const QString &text);

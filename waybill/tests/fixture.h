@@ -4,6 +4,7 @@
 
 #include "waybill/Create.h"
 #include "waybill/Program.h"
+#include "waybill/core/waybill_file.h"
 
 #include "shared/tests/testkit.h"
 #include "shared/ui/dialogs.h"
@@ -23,6 +24,9 @@
 #include <memory>
 
 namespace waybill::testing {
+
+// Byte mismatches print one waybill record per line.
+inline const bool printsRecords = (testkit::setPrintedRecordLength(RecordLength), true);
 
 // The main window's texts: the total's caption and the two states.
 inline const QString SumCaption = QStringLiteral("Общая сумма по всем товарам: ");
