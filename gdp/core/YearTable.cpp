@@ -7,7 +7,6 @@
 
 #include <cerrno>
 
-#include <sys/stat.h>
 
 namespace gdp {
 
@@ -57,11 +56,9 @@ QStringList panelItems(const YearRec &rec) {
 
 core::Result<int> loadBase(const QString &path, Base &base, int16_t &ic, MM &mm) {
     // A database is read where it is: a name that names no file (mistyped, a
-    // pattern, gone since it was chosen) must not leave an empty file behind,
-    // as reading a record file would.
-    if (struct stat st{}; ::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return {std::nullopt, core::FileError{path, errno, QStringLiteral("открыть")}};
-    return loadBase(core::recordsOf(core::RecordFile(path, RecordLength)), base, ic, mm);
+    // pattern, gone since it was chosen) must not leave an empty file behind.
+    return loadBase(core::recordsOf(core::RecordFile(path, RecordLength), core::Missing::Report), base, ic,
+                    mm);
 }
 
 core::Result<int> loadBase(const core::ReadRecord &readRecord, Base &base, int16_t &ic, MM &mm) {

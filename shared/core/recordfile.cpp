@@ -388,10 +388,11 @@ private:
 
 } // namespace
 
-Result<QByteArray> RecordFile::read(int r) const {
+Result<QByteArray> RecordFile::read(int r, Missing missing) const {
     int code = 0;
     Fd fd(openRegular(native(path_), O_RDONLY, false, code));
-    if (fd.fd < 0 && code == ENOENT) fd.reset(openRegular(native(path_), O_RDWR, true, code));
+    if (fd.fd < 0 && code == ENOENT && missing == Missing::Create)
+        fd.reset(openRegular(native(path_), O_RDWR, true, code));
     if (fd.fd < 0) return {std::nullopt, failure(path_, "открыть", code)};
     QByteArray record;
     if (!readAt(fd.fd, record, length_, off_t(r - 1) * length_, code))
@@ -427,8 +428,8 @@ std::optional<FileError> RecordFile::write(int first, const QList<QByteArray> &r
     return std::nullopt;
 }
 
-ReadRecord recordsOf(const RecordFile &file) {
-    return [file](int r) { return file.read(r); };
+ReadRecord recordsOf(const RecordFile &file, Missing missing) {
+    return [file, missing](int r) { return file.read(r, missing); };
 }
 
 ReadRecord recordsIn(QByteArray bytes, int recordLength) {

@@ -98,15 +98,20 @@ std::optional<FileStamp> stampOf(const QString &path);
 // never ends like the file, so a folder scan for "*.txt" never takes it.
 QString stagedName(const QString &fileName);
 
+// What a read does when no file stands under the name.
+enum class Missing {
+    Create, // creates it empty, as opening a record file for its records does
+    Report, // fails with "no such file", leaving the folder as it is
+};
+
 class RecordFile {
 public:
     RecordFile(QString path, int recordLength) : path_(std::move(path)), length_(recordLength) {}
 
     const QString &path() const { return path_; }
 
-    // Record r (from 1). A missing file is created empty, as opening a record
-    // file does; a record past the end reads as zeros.
-    Result<QByteArray> read(int r) const;
+    // Record r (from 1); a record past the end reads as zeros.
+    Result<QByteArray> read(int r, Missing missing) const;
 
     // Records first, first+1, ... get the given bytes; everything else in the
     // file stays. A missing file is created; so is the missing file a
@@ -120,7 +125,7 @@ private:
 
 // Record r (from 1) of wherever records come from: a file, or bytes in memory.
 using ReadRecord = std::function<Result<QByteArray>(int r)>;
-ReadRecord recordsOf(const RecordFile &file);
+ReadRecord recordsOf(const RecordFile &file, Missing missing);
 // Bytes in memory read as a file holding them would be.
 ReadRecord recordsIn(QByteArray bytes, int recordLength);
 

@@ -32,16 +32,28 @@ struct RecordFileTest : ::testing::Test {
 TEST_F(RecordFileTest, ReadsRecordsAndZerosPastTheEnd) {
     writeFile(path("f"), QByteArray("abcdefgh"));
     const RecordFile f(path("f"), 3);
-    EXPECT_EQ(*f.read(1).value, QByteArray("abc"));
-    EXPECT_EQ(*f.read(3).value, QByteArray("gh\0", 3));
-    EXPECT_EQ(*f.read(9).value, QByteArray(3, '\0'));
+    EXPECT_EQ(*f.read(1, Missing::Report).value, QByteArray("abc"));
+    EXPECT_EQ(*f.read(3, Missing::Report).value, QByteArray("gh\0", 3));
+    EXPECT_EQ(*f.read(9, Missing::Report).value, QByteArray(3, '\0'));
 }
 
 TEST_F(RecordFileTest, ReadingAMissingFileCreatesItEmpty) {
     const RecordFile f(path("new"), 4);
-    EXPECT_EQ(*f.read(1).value, QByteArray(4, '\0'));
+    EXPECT_EQ(*f.read(1, Missing::Create).value, QByteArray(4, '\0'));
     EXPECT_TRUE(QFile::exists(path("new")));
     EXPECT_EQ(QFileInfo(path("new")).size(), 0);
+}
+
+TEST_F(RecordFileTest, ReadingAMissingFileCanReportItAndCreateNothing) {
+    ASSERT_EQ(
+        ::symlink(QFile::encodeName(path("gone")).constData(), QFile::encodeName(path("link")).constData()),
+        0);
+    for (const char *name : {"new", "link"}) {
+        const auto read = RecordFile(path(name), 4).read(1, Missing::Report);
+        ASSERT_FALSE(read.ok()) << name;
+        EXPECT_EQ(read.error->code, ENOENT) << name;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{"link"});
 }
 
 TEST_F(RecordFileTest, WriteKeepsTheTailAndNeverShortens) {
@@ -60,7 +72,7 @@ TEST_F(RecordFileTest, WriteKeepsTheTailAndNeverShortens) {
 TEST_F(RecordFileTest, AFolderInPlaceOfTheFileIsAnError) {
     QDir(dir.path()).mkdir(QStringLiteral("f"));
     const RecordFile f(path("f"), 3);
-    const auto read = f.read(1);
+    const auto read = f.read(1, Missing::Create);
     ASSERT_FALSE(read.ok());
     EXPECT_EQ(read.error->code, EISDIR);
     EXPECT_TRUE(read.error->message().contains(QStringLiteral("папка")));
@@ -472,7 +484,7 @@ TEST_F(RecordFileTest, AnotherCopySavingTheSameFileMakesTheWriteFailAndTouchNoth
 TEST_F(RecordFileTest, SpecialFilesAreNeverOpenedForReadingEither) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(path("pipe")).constData(), 0666), 0);
     for (const QString &name : {path("pipe"), QStringLiteral("/dev/zero")}) {
-        const auto read = RecordFile(name, 3).read(1);
+        const auto read = RecordFile(name, 3).read(1, Missing::Create);
         ASSERT_FALSE(read.ok()) << name.toStdString();
         EXPECT_TRUE(read.error->message().contains(QStringLiteral("а не обычный файл")));
     }

@@ -65,7 +65,10 @@ bool endsData(const WaybillRec &rec) {
 }
 
 core::Result<int> readWaybill(const QString &path, Records &readBuf, Records &recs) {
-    return readWaybill(core::recordsOf(core::RecordFile(path, RecordLength)), readBuf, recs);
+    // Opening a waybill that is not there creates it empty, as the program
+    // always did: the user may open a new name to start a waybill under it.
+    return readWaybill(core::recordsOf(core::RecordFile(path, RecordLength), core::Missing::Create), readBuf,
+                       recs);
 }
 
 core::Result<int> readWaybill(const core::ReadRecord &read, Records &readBuf, Records &recs) {
