@@ -7,7 +7,7 @@
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    ui::setUpApplication(app);
+    ui::setUpApplication(app, QStringLiteral("Pellix"));
     ui::QtDialogs dialogs;
     arraymax::Program program(core::appFolder(), dialogs);
     program.start();

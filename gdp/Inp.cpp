@@ -76,6 +76,7 @@ ui::WindowDesign Inp::design() const {
     d.caption = captionText();
     d.border = ui::Border::FixedToolWindow;
     d.showInTaskbar = false;
+    d.owner = &program_.mw();
     d.left = 6810;
     d.top = 870;
     d.width = 7200;

@@ -85,6 +85,7 @@ ui::WindowDesign graf::design() const {
     d.caption = Caption;
     d.border = ui::Border::FixedToolWindow;
     d.showInTaskbar = false;
+    d.owner = &program_.mw();
     d.left = 3705;
     d.top = 2985;
     // The designed size is that of the inside: the OK button lies below the

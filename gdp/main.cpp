@@ -1,4 +1,5 @@
 #include "gdp/Program.h"
+#include "gdp/core/DatabaseFolder.h"
 #include "shared/core/conv.h"
 #include "shared/ui/application.h"
 #include "shared/ui/dialogs.h"
@@ -7,9 +8,15 @@
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    ui::setUpApplication(app);
+    ui::setUpApplication(app, QStringLiteral("Dunvar"));
     ui::QtDialogs dialogs;
-    gdp::Program program(core::appFolder(), dialogs);
+    const gdp::DatabaseFolder folder = gdp::databaseFolder(
+        core::appFolder(), {qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME")});
+    if (!folder.error.isEmpty()) {
+        dialogs.messageBox(folder.error, ui::Critical, QStringLiteral("Ошибка"));
+        return 1;
+    }
+    gdp::Program program(folder.path, dialogs);
     program.start();
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "waybill/Create.h"
 
+#include "waybill/MW.h"
 #include "waybill/Program.h"
 #include "waybill/box_filter.h"
 #include "waybill/core/totals.h"
@@ -38,6 +39,7 @@ ui::WindowDesign Create::design() const {
     d.caption = QStringLiteral("Создание новой накладной.");
     d.border = ui::Border::FixedDialog;
     d.showInTaskbar = false;
+    d.owner = &program_.mw();
     d.width = 7125;
     d.height = 3495;
     d.clientSize = true;

@@ -1,6 +1,7 @@
 #include "waybill/about.h"
 
 #include "shared/ui/pictures.h"
+#include "waybill/MW.h"
 #include "waybill/Program.h"
 
 #include "shared/ui/toolkit.h"
@@ -14,7 +15,7 @@ struct about::Controls {
     ui::Label *lblDescription;
 };
 
-about::about(Program &program) : Form(program.forms()) {}
+about::about(Program &program) : Form(program.forms()), program_(program) {}
 
 about::~about() = default;
 
@@ -23,6 +24,7 @@ ui::WindowDesign about::design() const {
     d.caption = QStringLiteral("О программе...");
     d.border = ui::Border::FixedDialog;
     d.showInTaskbar = false;
+    d.owner = &program_.mw();
     d.left = 2340;
     d.top = 1935;
     d.width = 5730;

@@ -22,6 +22,7 @@ private:
     void onLoad() override;
     void cmdOK_Click();
 
+    Program &program_;
     std::unique_ptr<Controls> c_;
 };
 

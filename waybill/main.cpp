@@ -8,7 +8,7 @@
 
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
-    ui::setUpApplication(app);
+    ui::setUpApplication(app, QStringLiteral("Vorbel"));
     ui::QtDialogs dialogs;
     waybill::Program program(core::appFolder(), dialogs);
     program.start();

@@ -22,9 +22,9 @@ curve() {
   }'
 }
 
-# The main window's icon: a bar chart on dark grey axes with a red line
+# The main window's icon, also the desktop's: a bar chart on dark grey axes with a red line
 # running over it.
-draw mw_icon 32 32 white \
+program_icon ru.trimel.Dunvar mw_icon 32 white \
   -fill '#f3f3f3' 'rectangle 4,3 5,28' 'rectangle 4,29 30,30' 'rectangle 30,28 31,29' \
   -fill '#e7e7e7' 'rectangle 3,29 4,30' \
   -fill '#404040' 'rectangle 3,3 4,29' 'rectangle 3,28 30,29' \

@@ -38,7 +38,16 @@ public:
 
 } // namespace
 
-void setUpApplication(QApplication &app) {
+QString desktopId(const QString &program) {
+    return QStringLiteral("ru.trimel.") + program;
+}
+
+void setUpApplication(QApplication &app, const QString &program) {
+    if (!program.isEmpty()) {
+        // The class of the windows (WM_CLASS) is the application's name.
+        QApplication::setApplicationName(desktopId(program));
+        QGuiApplication::setDesktopFileName(desktopId(program));
+    }
     // A file-size limit then reaches a save as an error it reports, rather
     // than ending the program with the table unsaved.
     std::signal(SIGXFSZ, SIG_IGN);

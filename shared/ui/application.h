@@ -4,10 +4,19 @@
 // its windows (FormSet) rather than to Qt's last-window rule, and a file-size
 // limit turned from a killing signal into an error of the write.
 
+#include <QString>
+
 class QApplication;
 
 namespace ui {
 
-void setUpApplication(QApplication &app);
+// The desktop ID of a program (Dunvar, Vorbel, Pellix): the name of its
+// desktop entry, metainfo and icons, and the class of its windows, so that a
+// desktop ties a running window to its menu entry. desktop/CMakeLists.txt
+// installs under the same names.
+QString desktopId(const QString &program);
+
+// A program names itself; tests and drivers, which are no installed program, do not.
+void setUpApplication(QApplication &app, const QString &program = {});
 
 } // namespace ui

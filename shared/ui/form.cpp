@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QWindow>
 
 namespace ui {
 
@@ -83,11 +84,16 @@ void Form::load() {
     const WindowDesign d = design();
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (d.controlBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
-    if (d.border == Border::FixedToolWindow || !d.showInTaskbar) flags |= Qt::Tool;
+    if (d.owner) flags |= Qt::Dialog;
     if (d.minButton) flags |= Qt::WindowMinimizeButtonHint;
     controlBox_ = d.controlBox;
     auto *w = new FormWindow(this, flags);
     window_ = w;
+    if (d.owner) {
+        d.owner->window().winId();
+        w->winId();
+        w->windowHandle()->setTransientParent(d.owner->window().windowHandle());
+    }
     w->setWindowTitle(d.caption);
     if (!d.icon.isNull()) w->setWindowIcon(d.icon);
     w->setSizeGripEnabled(false);

@@ -64,6 +64,9 @@ struct WindowDesign {
     int width = 0, height = 0;
     bool clientSize = false;
     QIcon icon;
+    // The main window a secondary window belongs to: it is then a dialog kept
+    // above that window. None: a normal window, listed in the task bar.
+    Form *owner = nullptr;
 };
 
 class FormWindow;

@@ -6,9 +6,9 @@ set -e
 
 . "$(dirname "$0")/../../scripts/draw_pictures.sh"
 
-# The program icon: a road seen from above with a yellow dashed centre line,
+# The program icon, also the desktop's: a road seen from above with a yellow dashed centre line,
 # an arrow pointing left above it and one pointing right below it.
-draw road 32 32 none \
+program_icon ru.trimel.Vorbel road 32 none \
   -fill '#3a8d3a' 'rectangle 0,0 32,32' \
   -fill '#5a5a5a' 'rectangle 0,11 32,21' \
   -fill '#f2d21b' 'rectangle 1,15 6,17' 'rectangle 9,15 14,17' \

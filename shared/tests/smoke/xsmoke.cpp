@@ -1,15 +1,19 @@
 // Starts a program on the X display of $DISPLAY, waits until it maps its first
 // window, asks that window to close as a window manager would, and checks that
-// the program then ends by itself with status 0.
+// the program then ends by itself with status 0. Given a class, it also checks
+// that the window is one a desktop lists and ties to the program's entry: of
+// that class (WM_CLASS), of the normal type and transient for no window.
 //
-//   xsmoke PROGRAM     exit 0 on success; prints what went wrong otherwise
+//   xsmoke PROGRAM [CLASS]   exit 0 on success; prints what went wrong otherwise
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <signal.h>
 #include <sys/wait.h>
 #include <thread>
@@ -51,6 +55,29 @@ Window mappedWindowOf(Display *dpy, pid_t pid) {
     return found;
 }
 
+// What is wrong with a program's first window for a desktop, or nullptr.
+const char *unlistable(Display *dpy, Window w, const char *wantClass) {
+    XClassHint hint{};
+    if (!XGetClassHint(dpy, w, &hint)) return "the window has no WM_CLASS";
+    const bool classOk = hint.res_class && std::strcmp(hint.res_class, wantClass) == 0;
+    if (hint.res_name) XFree(hint.res_name);
+    if (hint.res_class) XFree(hint.res_class);
+    if (!classOk) return "the window's class (WM_CLASS) is not the one of its desktop entry";
+    Window owner = None;
+    if (XGetTransientForHint(dpy, w, &owner)) return "the window is transient for another (WM_TRANSIENT_FOR)";
+    Atom type;
+    int format;
+    unsigned long count, after;
+    unsigned char *data = nullptr;
+    const Atom normal = XInternAtom(dpy, "_NET_WM_WINDOW_TYPE_NORMAL", False);
+    const bool typeOk =
+        XGetWindowProperty(dpy, w, XInternAtom(dpy, "_NET_WM_WINDOW_TYPE", False), 0, 1, False, XA_ATOM,
+                           &type, &format, &count, &after, &data) == Success &&
+        data && count == 1 && *reinterpret_cast<Atom *>(data) == normal;
+    if (data) XFree(data);
+    return typeOk ? nullptr : "the window is not of type _NET_WM_WINDOW_TYPE_NORMAL";
+}
+
 void askToClose(Display *dpy, Window w) {
     XEvent e{};
     e.xclient.type = ClientMessage;
@@ -73,8 +100,8 @@ int fail(pid_t child, const char *what, const char *program) {
 } // namespace
 
 int main(int argc, char **argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: xsmoke PROGRAM\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: xsmoke PROGRAM [CLASS]\n");
         return 2;
     }
     Display *dpy = XOpenDisplay(nullptr);
@@ -99,6 +126,8 @@ int main(int argc, char **argv) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(300)); // let it paint
+    if (argc == 3)
+        if (const char *wrong = unlistable(dpy, w, argv[2])) return fail(child, wrong, argv[1]);
     askToClose(dpy, w);
     const auto end = Clock::now() + std::chrono::seconds(10);
     int status = 0;

@@ -1,0 +1,35 @@
+#pragma once
+// Where Dunvar keeps its databases. A copy started from a build or from a
+// folder of its own keeps them beside itself, so a copy carried on a stick
+// takes its databases along. An installed copy keeps them in the user's data
+// folder, $XDG_DATA_HOME/trimel/Dunvar (by default ~/.local/share/trimel/Dunvar),
+// made at its first start: the folder of an installed program belongs to
+// the system, not to the user.
+//
+// A copy knows it is installed by the mark the install step leaves in its
+// prefix: share/trimel/installed, seen from the program's folder (bin/) as
+// ../share/trimel/installed. A build folder or a copied-out program has none.
+
+#include <QString>
+
+namespace gdp {
+
+// The mark of an install, relative to the folder of the program file.
+inline const QString InstalledMark = QStringLiteral("../share/trimel/installed");
+
+// What the choice reads from the environment.
+struct UserFolders {
+    QString xdgDataHome; // $XDG_DATA_HOME, empty when not set
+    QString home;        // $HOME
+};
+
+struct DatabaseFolder {
+    QString path;  // the folder, there when error is empty
+    QString error; // what to tell the user when there is no folder to use
+};
+
+// The folder of the databases for a program whose file lies in programFolder;
+// the user's data folder is made when it is missing.
+DatabaseFolder databaseFolder(const QString &programFolder, const UserFolders &user);
+
+} // namespace gdp

@@ -1,0 +1,114 @@
+// Where the databases go: beside a copy that is not installed, in the user's
+// data folder for an installed one, and a message when that folder cannot be
+// made.
+#include "gdp/core/DatabaseFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <cctype>
+#include <ostream>
+
+#include <gtest/gtest.h>
+
+namespace gdp {
+namespace {
+
+// Paths in a case are relative to a fresh temporary folder; "@" stands for it.
+struct Case {
+    const char *name;
+    bool installed;    // the prefix holds the install's mark
+    const char *xdg;   // $XDG_DATA_HOME
+    const char *home;  // $HOME
+    const char *want;  // the folder chosen, empty when an error is wanted
+    const char *error; // a piece of the message
+};
+
+const Case Cases[] = {
+    {"portable", false, "@/xdg", "@/home", "@/prefix/bin", ""},
+    {"portable without a home", false, "", "", "@/prefix/bin", ""},
+    {"installed with XDG_DATA_HOME", true, "@/xdg", "@/home", "@/xdg/trimel/Dunvar", ""},
+    {"installed without XDG_DATA_HOME", true, "", "@/home", "@/home/.local/share/trimel/Dunvar", ""},
+    {"a relative XDG_DATA_HOME is ignored", true, "xdg", "@/home", "@/home/.local/share/trimel/Dunvar", ""},
+    {"XDG_DATA_HOME with a trailing slash", true, "@/xdg/", "@/home", "@/xdg/trimel/Dunvar", ""},
+    {"a file where the folder would go", true, "@/file/data", "@/home", "",
+     "Не удалось создать папку для баз данных:\n@/file/data/trimel/Dunvar"},
+    {"a file in place of the folder itself", true, "@/xdg2", "@/home", "",
+     "Не удалось создать папку для баз данных:\n@/xdg2/trimel/Dunvar"},
+    {"installed without a home", true, "", "", "", "Не найдена домашняя папка"},
+};
+
+void PrintTo(const Case &c, std::ostream *os) {
+    *os << c.name;
+}
+
+class DatabaseFolderTest : public ::testing::TestWithParam<Case> {
+protected:
+    QTemporaryDir root;
+    QString at(const char *path) const {
+        return QString::fromUtf8(path).replace(QLatin1Char('@'), root.path());
+    }
+    static void touch(const QString &path) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+};
+
+TEST_P(DatabaseFolderTest, ChoosesAndMakesTheFolder) {
+    const Case &c = GetParam();
+    const QString bin = at("@/prefix/bin");
+    QDir().mkpath(bin);
+    if (c.installed) touch(QDir(bin).filePath(InstalledMark));
+    touch(at("@/file"));
+    touch(at("@/xdg2/trimel/Dunvar"));
+
+    const DatabaseFolder got = databaseFolder(bin, {at(c.xdg), at(c.home)});
+
+    if (*c.want) {
+        EXPECT_EQ(got.error, QString());
+        EXPECT_EQ(QDir::cleanPath(got.path), QDir::cleanPath(at(c.want)));
+        EXPECT_TRUE(QFileInfo(got.path).isDir());
+    } else {
+        EXPECT_EQ(got.path, QString());
+        EXPECT_TRUE(got.error.contains(at(c.error))) << got.error.toStdString();
+    }
+    if (!c.installed) {
+        EXPECT_FALSE(QFileInfo::exists(at("@/home/.local"))) << "a portable copy writes nothing in the home";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DatabaseFolderTest, ::testing::ValuesIn(Cases),
+                         [](const ::testing::TestParamInfo<Case> &info) {
+                             std::string name;
+                             for (const char *p = info.param.name; *p; ++p)
+                                 name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return name;
+                         });
+
+// A second start finds the folder the first one made, and the databases in it.
+TEST(DatabaseFolder, ASecondStartKeepsWhatTheFirstMade) {
+    QTemporaryDir root;
+    const QString bin = root.filePath(QStringLiteral("prefix/bin"));
+    QDir().mkpath(bin);
+    QDir().mkpath(QDir(bin).filePath(QStringLiteral("../share/trimel")));
+    QFile mark(QDir(bin).filePath(InstalledMark));
+    ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+    const UserFolders user{{}, root.filePath(QStringLiteral("home"))};
+
+    const DatabaseFolder first = databaseFolder(bin, user);
+    ASSERT_EQ(first.error, QString());
+    QFile db(first.path + QStringLiteral("/base.txt"));
+    ASSERT_TRUE(db.open(QIODevice::WriteOnly));
+    ASSERT_EQ(db.write("0123456789"), 10);
+    db.close();
+
+    const DatabaseFolder second = databaseFolder(bin, user);
+    EXPECT_EQ(second.path, first.path);
+    EXPECT_EQ(QFileInfo(second.path + QStringLiteral("/base.txt")).size(), 10);
+}
+
+} // namespace
+} // namespace gdp
