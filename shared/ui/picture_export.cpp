@@ -8,6 +8,7 @@
 #include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
@@ -62,9 +63,13 @@ QByteArray pictureSvg(const PictureBox &box, const QString &title) {
     svg.setResolution(box.logicalDpiX());
     svg.setTitle(title);
     svg.setDescription(box.accessibleDescription());
+    // The family that stands in for the box's font here: a program showing
+    // the drawing elsewhere knows it by that name.
+    QFont font = box.font();
+    font.setFamily(QFontInfo(font).family());
     QPainter painter(&svg);
     painter.fillRect(QRect(QPoint(0, 0), box.size()), box.palette().color(QPalette::Window));
-    render(box.list(), painter, box.font(), box.size());
+    render(box.list(), painter, font, box.size());
     painter.end();
     return bytes;
 }

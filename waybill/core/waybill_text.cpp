@@ -37,7 +37,8 @@ core::Table waybillTable(const std::array<QStringList, 5> &columns, const QStrin
         table.rows.append(QStringList{unpadded(item(0)), unpadded(item(1)), unpadded(item(2)),
                                       core::bareNumber(item(3)), core::bareNumber(item(4))});
     }
-    if (const QString total = totalOf(totalCaption); !total.isEmpty())
+    // A total of no rows is nothing to copy.
+    if (const QString total = totalOf(totalCaption); rows > 0 && !total.isEmpty())
         table.rows.append(QStringList{TotalLabel, QString(), QString(), QString(), total});
     return table;
 }

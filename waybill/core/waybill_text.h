@@ -11,7 +11,7 @@ namespace waybill {
 // The five columns' items as listed (supplier, destination, product,
 // quantity, price) and the caption of the total label. Texts lose their
 // padding blanks, numbers their leading blank; a caption that holds a total
-// adds a last line with the total under the price.
+// adds a last line with the total under the price, when there are rows.
 core::Table waybillTable(const std::array<QStringList, 5> &columns, const QString &totalCaption);
 
 } // namespace waybill
