@@ -78,7 +78,7 @@ struct CopyTest : gdp::testing::GdpProgram {
 
     // The context menu of a control, opened as the user does.
     static QMenu *openMenu(QWidget *target, Opening how) {
-        target->setFocus();
+        if (how != Opening::Mouse) target->setFocus();
         switch (how) {
         case Opening::Mouse: {
             const QPoint at = target->rect().center();
@@ -321,6 +321,7 @@ TEST_F(CopyTest, ASaveThatCannotWriteSaysSoAndACancelWritesNothing) {
 
 TEST_F(CopyTest, ThePictureTakesTheFocusLastAndItsMenuOpensFromTheKeyboard) {
     startGraph();
+    const QImage unframed = shown();
     for (const Opening how : {Opening::MenuKey, Opening::ShiftF10}) {
         QMenu *menu = openMenu(img(), how);
         ASSERT_NE(menu, nullptr);
@@ -338,7 +339,6 @@ TEST_F(CopyTest, ThePictureTakesTheFocusLastAndItsMenuOpensFromTheKeyboard) {
     }
     // Tab reaches it after the OK button; with the focus on it, the picture
     // shows a frame that its copy has not.
-    const QImage unframed = shown();
     QWidget *ok = g().window().findChild<QWidget *>(QStringLiteral("btn_OK"));
     ok->setFocus();
     QTest::keyClick(ok, Qt::Key_Tab);

@@ -10,8 +10,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
 
 namespace ui {
 
@@ -137,13 +135,13 @@ private:
         menu->popup(place);
     }
 
+    // A dotted line round the inside, as the lists mark their current item:
+    // the picture itself stays as it is drawn.
     static void paintFocusFrame(QWidget *widget) {
         QPainter p(widget);
-        QStyleOptionFocusRect option;
-        option.initFrom(widget);
-        option.rect = widget->rect().adjusted(1, 1, -1, -1);
-        option.backgroundColor = widget->palette().color(QPalette::Window);
-        widget->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, widget);
+        p.setPen(QPen(widget->palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(widget->rect().adjusted(0, 0, -1, -1));
     }
 
     QList<Item> items_;
