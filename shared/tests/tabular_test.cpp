@@ -19,7 +19,8 @@ TEST(Tabular, FieldsThatWouldBreakALineOrAColumnAreQuoted) {
     };
     for (const auto &c : cases) {
         const Table table{{QStringLiteral("A"), QStringLiteral("B")}, {{c.field, QStringLiteral("x")}}};
-        EXPECT_EQ(tabSeparated(table), QStringLiteral("A\tB\n") + c.tsv + QStringLiteral("\tx\n")) << c.field.toStdString();
+        EXPECT_EQ(tabSeparated(table), QStringLiteral("A\tB\n") + c.tsv + QStringLiteral("\tx\n"))
+            << c.field.toStdString();
         EXPECT_EQ(commaSeparated(table), QStringLiteral("A,B\r\n") + c.csv + QStringLiteral(",x\r\n"))
             << c.field.toStdString();
     }

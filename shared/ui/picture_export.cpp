@@ -68,6 +68,7 @@ QByteArray pictureSvg(const PictureBox &box, const QString &title) {
     QFont font = box.font();
     font.setFamily(QFontInfo(font).family());
     QPainter painter(&svg);
+    painter.setFont(font);
     painter.fillRect(QRect(QPoint(0, 0), box.size()), box.palette().color(QPalette::Window));
     render(box.list(), painter, font, box.size());
     painter.end();
