@@ -1,6 +1,7 @@
 #include "gdp/MW.h"
 
 #include "gdp/Program.h"
+#include "gdp/table_copy.h"
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
 #include "shared/ui/about_authors.h"
@@ -247,6 +248,7 @@ void MW::createColumns() {
             for (QListWidget *to : c_->list_m)
                 to->verticalScrollBar()->setValue(value);
         });
+    addTableCopy(*c.fr1, *this, c.list_m);
 }
 
 void MW::addHeaders(bool atClose) {

@@ -5,6 +5,7 @@
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
 #include "shared/ui/frame.h"
+#include "shared/ui/picture_export.h"
 #include "shared/ui/pictures.h"
 #include "shared/ui/toolkit.h"
 
@@ -121,6 +122,7 @@ void graf::build(QWidget &client) {
     c.btn_OK->setAutoDefault(false); // the window has no default button: Enter in a box presses nothing
     ui::describe(c.btn_OK, QStringLiteral("Закрыть график"));
     QObject::connect(c.btn_OK, &QPushButton::clicked, c.btn_OK, [this] { btn_OK_Click(); });
+    ui::addPictureCommands(client, *c.img_main, QStringLiteral("График"), program_.dialogs());
 }
 
 void graf::buildSettings(QWidget &frame) {

@@ -6,6 +6,7 @@
 #include "waybill/about.h"
 #include "waybill/core/totals.h"
 #include "waybill/core/waybill_file.h"
+#include "waybill/waybill_copy.h"
 
 #include "shared/core/conv.h"
 #include "shared/ui/about_authors.h"
@@ -126,6 +127,8 @@ void MW::build(QWidget &client) {
     named(ab01, "ab01");
     ui::addAboutAuthors(ab01, QStringLiteral("Про авторов"), program_.dialogs());
     item(ab01, "ab002", QStringLiteral("О программе"), QKeySequence(), &MW::ab002_Click);
+    addWaybillCopy(client, {c_->post_list, c_->dest_list, c_->name_list, c_->quant_list, c_->price_list},
+                   *c_->l_summ);
 }
 
 void MW::dropControls() {

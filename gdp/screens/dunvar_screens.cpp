@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -65,6 +66,11 @@ int main(int argc, char **argv) {
     program.forms().onLastUnload = [] {};
     program.start();
     ok = screens::save(program.mw().window(), out, QStringLiteral("Dunvar-MW")) && ok;
+    // The columns' menu, opened on the second year's row.
+    QListWidget *column = program.mw().list_m(2);
+    ok = screens::saveMenu(*column, column->visualItemRect(column->item(3)).center(), out,
+                           QStringLiteral("Dunvar-MW-menu")) &&
+         ok;
 
     program.mw().m_inp()->trigger();
     gdp::Inp &inp = program.inp();
@@ -80,5 +86,9 @@ int main(int argc, char **argv) {
     if (!graph.isLoaded()) return 1;
     if (auto *legend = graph.window().findChild<QPushButton *>(QStringLiteral("ch_legend"))) legend->click();
     ok = screens::save(graph.window(), out, QStringLiteral("Dunvar-graf")) && ok;
+    if (auto *picture = graph.window().findChild<QWidget *>(QStringLiteral("img_main")))
+        ok = screens::saveMenu(*picture, QPoint(picture->width() / 2, picture->height() / 3), out,
+                               QStringLiteral("Dunvar-graf-menu")) &&
+             ok;
     return ok && dialogs.shown.empty() ? 0 : 1;
 }

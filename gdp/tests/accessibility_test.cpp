@@ -116,7 +116,7 @@ TEST_F(Accessibility, TabWalksTheControlsInTheirOrder) {
     EXPECT_EQ(tabChain(first(program->inp(), "txt_potr")).toStdString(),
               "txt_potr txt_invest txt_gos txt_pure txt_nas combo_year btn_add btn_clr btn_OK");
     EXPECT_EQ(tabChain(first(program->graph(), "txt_xscale")).toStdString(),
-              "txt_xscale txt_yscale txt_size txt_ystep ch_filled ch_legend btn_OK");
+              "txt_xscale txt_yscale txt_size txt_ystep ch_filled ch_legend btn_OK img_main");
     EXPECT_EQ(firstFocus(mw()), "btn_lshow");
     EXPECT_EQ(firstFocus(program->inp()), "txt_potr");
     EXPECT_EQ(firstFocus(program->graph()), "txt_xscale");

@@ -254,12 +254,13 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
-// One write of records into the regular file at `target` (no links left),
+// One write of bytes into the regular file at `target` (no links left),
 // whose state `st` has been read (st_nlink 0 when it does not exist yet).
+// A whole write leaves the file holding the bytes and nothing else.
 class Writer {
 public:
-    Writer(QByteArray target, const QByteArray &bytes, off_t offset)
-        : target_(std::move(target)), bytes_(bytes), offset_(offset) {
+    Writer(QByteArray target, const QByteArray &bytes, off_t offset, bool whole)
+        : target_(std::move(target)), bytes_(bytes), offset_(offset), whole_(whole) {
         const qsizetype slash = target_.lastIndexOf('/');
         folder_ = slash > 0 ? target_.left(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
         name_ = slash >= 0 ? target_.mid(slash + 1) : target_;
@@ -357,7 +358,7 @@ private:
         const bool ok = (!st || copyRange(old, fd.fd, 0, std::min(offset_, oldSize), code)) &&
                         (oldSize >= offset_ || ::ftruncate(fd.fd, offset_) == 0 || (code = errno, false)) &&
                         writeAt(fd.fd, bytes_.constData(), bytes_.size(), offset_, Step::Write, code) &&
-                        (!st || copyRange(old, fd.fd, end, oldSize, code)) && syncFile(fd.fd, code);
+                        (!st || whole_ || copyRange(old, fd.fd, end, oldSize, code)) && syncFile(fd.fd, code);
         if (!ok) return give_up(Outcome::Failed);
         if ((code = injected(Step::Rename)) ||
             (::renameat(folder, staged_.constData(), folder, name_.constData()) != 0 && (code = errno))) {
@@ -370,13 +371,18 @@ private:
     int inPlace(int fd, off_t oldSize) {
         int code = 0;
         QByteArray old;
-        if (!readAt(fd, old, bytes_.size(), offset_, code)) return code;
-        if (writeAt(fd, bytes_.constData(), bytes_.size(), offset_, Step::Write, code) && syncFile(fd, code))
+        const off_t end = offset_ + off_t(bytes_.size());
+        // A whole write may shorten the file: all of the old bytes are kept then.
+        const qint64 kept = whole_ ? std::max<qint64>(bytes_.size(), oldSize - offset_) : bytes_.size();
+        if (!readAt(fd, old, kept, offset_, code)) return code;
+        if (writeAt(fd, bytes_.constData(), bytes_.size(), offset_, Step::Write, code) &&
+            (!whole_ || end >= oldSize || ::ftruncate(fd, end) == 0 || (code = errno, false)) &&
+            syncFile(fd, code))
             return 0;
         // Put back what was there; the first failure is what the user is told.
         int ignored = 0;
         writeAt(fd, old.constData(), old.size(), offset_, Step::Restore, ignored);
-        if (offset_ + off_t(bytes_.size()) > oldSize) (void)::ftruncate(fd, oldSize);
+        if (end > oldSize) (void)::ftruncate(fd, oldSize);
         (void)::fsync(fd);
         return code;
     }
@@ -384,7 +390,32 @@ private:
     QByteArray target_, folder_, name_, staged_;
     const QByteArray &bytes_;
     off_t offset_;
+    bool whole_;
 };
+
+std::optional<FileError> writeBytes(const QString &path, const QByteArray &bytes, off_t offset, bool whole) {
+    if (path.isEmpty()) return failure(path, "записать", ENOENT);
+    QByteArray target = native(path);
+    int code = 0;
+    if (!resolveLinks(target, code)) return failure(path, "записать", code);
+
+    struct stat st {};
+    Fd old;
+    const bool exists = ::stat(target.constData(), &st) == 0;
+    if (!exists && errno != ENOENT) return failure(path, "записать", errno);
+    if (exists) {
+        if ((code = notAFile(st.st_mode))) return failure(path, "записать", code);
+        // A file its owner made read-only stays as it is; root, whom access()
+        // never stops, still respects the mark.
+        if (::access(target.constData(), W_OK) != 0) return failure(path, "записать", errno);
+        if ((st.st_mode & 0222) == 0) return failure(path, "записать", EACCES);
+        old.reset(openRegular(target, O_RDWR, false, code));
+        if (old.fd < 0 || ::fstat(old.fd, &st) != 0) return failure(path, "записать", code ? code : errno);
+    }
+    Writer writer(target, bytes, offset, whole);
+    if ((code = writer.run(old, exists ? &st : nullptr))) return failure(path, "записать", code);
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -406,26 +437,7 @@ std::optional<FileError> RecordFile::write(int first, const QList<QByteArray> &r
     QByteArray bytes;
     for (const QByteArray &record : records)
         bytes += record.left(length_).leftJustified(length_, '\0');
-    QByteArray target = native(path_);
-    int code = 0;
-    if (!resolveLinks(target, code)) return failure(path_, "записать", code);
-
-    struct stat st {};
-    Fd old;
-    const bool exists = ::stat(target.constData(), &st) == 0;
-    if (!exists && errno != ENOENT) return failure(path_, "записать", errno);
-    if (exists) {
-        if ((code = notAFile(st.st_mode))) return failure(path_, "записать", code);
-        // A file its owner made read-only stays as it is; root, whom access()
-        // never stops, still respects the mark.
-        if (::access(target.constData(), W_OK) != 0) return failure(path_, "записать", errno);
-        if ((st.st_mode & 0222) == 0) return failure(path_, "записать", EACCES);
-        old.reset(openRegular(target, O_RDWR, false, code));
-        if (old.fd < 0 || ::fstat(old.fd, &st) != 0) return failure(path_, "записать", code ? code : errno);
-    }
-    Writer writer(target, bytes, off_t(first - 1) * length_);
-    if ((code = writer.run(old, exists ? &st : nullptr))) return failure(path_, "записать", code);
-    return std::nullopt;
+    return writeBytes(path_, bytes, off_t(first - 1) * length_, false);
 }
 
 ReadRecord recordsOf(const RecordFile &file, Missing missing) {
@@ -437,6 +449,10 @@ ReadRecord recordsIn(QByteArray bytes, int recordLength) {
         const QByteArray record = bytes.mid(qsizetype(r - 1) * recordLength, recordLength);
         return Result<QByteArray>{record.leftJustified(recordLength, '\0'), std::nullopt};
     };
+}
+
+std::optional<FileError> writeWholeFile(const QString &path, const QByteArray &bytes) {
+    return writeBytes(path, bytes, 0, true);
 }
 
 std::optional<FileError> createEmptyFile(const QString &path) {

@@ -129,6 +129,11 @@ ReadRecord recordsOf(const RecordFile &file, Missing missing);
 // Bytes in memory read as a file holding them would be.
 ReadRecord recordsIn(QByteArray bytes, int recordLength);
 
+// The file comes to hold exactly these bytes, written the way records are
+// (the same refusals, the same two ways, and on a failure the old content
+// stays whole); a longer old file is shortened.
+std::optional<FileError> writeWholeFile(const QString &path, const QByteArray &bytes);
+
 // Creates an empty file when none exists; an existing file is left as it is.
 std::optional<FileError> createEmptyFile(const QString &path);
 

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -67,6 +68,24 @@ TEST_F(RecordFileTest, WriteKeepsTheTailAndNeverShortens) {
     EXPECT_EQ(readFile(path("f")), QByteArray("aaab\0\0"
                                               "333444xyz",
                                               15));
+}
+
+TEST_F(RecordFileTest, AWholeWriteMakesANewFileAndRefusesAFolderOrADevice) {
+    EXPECT_FALSE(writeWholeFile(path("new.png"), "picture"));
+    EXPECT_EQ(readFile(path("new.png")), "picture");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
+    const struct {
+        QString path;
+        int code;
+    } refused[] = {
+        {path("folder.png"), EISDIR}, {QStringLiteral("/dev/null"), IsDevice}, {QString(), ENOENT}};
+    for (const auto &r : refused) {
+        const auto error = writeWholeFile(r.path, "picture");
+        ASSERT_TRUE(error) << r.path.toStdString();
+        EXPECT_EQ(error->code, r.code) << r.path.toStdString();
+        EXPECT_EQ(error->what, QStringLiteral("записать"));
+    }
+    EXPECT_TRUE(QFileInfo(path("folder.png")).isDir());
 }
 
 TEST_F(RecordFileTest, AFolderInPlaceOfTheFileIsAnError) {
@@ -460,6 +479,34 @@ TEST_P(Failing, AFileSizeLimitMidWriteLeavesTheOldBytes) {
         EXPECT_EQ(code, EFBIG) << limit;
         EXPECT_EQ(readFile(file()), Old) << limit;
         EXPECT_EQ(staged(dir.path()), QStringList());
+    }
+}
+
+// A whole write (an exported picture) both ways: the file ends holding the
+// new bytes alone, shorter or longer than the old, every name of it too; a
+// failure at any step leaves the old bytes and length.
+TEST_P(Failing, AWholeWriteLeavesTheNewBytesAloneOrOnAFailureTheOld) {
+    for (const QByteArray &content : {QByteArray("ab"), QByteArray("abcdefghijklmnop")}) {
+        for (int n = 1;; ++n) {
+            testkit::writeFile(file(), Old);
+            int seen = 0;
+            failAt(n, EIO, seen);
+            const auto error = writeWholeFile(file(), content);
+            fileSystemHooks() = {};
+            const QByteArray now = readFile(file());
+            if (GetParam().secondName) {
+                EXPECT_EQ(readFile(dir.filePath("g")), now);
+            }
+            EXPECT_EQ(staged(dir.path()), QStringList()) << "step " << n;
+            if (seen < n) {
+                EXPECT_FALSE(error);
+                EXPECT_EQ(now, content);
+                break;
+            }
+            ASSERT_TRUE(error) << content.constData() << " step " << n;
+            EXPECT_EQ(error->code, EIO);
+            EXPECT_EQ(now, Old) << content.constData() << " step " << n;
+        }
     }
 }
 

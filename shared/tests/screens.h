@@ -2,8 +2,11 @@
 // What the screenshot drivers share: let a window take its place and paint,
 // then save a picture of it.
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QPixmap>
+#include <QScreen>
 #include <QString>
 #include <QTextStream>
 #include <QThread>
@@ -23,6 +26,36 @@ inline bool save(QWidget &window, const QString &folder, const QString &name) {
     settle();
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
     if (window.grab().save(path)) return true;
+    QTextStream(stderr) << "cannot write " << path << '\n';
+    return false;
+}
+
+// Opens the context menu of `target` as a right click at `at` (in the
+// target) does, and saves the screen under its window and the menu as
+// FOLDER/NAME.png: a menu is a window of its own, which a grab of the
+// window leaves out.
+inline bool saveMenu(QWidget &target, QPoint at, const QString &folder, const QString &name) {
+    settle();
+    QContextMenuEvent open(QContextMenuEvent::Mouse, at, target.mapToGlobal(at));
+    QCoreApplication::sendEvent(&target, &open);
+    settle();
+    QWidget *menu = QApplication::activePopupWidget();
+    if (!menu) {
+        QTextStream(stderr) << "no menu for " << name << '\n';
+        return false;
+    }
+    const QRect area = target.window()->frameGeometry().united(menu->frameGeometry());
+    // The whole screen, cut in its own pixels: at a scale factor the screen's
+    // pixels are not the windows' coordinates.
+    QScreen *screen = target.screen();
+    const QPixmap full = screen->grabWindow(0);
+    const qreal ratio = qreal(full.width()) / screen->geometry().width();
+    const QRect cut((area.topLeft() - screen->geometry().topLeft()) * ratio, area.size() * ratio);
+    const QPixmap shot = full.copy(cut);
+    menu->close();
+    settle();
+    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
+    if (shot.save(path)) return true;
     QTextStream(stderr) << "cannot write " << path << '\n';
     return false;
 }

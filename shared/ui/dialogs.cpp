@@ -7,6 +7,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -98,6 +99,33 @@ std::optional<QString> QtDialogs::saveFile(const QString &current) {
     return chosen(QFileDialog::getSaveFileName(activeWindow(), QString(), current));
 }
 
+namespace {
+
+// The suffix a file type's pattern names: "png" for "Рисунок PNG (*.png)".
+QString suffixOf(const QString &filter) {
+    const qsizetype star = filter.indexOf(QLatin1String("*."));
+    if (star < 0) return {};
+    const qsizetype end = filter.indexOf(QRegularExpression(QStringLiteral("[ );]")), star);
+    return filter.mid(star + 2, end < 0 ? -1 : end - star - 2);
+}
+
+} // namespace
+
+std::optional<Dialogs::SaveChoice> QtDialogs::saveFileAs(const QString &current, const QStringList &filters) {
+    QFileDialog dialog(activeWindow());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(filters);
+    // A name typed without a suffix gets that of the type chosen.
+    dialog.setDefaultSuffix(suffixOf(filters.value(0)));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog,
+                     [&dialog](const QString &filter) { dialog.setDefaultSuffix(suffixOf(filter)); });
+    if (!current.isEmpty()) dialog.selectFile(current);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    const QString path = dialog.selectedFiles().constFirst();
+    if (path.isEmpty()) return std::nullopt;
+    return SaveChoice{path, int(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
+}
+
 int ScriptedDialogs::messageBox(const QString &text, int style, const QString &title) {
     shown.push_back({text, style, title});
     if (answers.empty()) return (style & 7) == YesNo ? Yes : Ok;
@@ -119,6 +147,14 @@ std::optional<QString> ScriptedDialogs::openFile(const QString &) {
 }
 std::optional<QString> ScriptedDialogs::saveFile(const QString &) {
     return nextFile("save");
+}
+std::optional<Dialogs::SaveChoice> ScriptedDialogs::saveFileAs(const QString &, const QStringList &filters) {
+    offered = filters;
+    const int filter = filterAnswers.empty() ? 0 : filterAnswers.front();
+    if (!filterAnswers.empty()) filterAnswers.pop_front();
+    const auto path = nextFile("save");
+    if (!path) return std::nullopt;
+    return SaveChoice{*path, filter};
 }
 
 bool FileDialog::showOpen() {

@@ -4,6 +4,7 @@
 // from a queue and remember what was shown, so tests can stand in for the user.
 
 #include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <optional>
@@ -26,6 +27,13 @@ public:
     // The chosen file's full path, or nothing when the user cancels.
     virtual std::optional<QString> openFile(const QString &current) = 0;
     virtual std::optional<QString> saveFile(const QString &current) = 0;
+    // A save dialog that offers file types ("Рисунок PNG (*.png)"); the path
+    // and the index of the type the user left chosen, or nothing on cancel.
+    struct SaveChoice {
+        QString path;
+        int filter = 0;
+    };
+    virtual std::optional<SaveChoice> saveFileAs(const QString &current, const QStringList &filters) = 0;
 };
 
 // Qt's message box and file dialogs, over the program's active window.
@@ -34,6 +42,7 @@ public:
     int messageBox(const QString &text, int style, const QString &title) override;
     std::optional<QString> openFile(const QString &current) override;
     std::optional<QString> saveFile(const QString &current) override;
+    std::optional<SaveChoice> saveFileAs(const QString &current, const QStringList &filters) override;
 };
 
 // Answers from queues; an empty queue answers the first button (Yes or OK) for a
@@ -47,12 +56,15 @@ public:
     };
     std::deque<int> answers;
     std::deque<std::optional<QString>> files;
-    std::vector<Shown> shown;    // every message box, in order
-    std::vector<QString> opened; // "open" or "save" for every file dialog, in order
+    std::vector<Shown> shown;      // every message box, in order
+    std::vector<QString> opened;   // "open" or "save" for every file dialog, in order
+    std::deque<int> filterAnswers; // the type chosen in each saveFileAs, 0 when empty
+    QStringList offered;           // the types the last saveFileAs offered
 
     int messageBox(const QString &text, int style, const QString &title) override;
     std::optional<QString> openFile(const QString &current) override;
     std::optional<QString> saveFile(const QString &current) override;
+    std::optional<SaveChoice> saveFileAs(const QString &current, const QStringList &filters) override;
 
 private:
     std::optional<QString> nextFile(const char *kind);

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -78,6 +79,10 @@ int main(int argc, char **argv) {
     control<QAction>(mw, "fl002")->trigger();
     control<QAbstractButton>(mw, "btn_sum")->click();
     bool ok = save(mw.window(), out, QStringLiteral("MW"));
+    auto *names = control<QListWidget>(mw, "name_list");
+    ok = screens::saveMenu(*names, names->visualItemRect(names->item(1)).center(), out,
+                           QStringLiteral("Vorbel-MW-menu")) &&
+         ok;
 
     control<QAction>(mw, "fl001")->trigger();
     waybill::Create &ed = program.create();

@@ -1,0 +1,352 @@
+#include "gdp/core/plot.h"
+#include "gdp/core/table_text.h"
+#include "gdp/tests/gdp_fixture.h"
+#include "shared/ui/toolkit.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QXmlStreamReader>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+using namespace gdp;
+
+namespace {
+
+TEST(YearTableText, HeadingThenEveryRowWithoutTheBlanksOfThePanel) {
+    const struct {
+        QList<QByteArray> records;
+        QStringList lines;
+    } cases[] = {
+        {{}, {}},
+        {{gdp::testing::record(1995, 400, 300, 200, 100, 10)}, {"1995\t400\t300\t200\t100\t10\t1000\t100"}},
+        // Net exports below zero keep their sign; GDP per head its fraction, with a point.
+        {{gdp::testing::record(1995, 400, 300, 200, -100, 3), gdp::testing::record(1996, 7, 0, 0, 0, 2)},
+         {"1995\t400\t300\t200\t-100\t3\t800\t266.6667", "1996\t7\t0\t0\t0\t2\t7\t3.5"}},
+    };
+    for (const auto &c : cases) {
+        Base base{};
+        int16_t ic = 1;
+        for (const QByteArray &bytes : c.records) {
+            const YearRec r = decode(bytes);
+            massign(base, ic, r.popul, r.gos, r.invest, r.pr, r.pe, r.year);
+        }
+        QString expected = QStringLiteral("ГОД\tПР\tВИР\tГ\tЧЭ\tНАС\tВВП\tВВП(1)\n");
+        for (const QString &line : c.lines)
+            expected += line + QLatin1Char('\n');
+        EXPECT_EQ(core::tabSeparated(yearTable(base, ic)), expected);
+    }
+}
+
+enum class Opening { Mouse, MenuKey, ShiftF10 };
+
+struct CopyTest : gdp::testing::GdpProgram {
+    void start(int rows) {
+        testkit::writeFile(path(QStringLiteral("base.txt")), gdp::testing::records(1995, rows));
+        GdpProgram::start();
+    }
+    // Row r of 1995 on has GDP 1000 r: its line climbs two steps a year, apart from the others.
+    void startGraph() {
+        QByteArray bytes;
+        for (int r = 1; r <= 5; ++r)
+            bytes += gdp::testing::record(int16_t(1994 + r), 400 * r, 300 * r, 200 * r, 100 * r, 10);
+        testkit::writeFile(path(QStringLiteral("base.txt")), bytes);
+        GdpProgram::start();
+        openGraph();
+    }
+    // Halfway along the GDP line from 1995 to 1996.
+    static QPoint onTheGdpLine() {
+        const Canvas canvas;
+        return {(yearX(canvas, 1995) + yearX(canvas, 1996)) / 2,
+                (valueY(canvas, 1000) + valueY(canvas, 2000)) / 2};
+    }
+    // A clipboard that holds something else, to see whether a command put anything there.
+    static void fillClipboard() { QGuiApplication::clipboard()->setText(QStringLiteral("прежнее")); }
+    static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
+
+    // The context menu of a control, opened as the user does.
+    static QMenu *openMenu(QWidget *target, Opening how) {
+        if (how != Opening::Mouse) target->setFocus();
+        switch (how) {
+        case Opening::Mouse: {
+            const QPoint at = target->rect().center();
+            QContextMenuEvent e(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+            QApplication::sendEvent(target, &e);
+            break;
+        }
+        case Opening::MenuKey:
+            QTest::keyClick(target, Qt::Key_Menu);
+            break;
+        case Opening::ShiftF10:
+            QTest::keyClick(target, Qt::Key_F10, Qt::ShiftModifier);
+            break;
+        }
+        testkit::settle();
+        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    }
+    static QStringList items(QMenu *menu) {
+        QStringList out;
+        for (QAction *a : menu->actions())
+            out << a->text() + (a->isEnabled() ? "" : " (disabled)");
+        return out;
+    }
+    static void click(QMenu *menu, int item) {
+        QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions()[item]).center());
+        testkit::settle();
+    }
+
+    graf &g() { return program->graph(); }
+    ui::PictureBox *img() { return g().window().findChild<ui::PictureBox *>(QStringLiteral("img_main")); }
+    void openGraph() {
+        mw().m_graf()->trigger();
+        testkit::settle();
+        ASSERT_TRUE(testkit::activate(g().window()));
+        img()->grab(); // painted at least once
+    }
+    QLineEdit *control(const char *name) {
+        return g().window().findChild<QLineEdit *>(QString::fromLatin1(name));
+    }
+    QImage shown() { return img()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+};
+
+const QString ThreeRows = QStringLiteral("ГОД\tПР\tВИР\tГ\tЧЭ\tНАС\tВВП\tВВП(1)\n"
+                                         "1995\t40\t20\t30\t10\t3\t100\t33.33333\n"
+                                         "1996\t41\t21\t30\t9\t3\t101\t33.66667\n"
+                                         "1997\t42\t22\t30\t8\t3\t102\t34\n");
+
+TEST_F(CopyTest, CtrlCInTheMainWindowCopiesTheTableNotTheListItem) {
+    start(3);
+    ASSERT_TRUE(testkit::activate(mw().window()));
+    for (const int column : {0, 3, 7}) {
+        fillClipboard();
+        QListWidget *list = mw().list_m(column);
+        list->setFocus();
+        list->setCurrentRow(3);
+        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboardText(), ThreeRows) << column;
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        EXPECT_EQ(QString::fromUtf8(data->data(QStringLiteral("text/csv"))),
+                  QString(ThreeRows).replace(QLatin1Char('\t'), QLatin1Char(',')).replace("\n", "\r\n"));
+    }
+    // The legend button has the focus when the window opens.
+    fillClipboard();
+    press(mw(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboardText(), ThreeRows);
+}
+
+TEST_F(CopyTest, EveryColumnOpensTheTableMenuFromMouseAndKeyboard) {
+    start(3);
+    ASSERT_TRUE(testkit::activate(mw().window()));
+    for (const Opening how : {Opening::Mouse, Opening::MenuKey, Opening::ShiftF10})
+        for (int column = 0; column < 8; ++column) {
+            QMenu *menu = openMenu(mw().list_m(column), how);
+            ASSERT_NE(menu, nullptr) << int(how) << " " << column;
+            EXPECT_EQ(items(menu), QStringList(QStringLiteral("Копировать таблицу")));
+            EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+            fillClipboard();
+            click(menu, 0);
+            EXPECT_EQ(clipboardText(), ThreeRows);
+            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        }
+    // The item says its name to a screen reader.
+    QMenu *menu = openMenu(mw().list_m(2), Opening::MenuKey);
+    ASSERT_NE(menu, nullptr);
+    QAccessibleInterface *item = QAccessible::queryAccessibleInterface(menu)->child(0);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral("Копировать таблицу"));
+    menu->close();
+}
+
+TEST_F(CopyTest, WithoutRowsTheCommandIsDisabledAndCtrlCDoesNothing) {
+    for (const bool closed : {false, true}) {
+        start(closed ? 2 : 0);
+        // An empty database, or the rows of one closed.
+        if (closed) mw().menuItem("close")->trigger();
+        ASSERT_TRUE(testkit::activate(mw().window()));
+        QMenu *menu = openMenu(mw().list_m(1), Opening::Mouse);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(items(menu), QStringList(QStringLiteral("Копировать таблицу (disabled)")));
+        fillClipboard();
+        click(menu, 0);
+        menu->close();
+        testkit::settle();
+        QTest::keyClick(mw().list_m(1), Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(clipboardText(), QStringLiteral("прежнее")) << closed;
+        program.reset();
+        testkit::settle();
+    }
+}
+
+TEST_F(CopyTest, CtrlCInTheGraphCopiesThePictureAsItIsDrawn) {
+    startGraph();
+    ASSERT_TRUE(qobject_cast<QLineEdit *>(QApplication::focusWidget()))
+        << "the graph opens in a settings box";
+    fillClipboard();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(data->hasImage());
+    const QImage image = qvariant_cast<QImage>(data->imageData()).convertToFormat(QImage::Format_RGB32);
+    const QImage png = QImage::fromData(data->data(QStringLiteral("image/png")), "PNG")
+                           .convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(image.size(), QSize(g().picW, g().picH));
+    EXPECT_TRUE(image == shown()) << "the copy differs from the picture box";
+    EXPECT_TRUE(png == image) << "the PNG differs from the image";
+    EXPECT_EQ(image.pixel(onTheGdpLine()), qRgb(255, 0, 0));
+
+    // Another setting, another picture.
+    control("txt_ystep")->setFocus();
+    control("txt_ystep")->selectAll();
+    testkit::type(control("txt_ystep"), QStringLiteral("50"));
+    QTest::keyClick(control("txt_ystep"), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData())
+                    .convertToFormat(QImage::Format_RGB32) == shown());
+    EXPECT_FALSE(shown() == image);
+}
+
+// What an SVG holds: its size, the colours its lines are stroked in, its texts.
+struct SvgContent {
+    QString viewBox;
+    std::set<QString> strokes;
+    QStringList texts;
+    std::set<QString> fonts;
+    QString error;
+};
+
+SvgContent readSvg(const QByteArray &bytes) {
+    SvgContent svg;
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        if (!xml.readNext() || !xml.isStartElement()) continue;
+        const auto attributes = xml.attributes();
+        if (xml.name() == QLatin1String("svg")) {
+            svg.viewBox = attributes.value("viewBox").toString();
+        } else if (xml.name() == QLatin1String("text")) {
+            svg.fonts.insert(attributes.value("font-family").toString());
+            svg.texts << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        }
+        for (const auto &a : attributes)
+            if (a.name() == QLatin1String("stroke")) svg.strokes.insert(a.value().toString());
+    }
+    if (xml.hasError()) svg.error = xml.errorString();
+    return svg;
+}
+
+TEST_F(CopyTest, TheSavedPictureIsAPngOrAnSvgOfTheSameDrawing) {
+    startGraph();
+    const struct {
+        const char *name;
+        int filter; // the type left chosen in the dialog
+        bool svg;
+    } cases[] = {
+        {"g.png", 0, false}, {"g.svg", 0, true}, {"g", 1, true}, {"g2", 0, false}, {"G.PNG", 1, false},
+    };
+    for (const auto &c : cases) {
+        const QString file = path(QString::fromLatin1(c.name));
+        QMenu *menu = openMenu(img(), Opening::Mouse);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(items(menu), (QStringList{QStringLiteral("Копировать изображение"),
+                                            QStringLiteral("Сохранить изображение…")}));
+        dialogs.files.push_back(file);
+        dialogs.filterAnswers.push_back(c.filter);
+        click(menu, 1);
+        EXPECT_EQ(dialogs.offered, (QStringList{QStringLiteral("Рисунок PNG (*.png)"),
+                                                QStringLiteral("Рисунок SVG (*.svg)")}));
+        const QByteArray bytes = testkit::readFile(file);
+        EXPECT_TRUE(dialogs.shown.empty()) << c.name;
+        if (!c.svg) {
+            EXPECT_TRUE(QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32) == shown())
+                << c.name;
+            continue;
+        }
+        const SvgContent svg = readSvg(bytes);
+        EXPECT_EQ(svg.error, QString()) << c.name;
+        EXPECT_EQ(svg.viewBox, QStringLiteral("0 0 573 277"));
+        // Each series in its colour, the tick marks in yellow.
+        for (const char *colour : {"#ff0000", "#00ff00", "#0000ff", "#ff00ff", "#00ffff", "#ffff00"})
+            EXPECT_TRUE(svg.strokes.count(QString::fromLatin1(colour)))
+                << c.name << " " << colour << " "
+                << QStringList(svg.strokes.begin(), svg.strokes.end()).join(' ').toStdString();
+        // The texts are texts (a text of two scripts in one piece for each):
+        // the axes' names and the labels of their ticks.
+        const QString texts = svg.texts.join(QString());
+        for (const QString &text : {QStringLiteral(" Y(Значение)"), QStringLiteral(" X(Год)"),
+                                    QStringLiteral(" 1990"), QStringLiteral(" 2010"), QStringLiteral(" 1K")})
+            EXPECT_TRUE(texts.contains(text)) << c.name << " " << text.toStdString();
+        EXPECT_TRUE(svg.fonts.count(QFontInfo(img()->font()).family())) << "a font that the system has";
+        // Drawn again at the picture's size, it is the same picture but for the
+        // smoothing of its edges.
+        QSvgRenderer renderer(bytes);
+        ASSERT_TRUE(renderer.isValid());
+        QImage drawn(img()->size(), QImage::Format_RGB32);
+        QPainter painter(&drawn);
+        renderer.render(&painter);
+        painter.end();
+        const QRgb red = drawn.pixel(onTheGdpLine());
+        EXPECT_TRUE(qRed(red) > 200 && qGreen(red) < 90 && qBlue(red) < 90) << std::hex << red;
+        EXPECT_EQ(drawn.pixel(5, 5), qRgb(192, 192, 192));
+    }
+}
+
+TEST_F(CopyTest, ASaveThatCannotWriteSaysSoAndACancelWritesNothing) {
+    startGraph();
+    const QString folder = path(QStringLiteral("taken.png"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    const auto before = testkit::snapshot(home);
+    for (const bool cancel : {true, false}) {
+        if (!cancel) dialogs.files.push_back(folder);
+        QMenu *menu = openMenu(img(), Opening::ShiftF10);
+        ASSERT_NE(menu, nullptr);
+        click(menu, 1);
+        EXPECT_EQ(dialogs.opened.back(), QStringLiteral("save"));
+    }
+    EXPECT_EQ(testkit::changes(before, testkit::snapshot(home)), QString());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Не удалось записать файл")))
+        << dialogs.shown[0].text.toStdString();
+    EXPECT_EQ(dialogs.shown[0].style, 16);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ошибка"));
+}
+
+TEST_F(CopyTest, ThePictureTakesTheFocusLastAndItsMenuOpensFromTheKeyboard) {
+    startGraph();
+    const QImage unframed = shown();
+    for (const Opening how : {Opening::MenuKey, Opening::ShiftF10}) {
+        QMenu *menu = openMenu(img(), how);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+        QAccessibleInterface *list = QAccessible::queryAccessibleInterface(menu);
+        ASSERT_EQ(list->childCount(), 2);
+        EXPECT_EQ(list->child(0)->text(QAccessible::Name), QStringLiteral("Копировать изображение"));
+        EXPECT_EQ(list->child(1)->text(QAccessible::Name), QStringLiteral("Сохранить изображение…"));
+        fillClipboard();
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Return);
+        testkit::settle();
+        EXPECT_TRUE(qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData()).size() ==
+                    img()->size());
+    }
+    // Tab reaches it after the OK button; with the focus on it, the picture
+    // shows a frame that its copy has not.
+    QWidget *ok = g().window().findChild<QWidget *>(QStringLiteral("btn_OK"));
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), img());
+    EXPECT_FALSE(unframed == shown());
+    QTest::keyClick(img(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_TRUE(qvariant_cast<QImage>(QGuiApplication::clipboard()->mimeData()->imageData())
+                    .convertToFormat(QImage::Format_RGB32) == unframed);
+}
+
+} // namespace

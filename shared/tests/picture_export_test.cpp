@@ -1,0 +1,65 @@
+#include "shared/ui/picture_export.h"
+
+#include "shared/tests/testkit.h"
+#include "shared/ui/dialogs.h"
+#include "shared/ui/toolkit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A picture box that shows nothing has nothing to copy or save; once it
+// shows a drawing, both commands work on it.
+TEST(PictureCommands, AreDisabledWhileTheBoxShowsNothing) {
+    QWidget window;
+    auto *box = new ui::PictureBox(&window);
+    box->setGeometry(10, 10, 120, 80);
+    ui::ScriptedDialogs dialogs;
+    ui::addPictureCommands(window, *box, QStringLiteral("Рисунок"), dialogs);
+    window.show();
+    ASSERT_TRUE(testkit::activate(window));
+
+    const auto menuItems = [&] {
+        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(box, &e);
+        testkit::settle();
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QStringList out;
+        if (!menu) return out;
+        for (QAction *a : menu->actions())
+            out << a->text() + (a->isEnabled() ? "" : " (disabled)");
+        menu->close();
+        testkit::settle();
+        return out;
+    };
+    const auto ctrlC = [&] {
+        QGuiApplication::clipboard()->setText(QStringLiteral("прежнее"));
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        return QGuiApplication::clipboard()->mimeData();
+    };
+
+    EXPECT_EQ(menuItems(), (QStringList{QStringLiteral("Копировать изображение (disabled)"),
+                                        QStringLiteral("Сохранить изображение… (disabled)")}));
+    EXPECT_EQ(ctrlC()->text(), QStringLiteral("прежнее"));
+
+    core::DisplayList list;
+    list.cls(0xC0C0C0);
+    list.line(0, 40, 119, 40, 0x0000FF);
+    box->show(list);
+    EXPECT_EQ(menuItems(), (QStringList{QStringLiteral("Копировать изображение"),
+                                        QStringLiteral("Сохранить изображение…")}));
+    const QImage image = qvariant_cast<QImage>(ctrlC()->imageData());
+    EXPECT_EQ(image.size(), QSize(120, 80));
+    EXPECT_EQ(image.pixel(60, 40), qRgb(255, 0, 0));
+    EXPECT_EQ(image.pixel(60, 10), qRgb(192, 192, 192));
+}
+
+} // namespace

@@ -1,0 +1,46 @@
+#include "shared/core/tabular.h"
+#include "shared/tests/testkit.h"
+
+#include <gtest/gtest.h>
+
+using namespace core;
+
+TEST(Tabular, FieldsThatWouldBreakALineOrAColumnAreQuoted) {
+    const struct {
+        QString field, tsv, csv;
+    } cases[] = {
+        {QStringLiteral("Болт М6"), QStringLiteral("Болт М6"), QStringLiteral("Болт М6")},
+        {QStringLiteral("1,5"), QStringLiteral("1,5"), QStringLiteral("\"1,5\"")},
+        {QStringLiteral("a\tb"), QStringLiteral("\"a\tb\""), QStringLiteral("a\tb")},
+        {QStringLiteral("5\" труба"), QStringLiteral("\"5\"\" труба\""), QStringLiteral("\"5\"\" труба\"")},
+        {QStringLiteral("две\nстроки"), QStringLiteral("\"две\nстроки\""), QStringLiteral("\"две\nстроки\"")},
+        {QStringLiteral("cr\r"), QStringLiteral("\"cr\r\""), QStringLiteral("\"cr\r\"")},
+        {QString(), QString(), QString()},
+    };
+    for (const auto &c : cases) {
+        const Table table{{QStringLiteral("A"), QStringLiteral("B")}, {{c.field, QStringLiteral("x")}}};
+        EXPECT_EQ(tabSeparated(table), QStringLiteral("A\tB\n") + c.tsv + QStringLiteral("\tx\n"))
+            << c.field.toStdString();
+        EXPECT_EQ(commaSeparated(table), QStringLiteral("A,B\r\n") + c.csv + QStringLiteral(",x\r\n"))
+            << c.field.toStdString();
+    }
+}
+
+TEST(Tabular, ATableWithoutRowsIsItsHeading) {
+    const Table table{{QStringLiteral("ГОД"), QStringLiteral("ВВП(1)")}, {}};
+    EXPECT_EQ(tabSeparated(table), QStringLiteral("ГОД\tВВП(1)\n"));
+    EXPECT_EQ(commaSeparated(table), QStringLiteral("ГОД,ВВП(1)\r\n"));
+}
+
+TEST(Tabular, ANumberLosesOnlyTheBlankThatLeadsIt) {
+    const struct {
+        QString shown, bare;
+    } cases[] = {{QStringLiteral(" 100"), QStringLiteral("100")},
+                 {QStringLiteral("-5"), QStringLiteral("-5")},
+                 {QStringLiteral(" .5"), QStringLiteral(".5")},
+                 {QStringLiteral("  7"), QStringLiteral(" 7")},
+                 {QString(), QString()},
+                 {QStringLiteral("1.5E+07"), QStringLiteral("1.5E+07")}};
+    for (const auto &c : cases)
+        EXPECT_EQ(bareNumber(c.shown), c.bare) << c.shown.toStdString();
+}

@@ -1,0 +1,107 @@
+#include "shared/ui/picture_export.h"
+
+#include "shared/core/recordfile.h"
+#include "shared/ui/context_menu.h"
+#include "shared/ui/dialogs.h"
+#include "shared/ui/toolkit.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QPainter>
+#include <QPointer>
+#include <QSvgGenerator>
+
+namespace ui {
+
+namespace {
+
+const QStringList FileTypes = {QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок SVG (*.svg)")};
+constexpr int Svg = 1;
+
+QByteArray png(const QImage &image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// The type a name asks for by its suffix, else the one chosen in the dialog.
+int fileType(const Dialogs::SaveChoice &choice) {
+    const QString suffix = QFileInfo(choice.path).suffix().toLower();
+    if (suffix == QLatin1String("svg")) return Svg;
+    if (suffix == QLatin1String("png")) return 0;
+    return choice.filter;
+}
+
+} // namespace
+
+QImage pictureImage(const PictureBox &box) {
+    const qreal ratio = box.devicePixelRatioF();
+    QImage image(box.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    // Texts take the box's font at the screen's resolution, as on the screen.
+    image.setDotsPerMeterX(qRound(box.logicalDpiX() / 0.0254));
+    image.setDotsPerMeterY(qRound(box.logicalDpiY() / 0.0254));
+    QPainter painter(&image);
+    painter.fillRect(QRect(QPoint(0, 0), box.size()), box.palette().color(QPalette::Window));
+    render(box.list(), painter, box.font(), box.size());
+    return image;
+}
+
+QByteArray pictureSvg(const PictureBox &box, const QString &title) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(box.size());
+    svg.setViewBox(QRect(QPoint(0, 0), box.size()));
+    svg.setResolution(box.logicalDpiX());
+    svg.setTitle(title);
+    svg.setDescription(box.accessibleDescription());
+    // The family that stands in for the box's font here: a program showing
+    // the drawing elsewhere knows it by that name.
+    QFont font = box.font();
+    font.setFamily(QFontInfo(font).family());
+    QPainter painter(&svg);
+    painter.setFont(font);
+    painter.fillRect(QRect(QPoint(0, 0), box.size()), box.palette().color(QPalette::Window));
+    render(box.list(), painter, font, box.size());
+    painter.end();
+    return bytes;
+}
+
+void copyPicture(const PictureBox &box) {
+    const QImage image = pictureImage(box);
+    auto *data = new QMimeData;
+    data->setData(QStringLiteral("image/png"), png(image));
+    data->setImageData(image);
+    QGuiApplication::clipboard()->setMimeData(data);
+}
+
+bool savePicture(const PictureBox &box, const QString &title, Dialogs &dialogs) {
+    // The picture of the moment the command was given, whatever the dialog's wait.
+    const QImage image = pictureImage(box);
+    const QByteArray svg = pictureSvg(box, title);
+    const auto choice = dialogs.saveFileAs(title + QStringLiteral(".png"), FileTypes);
+    if (!choice) return false;
+    const auto error = core::writeWholeFile(choice->path, fileType(*choice) == Svg ? svg : png(image));
+    if (error) dialogs.messageBox(error->message(), Critical, QStringLiteral("Ошибка"));
+    return !error;
+}
+
+void addPictureCommands(QWidget &owner, PictureBox &box, const QString &title, Dialogs &dialogs) {
+    QPointer<PictureBox> shown(&box);
+    const auto drawn = [shown] { return shown && !shown->list().items.empty(); };
+    addContextMenu(owner, {&box},
+                   {{QStringLiteral("Копировать изображение"), QKeySequence::Copy, drawn,
+                     [shown] { copyPicture(*shown); }},
+                    {QStringLiteral("Сохранить изображение…"), QKeySequence(), drawn,
+                     [shown, title, &dialogs] { savePicture(*shown, title, dialogs); }}});
+}
+
+} // namespace ui

@@ -1,0 +1,17 @@
+#pragma once
+// The waybill shown in the main window as it is copied out: a heading of the
+// column names, one line per row, and the total when the window shows one.
+
+#include "shared/core/tabular.h"
+
+#include <array>
+
+namespace waybill {
+
+// The five columns' items as listed (supplier, destination, product,
+// quantity, price) and the caption of the total label. Texts lose their
+// padding blanks, numbers their leading blank; a caption that holds a total
+// adds a last line with the total under the price, when there are rows.
+core::Table waybillTable(const std::array<QStringList, 5> &columns, const QString &totalCaption);
+
+} // namespace waybill
