@@ -1,7 +1,6 @@
 #include "arraymax/MW.h"
 
 #include "arraymax/Program.h"
-#include "arraymax/WholePasteEdit.h"
 #include "arraymax/WrapButton.h"
 #include "arraymax/core/maximum.h"
 #include "shared/core/conv.h"
@@ -10,6 +9,7 @@
 #include "shared/ui/frame.h"
 #include "shared/ui/pictures.h"
 #include "shared/ui/toolkit.h"
+#include "shared/ui/whole_paste_edit.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
@@ -63,7 +63,7 @@ QPushButton *button(const char *name, const QString &caption, QWidget *parent, i
 constexpr int MaxText = 32767;
 
 QLineEdit *textBox(const char *name, QWidget *parent, int l, int t, int w, int h) {
-    auto *box = named<WholePasteEdit>(name, parent);
+    auto *box = named<ui::WholePasteEdit>(name, parent);
     box->setMaxLength(MaxText);
     ui::place(box, l, t, w, h);
     return box;
@@ -200,7 +200,7 @@ void MW::connectHandlers() {
     QObject::connect(c_->txt_One, &QLineEdit::textChanged, c_->txt_One, [this] { txt_One_Change(); });
     QObject::connect(c_->txt_All, &QLineEdit::textChanged, c_->txt_All, [this] { txt_All_Change(); });
     for (QLineEdit *box : {c_->txt_One, c_->txt_All})
-        static_cast<WholePasteEdit *>(box)->onRefused = [this] { pasteRefused(); };
+        static_cast<ui::WholePasteEdit *>(box)->onRefused = [this] { pasteRefused(); };
     QObject::connect(c_->btn_Add, &QPushButton::clicked, c_->btn_Add, [this] { btn_Add_Click(); });
     QObject::connect(c_->btn_End, &QPushButton::clicked, c_->btn_End, [this] { btn_End_Click(); });
     QObject::connect(c_->btn_Max, &QPushButton::clicked, c_->btn_Max, [this] { btn_Max_Click(); });
