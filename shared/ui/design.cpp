@@ -193,7 +193,10 @@ BuiltControls buildControls(std::span<const ControlDesign> table, QWidget &clien
         QObject *control = make(d, parent);
         if (!control) continue;
         control->setObjectName(QString::fromLatin1(d.name));
-        if (auto *w = qobject_cast<QWidget *>(control)) lookAndPlace(w, d);
+        if (auto *w = qobject_cast<QWidget *>(control)) {
+            lookAndPlace(w, d);
+            if (d.notes & Behind) w->lower();
+        }
         if (d.event) connectEvent(control, d.kind, d.notes, form, d.event);
         if (auto *timer = qobject_cast<QTimer *>(control)) timer->start();
         made.add(d.name, control);

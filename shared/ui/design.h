@@ -62,6 +62,7 @@ enum : Notes {
     WholePaste = 1u << 7,   // a text box that refuses a paste past its maximum length, whole
     MultiLine = 1u << 8,    // a text box of several lines
     LastPixel = 1u << 9,    // a line that covers its end point too
+    Behind = 1u << 10,      // lies behind the controls made before it in its container
 };
 
 struct Place {
