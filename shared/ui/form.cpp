@@ -20,8 +20,10 @@ namespace ui {
 class FormWindow : public QWidget {
 public:
     FormWindow(Form *form, Qt::WindowFlags flags) : QWidget(nullptr, flags), form_(form) {
-        connect(qApp, &QApplication::focusChanged, this, &FormWindow::focusMoved);
+        focus_ = connect(qApp, &QApplication::focusChanged, this, &FormWindow::focusMoved);
     }
+    // The focus moves on while the widget goes: the window hears no more of it.
+    ~FormWindow() override { disconnect(focus_); }
     Form *form_;
     QWidget *client = nullptr;
 
@@ -74,6 +76,7 @@ protected:
 
 private:
     QPointer<QPushButton> mainDefault_;
+    QMetaObject::Connection focus_;
 
     QList<QPushButton *> buttons() {
         QList<QPushButton *> own;
