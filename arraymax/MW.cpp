@@ -1,19 +1,16 @@
 #include "arraymax/MW.h"
 
 #include "arraymax/Program.h"
-#include "arraymax/WholePasteEdit.h"
-#include "arraymax/WrapButton.h"
 #include "arraymax/core/maximum.h"
 #include "shared/core/conv.h"
-#include "shared/ui/about_authors.h"
+#include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/frame.h"
 #include "shared/ui/pictures.h"
 #include "shared/ui/toolkit.h"
+#include "shared/ui/whole_paste_edit.h"
 
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,48 +23,7 @@ namespace {
 constexpr uint32_t Grey = 0x00C0C0C0;
 constexpr uint32_t Red = 0x000000FF;
 
-// Every control carries its name, so that it can be found as the window calls it.
-template <typename T, typename... Args> T *named(const char *name, Args &&...args) {
-    T *control = new T(std::forward<Args>(args)...);
-    control->setObjectName(QString::fromLatin1(name));
-    return control;
-}
-
-QGroupBox *frame(const char *name, const QString &caption, QWidget *parent, int l, int t, int w, int h) {
-    auto *box = named<ui::Frame>(name, caption, parent);
-    ui::place(box, l, t, w, h);
-    return box;
-}
-
-ui::Label *label(const char *name, const QString &caption, QWidget *parent, int l, int t, int w, int h) {
-    auto *lab = named<ui::Label>(name, caption, parent);
-    ui::place(lab, l, t, w, h);
-    return lab;
-}
-
-ui::Label *underlinedLabel(const char *name, const QString &caption, QWidget *parent, int l, int t, int w,
-                           int h) {
-    ui::Label *lab = label(name, caption, parent, l, t, w, h);
-    lab->setFont(ui::sansSerif(8.25, false, true));
-    return lab;
-}
-
-QPushButton *button(const char *name, const QString &caption, QWidget *parent, int l, int t, int w, int h) {
-    auto *btn = named<WrapButton>(name, caption, parent);
-    // Enter in a text box must not press a button of its own accord.
-    btn->setAutoDefault(false);
-    ui::place(btn, l, t, w, h);
-    return btn;
-}
-
 constexpr int MaxText = 32767;
-
-QLineEdit *textBox(const char *name, QWidget *parent, int l, int t, int w, int h) {
-    auto *box = named<WholePasteEdit>(name, parent);
-    box->setMaxLength(MaxText);
-    ui::place(box, l, t, w, h);
-    return box;
-}
 
 // A screen reader names a box after what stands beside it: the caption of its
 // label, or the title of its frame, without the closing punctuation.
@@ -81,12 +37,6 @@ void nameAfter(QWidget *control, const QString &caption) {
 void nameAfter(QWidget *box, ui::Label *label) {
     label->setBuddy(box);
     nameAfter(box, label->caption());
-}
-
-QRadioButton *option(const char *name, const QString &caption, QWidget *parent, int l, int t, int w, int h) {
-    auto *opt = named<QRadioButton>(name, caption, parent);
-    ui::place(opt, l, t, w, h);
-    return opt;
 }
 
 // The indicator's colour in words, for a screen reader and for anyone who
@@ -103,13 +53,12 @@ void sayIndicator(ui::Shape &war) {
 } // namespace
 
 struct MW::Controls {
-    QGroupBox *Frame1, *Frame2, *Frame3, *Frame4;
-    ui::Label *Label1, *l_One, *l_All, *Label2;
-    QRadioButton *sel_One, *sel_All;
-    QLineEdit *txt_One, *txt_All;
-    QPushButton *btn_Add, *btn_End, *btn_Max, *btn_Clear;
-    QTextEdit *txt_Array;
-    ui::Shape *war;
+    ui::Label *l_One = nullptr, *l_All = nullptr;
+    QRadioButton *sel_One = nullptr, *sel_All = nullptr;
+    ui::WholePasteEdit *txt_One = nullptr, *txt_All = nullptr;
+    QPushButton *btn_Add = nullptr, *btn_End = nullptr, *btn_Max = nullptr, *btn_Clear = nullptr;
+    QTextEdit *txt_Array = nullptr;
+    ui::Shape *war = nullptr;
 };
 
 MW::MW(Program &program) : Form(program.forms()), program_(program) {}
@@ -129,82 +78,82 @@ ui::WindowDesign MW::design() const {
 }
 
 void MW::build(QWidget &client) {
-    auto c = std::make_unique<Controls>();
-    c->Frame1 =
-        frame("Frame1", QStringLiteral("Ввод элементов одномерного массива."), &client, 60, 60, 6195, 1875);
-    c->Frame2 = frame("Frame2", QString(), c->Frame1, 120, 180, 5955, 915);
-    c->Label1 = label("Label1",
-                      QStringLiteral("Вы можете выбрать как добавлять элементы - по одному или сразу весь "
-                                     "список. При вводе нескольких значений, разделяйте их пробелами."),
-                      c->Frame2, 120, 180, 4395, 615);
-    c->sel_One = option("sel_One", QStringLiteral("По одному"), c->Frame2, 4620, 180, 1155, 255);
-    c->sel_All = option("sel_All", QStringLiteral("Все сразу"), c->Frame2, 4620, 480, 1155, 255);
-    c->l_One =
-        underlinedLabel("l_One", QStringLiteral("Добавляемый элемент:"), c->Frame1, 180, 1140, 1875, 315);
-    c->txt_One = textBox("txt_One", c->Frame1, 2100, 1140, 735, 285);
-    c->btn_Add = button("btn_Add", QStringLiteral("Добавить"), c->Frame1, 2940, 1140, 1515, 315);
-    c->btn_End = button("btn_End", QStringLiteral("Закончить ввод"), c->Frame1, 4500, 1140, 1575, 315);
-    c->l_All =
-        underlinedLabel("l_All", QStringLiteral("Добавляемый список:"), c->Frame1, 180, 1500, 1875, 315);
-    ui::setForeColour(c->l_All, ui::HighlightText);
-    c->txt_All = textBox("txt_All", c->Frame1, 2100, 1500, 3975, 285);
+    using enum ui::Kind;
+    using ui::NoColour, ui::on, ui::SansSerifUnderlined, ui::WholePaste;
+    // Enter in a text box must not press a button of its own accord: no button is the default.
+    // clang-format off
+    static constexpr ui::ControlDesign Design[] = {
+        // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
+        {"Frame1", Frame, nullptr, "Ввод элементов одномерного массива.", {60, 60, 6195, 1875}},
+        {"Frame2", Frame, "Frame1", nullptr, {120, 180, 5955, 915}},
+        {"Label1", Label, "Frame2", "Вы можете выбрать как добавлять элементы - по одному или сразу весь список. "
+            "При вводе нескольких значений, разделяйте их пробелами.", {120, 180, 4395, 615}},
+        {"sel_One", Option, "Frame2", "По одному", {4620, 180, 1155, 255}, {}, NoColour, NoColour, 0, 0, nullptr,
+            on<&MW::sel_One_Click>},
+        {"sel_All", Option, "Frame2", "Все сразу", {4620, 480, 1155, 255}, {}, NoColour, NoColour, 0, 0, nullptr,
+            on<&MW::sel_All_Click>},
+        {"l_One", Label, "Frame1", "Добавляемый элемент:", {180, 1140, 1875, 315}, SansSerifUnderlined},
+        {"txt_One", TextBox, "Frame1", nullptr, {2100, 1140, 735, 285}, {}, NoColour, NoColour, WholePaste,
+            MaxText, nullptr, on<&MW::txt_One_Change>},
+        {"btn_Add", Button, "Frame1", "Добавить", {2940, 1140, 1515, 315}, {}, NoColour, NoColour, 0, 0, nullptr,
+            on<&MW::btn_Add_Click>},
+        {"btn_End", Button, "Frame1", "Закончить ввод", {4500, 1140, 1575, 315}, {}, NoColour, NoColour, 0, 0,
+            nullptr, on<&MW::btn_End_Click>},
+        {"l_All", Label, "Frame1", "Добавляемый список:", {180, 1500, 1875, 315}, SansSerifUnderlined,
+            ui::HighlightText},
+        {"txt_All", TextBox, "Frame1", nullptr, {2100, 1500, 3975, 285}, {}, NoColour, NoColour, WholePaste,
+            MaxText, nullptr, on<&MW::txt_All_Change>},
+        {"Frame3", Frame, nullptr, "Полученный массив.", {60, 1980, 6195, 915}},
+        {"txt_Array", TextBox, "Frame3", nullptr, {120, 240, 5895, 555}, {}, NoColour, ui::ButtonFace,
+            ui::MultiLine | ui::Centred},
+        {"Frame4", Frame, nullptr, "Действия с полученным массивом", {60, 3000, 6195, 855}},
+        {"btn_Max", Button, "Frame4", "Определить максимальн(ые)ый элемент(ы)", {60, 240, 3255, 495}, {},
+            NoColour, NoColour, 0, 0, nullptr, on<&MW::btn_Max_Click>},
+        {"btn_Clear", Button, "Frame4", "Удалить всю полученную информацию.", {3360, 240, 2715, 495}, {},
+            NoColour, NoColour, 0, 0, nullptr, on<&MW::btn_Clear_Click>},
+        {"Label2", Label, nullptr, "Индикатор ввода:", {4620, 3900, 1395, 195}},
+        {"war", Shape, nullptr, nullptr, {6000, 3900, 255, 195}, {}, ui::Highlight, Grey, ui::Rounded},
+    };
+    static constexpr ui::MenuDesign Menus[] = {
+        // name, caption, menu, shortcut, notes, event
+        {"ab01", "About", nullptr},
+        {"ab001", "Про авторов", "ab01", Qt::Key_F1, ui::AboutAuthors},
+    };
+    // clang-format on
+    ui::BuiltControls made = ui::buildControls(Design, client, *this);
+    ui::buildMenus(Menus, *menuBar(), *this, program_.dialogs(), made);
+    c_ = std::make_unique<Controls>();
+    Controls &c = *c_;
+    c.l_One = made.get<ui::Label>("l_One");
+    c.l_All = made.get<ui::Label>("l_All");
+    c.sel_One = made.get<QRadioButton>("sel_One");
+    c.sel_All = made.get<QRadioButton>("sel_All");
+    c.txt_One = made.get<ui::WholePasteEdit>("txt_One");
+    c.txt_All = made.get<ui::WholePasteEdit>("txt_All");
+    c.btn_Add = made.get<QPushButton>("btn_Add");
+    c.btn_End = made.get<QPushButton>("btn_End");
+    c.btn_Max = made.get<QPushButton>("btn_Max");
+    c.btn_Clear = made.get<QPushButton>("btn_Clear");
+    c.txt_Array = made.get<QTextEdit>("txt_Array");
+    c.war = made.get<ui::Shape>("war");
 
-    c->Frame3 = frame("Frame3", QStringLiteral("Полученный массив."), &client, 60, 1980, 6195, 915);
-    c->txt_Array = named<QTextEdit>("txt_Array", c->Frame3);
-    c->txt_Array->setAcceptRichText(false);
-    c->txt_Array->setTabChangesFocus(true);
-    c->txt_Array->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    c->txt_Array->document()->setDocumentMargin(2);
-    ui::setBackColour(c->txt_Array, ui::ButtonFace);
-    ui::place(c->txt_Array, 120, 240, 5895, 555);
+    nameAfter(c.txt_One, c.l_One);
+    nameAfter(c.txt_All, c.l_All);
+    nameAfter(c.txt_Array, made.get<QGroupBox>("Frame3")->title());
+    nameAfter(c.war, made.get<ui::Label>("Label2")->caption());
+    sayIndicator(*c.war);
 
-    c->Frame4 =
-        frame("Frame4", QStringLiteral("Действия с полученным массивом"), &client, 60, 3000, 6195, 855);
-    c->btn_Max = button("btn_Max", QStringLiteral("Определить максимальн(ые)ый элемент(ы)"), c->Frame4, 60,
-                        240, 3255, 495);
-    c->btn_Clear = button("btn_Clear", QStringLiteral("Удалить всю полученную информацию."), c->Frame4, 3360,
-                          240, 2715, 495);
+    QWidget::setTabOrder(c.sel_One, c.sel_All);
+    QWidget::setTabOrder(c.sel_All, c.txt_One);
+    QWidget::setTabOrder(c.txt_One, c.txt_All);
+    QWidget::setTabOrder(c.txt_All, c.txt_Array);
+    QWidget::setTabOrder(c.txt_Array, c.btn_End);
+    QWidget::setTabOrder(c.btn_End, c.btn_Add);
+    QWidget::setTabOrder(c.btn_Add, c.btn_Max);
+    QWidget::setTabOrder(c.btn_Max, c.btn_Clear);
 
-    c->Label2 = label("Label2", QStringLiteral("Индикатор ввода:"), &client, 4620, 3900, 1395, 195);
-    c->war = named<ui::Shape>("war", ui::Shape::RoundedRectangle, &client);
-    c->war->setFillColour(Grey);
-    c->war->setBorderColour(ui::Highlight);
-    ui::place(c->war, 6000, 3900, 255, 195);
-
-    nameAfter(c->txt_One, c->l_One);
-    nameAfter(c->txt_All, c->l_All);
-    nameAfter(c->txt_Array, c->Frame3->title());
-    nameAfter(c->war, c->Label2->caption());
-    sayIndicator(*c->war);
-
-    QWidget::setTabOrder(c->sel_One, c->sel_All);
-    QWidget::setTabOrder(c->sel_All, c->txt_One);
-    QWidget::setTabOrder(c->txt_One, c->txt_All);
-    QWidget::setTabOrder(c->txt_All, c->txt_Array);
-    QWidget::setTabOrder(c->txt_Array, c->btn_End);
-    QWidget::setTabOrder(c->btn_End, c->btn_Add);
-    QWidget::setTabOrder(c->btn_Add, c->btn_Max);
-    QWidget::setTabOrder(c->btn_Max, c->btn_Clear);
-
-    QMenu *ab01 = menuBar()->addMenu(QStringLiteral("About"));
-    ab01->setObjectName(QStringLiteral("ab01"));
-    ui::addAboutAuthors(ab01, QStringLiteral("Про авторов"), program_.dialogs());
-
-    c_ = std::move(c);
-    connectHandlers();
-}
-
-void MW::connectHandlers() {
-    QObject::connect(c_->sel_One, &QRadioButton::clicked, c_->sel_One, [this] { sel_One_Click(); });
-    QObject::connect(c_->sel_All, &QRadioButton::clicked, c_->sel_All, [this] { sel_All_Click(); });
-    QObject::connect(c_->txt_One, &QLineEdit::textChanged, c_->txt_One, [this] { txt_One_Change(); });
-    QObject::connect(c_->txt_All, &QLineEdit::textChanged, c_->txt_All, [this] { txt_All_Change(); });
-    for (QLineEdit *box : {c_->txt_One, c_->txt_All})
-        static_cast<WholePasteEdit *>(box)->onRefused = [this] { pasteRefused(); };
-    QObject::connect(c_->btn_Add, &QPushButton::clicked, c_->btn_Add, [this] { btn_Add_Click(); });
-    QObject::connect(c_->btn_End, &QPushButton::clicked, c_->btn_End, [this] { btn_End_Click(); });
-    QObject::connect(c_->btn_Max, &QPushButton::clicked, c_->btn_Max, [this] { btn_Max_Click(); });
-    QObject::connect(c_->btn_Clear, &QPushButton::clicked, c_->btn_Clear, [this] { btn_Clear_Click(); });
+    for (ui::WholePasteEdit *box : {c.txt_One, c.txt_All})
+        box->onRefused = [this] { pasteRefused(); };
 }
 
 void MW::dropControls() {

@@ -33,7 +33,6 @@ protected:
 
 private:
     struct Controls;
-    void connectHandlers();
     void setArrayText(const QString &text);
     void warn(const QString &text);
     void pasteRefused();

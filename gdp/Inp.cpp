@@ -4,14 +4,13 @@
 #include "gdp/core/AddPlan.h"
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
+#include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/frame.h"
-#include "shared/ui/pictures.h"
 #include "shared/ui/toolkit.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
 #include <variant>
@@ -22,15 +21,6 @@ namespace {
 
 const QString VvpCaption = QStringLiteral("ВВП = ");
 const QString NvvpCaption = QStringLiteral("ВВП (на 1 чел.) = ");
-const QString Picture = QStringLiteral(":/gdp/images/inp_record.png");
-
-QString noteText() {
-    return QStringLiteral("Примечание:") + QString(91, QLatin1Char(' ')) +
-           QStringLiteral(
-               "Показатели ПР, ВИР, Г и ЧЭ имеют наименование МЛРД. РУБ.Население рассчитывается в "
-               "МЛН человек. Год - выбирается из списка. Соответственно ВВП - МЛРД. РУБ. ВВП(на 1 "
-               "чел) - тысяч рублей на одного человека.");
-}
 
 int32_t number(const QString &text) {
     return core::toInt32(core::leadingNumber(text)).value_or(0);
@@ -47,16 +37,11 @@ void keepWindowColour(QWidget *field) {
 } // namespace
 
 struct Inp::Controls {
-    QGroupBox *fr1 = nullptr;
-    std::array<ui::Label *, 6> lab{};
     QLineEdit *txt_potr = nullptr, *txt_invest = nullptr, *txt_gos = nullptr, *txt_pure = nullptr;
     QLineEdit *txt_nas = nullptr;
     ui::ComboBox *combo_year = nullptr;
     ui::Label *lb_vvp = nullptr, *lb_nvvp = nullptr;
-    ui::Shape *Shape1 = nullptr;
-    PictureButton *btn_add = nullptr, *btn_clr = nullptr, *btn_OK = nullptr;
-    ui::Label *Label2 = nullptr;
-    HatchedShape *Shape2 = nullptr;
+    QPushButton *btn_add = nullptr, *btn_clr = nullptr, *btn_OK = nullptr;
 };
 
 Inp::Inp(Program &program) : ui::Form(program.forms()), program_(program) {}
@@ -87,126 +72,101 @@ ui::WindowDesign Inp::design() const {
 }
 
 void Inp::build(QWidget &client) {
+    using enum ui::Kind;
+    using ui::NoColour, ui::on, ui::SansSerifUnderlined, ui::SansSerifBold, ui::RightAligned;
+    constexpr const char *Record = ":/gdp/images/inp_record.png";
+    // clang-format off
+    static constexpr ui::ControlDesign Design[] = {
+        // name, kind, container, caption, place, font, fore, back, notes, value, picture, event, hatch
+        {"fr1", Frame, nullptr, "Ввод информации", {0, 0, 7155, 1875}, {}, NoColour, 0xE0E0E0},
+        {"lab0", Label, "fr1", "Потребительские расходы (ПР)", {180, 300, 2595, 195}, SansSerifUnderlined,
+            NoColour, NoColour, RightAligned},
+        {"txt_potr", TextBox, "fr1", nullptr, {2880, 240, 1335, 315}, {}, NoColour, NoColour, 0, 4, nullptr,
+            on<&Inp::txt_potr_Change>},
+        {"lab1", Label, "fr1", "Валовые инвестиционные расходы фирм (ВИР)", {180, 600, 2595, 435},
+            SansSerifUnderlined, NoColour, NoColour, RightAligned},
+        {"txt_invest", TextBox, "fr1", nullptr, {2880, 660, 1335, 315}, {}, NoColour, NoColour, 0, 4, nullptr,
+            on<&Inp::txt_invest_Change>},
+        {"lab2", Label, "fr1", "Госзакупки товаров и услуг (Г)", {180, 1140, 2595, 195}, SansSerifUnderlined,
+            NoColour, NoColour, RightAligned},
+        {"txt_gos", TextBox, "fr1", nullptr, {2880, 1080, 1335, 315}, {}, NoColour, NoColour, 0, 4, nullptr,
+            on<&Inp::txt_gos_Change>},
+        {"lab3", Label, "fr1", "Чистый экспорт (ЧЭ)", {180, 1560, 2595, 195}, SansSerifUnderlined, NoColour,
+            NoColour, RightAligned},
+        {"txt_pure", TextBox, "fr1", nullptr, {2880, 1500, 1335, 285}, {}, NoColour, NoColour, 0, 4, nullptr,
+            on<&Inp::txt_pure_Change>},
+        {"lab4", Label, "fr1", "Население (НАС)", {4380, 300, 1335, 195}, SansSerifUnderlined, NoColour,
+            NoColour, RightAligned},
+        {"txt_nas", TextBox, "fr1", nullptr, {5760, 240, 1215, 315}, {}, NoColour, NoColour, 0, 0, nullptr,
+            on<&Inp::txt_nas_Change>},
+        {"lab5", Label, "fr1", "Год ", {4440, 720, 1275, 195}, SansSerifUnderlined, NoColour, NoColour,
+            RightAligned},
+        {"combo_year", ComboBox, "fr1", "год", {5760, 660, 1275, 315}},
+        {"lb_vvp", Label, "fr1", "ВВП = ", {4440, 1200, 2535, 195}, SansSerifBold},
+        {"lb_nvvp", Label, "fr1", "ВВП (на 1 чел.) = ", {4440, 1440, 2535, 195}, SansSerifBold},
+        {"Shape1", Shape, "fr1", nullptr, {4380, 1080, 2655, 675}, {}, NoColour, 0xC0C0C0,
+            ui::Rounded | ui::Behind},
+        {"btn_add", Button, nullptr, "Добавить запись", {180, 2040, 855, 735}, {}, NoColour, NoColour,
+            ui::Graphical, 0, Record, on<&Inp::btn_add_Click>},
+        {"btn_clr", Button, nullptr, "Очистить все поля", {1080, 2040, 855, 735}, {}, NoColour, NoColour,
+            ui::Graphical, 0, Record, on<&Inp::btn_clr_Click>},
+        // "Примечание:" and 91 blanks, which push the rest onto the next line.
+        {"Label2", Label, nullptr, "Примечание:"
+            "                                                                                           "
+            "Показатели ПР, ВИР, Г и ЧЭ имеют наименование МЛРД. РУБ.Население рассчитывается в МЛН человек. Год - выбирается из списка. Соответственно ВВП - МЛРД. РУБ. ВВП(на 1 чел) - тысяч рублей на одного человека.", {2100, 1920, 5055, 975}},
+        {"Shape2", Shape, nullptr, nullptr, {60, 1920, 7095, 1035}, {}, NoColour, 0xE0E0E0,
+            ui::Rounded | ui::Behind, 0, nullptr, nullptr, 0xC0C0C0},
+        {"btn_OK", Button, nullptr, nullptr, {6240, 3060, 900, 300}, {}, NoColour, 0x0000FF, ui::Graphical, 0,
+            ":/gdp/images/inp_ok.png", on<&Inp::btn_OK_Click>},
+    };
+    // clang-format on
+    const ui::BuiltControls made = ui::buildControls(Design, client, *this);
     c_ = std::make_unique<Controls>();
     Controls &c = *c_;
-
-    c.Shape2 = new HatchedShape(0xE0E0E0, 0xC0C0C0, &client);
-    ui::place(c.Shape2, 60, 1920, 7095, 1035);
-    c.Label2 = new ui::Label(noteText(), &client);
-    c.Label2->setObjectName(QStringLiteral("Label2"));
-    ui::place(c.Label2, 2100, 1920, 5055, 975);
-
-    auto button = [&client](const char *name, const QString &caption, const QString &picture) {
-        auto *b = new PictureButton(caption, ui::picture(picture), &client);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setAutoDefault(false);
-        return b;
-    };
-    c.btn_add = button("btn_add", QStringLiteral("Добавить запись"), Picture);
-    ui::place(c.btn_add, 180, 2040, 855, 735);
-    c.btn_clr = button("btn_clr", QStringLiteral("Очистить все поля"), Picture);
-    ui::place(c.btn_clr, 1080, 2040, 855, 735);
-    c.btn_OK = button("btn_OK", QString(), QStringLiteral(":/gdp/images/inp_ok.png"));
-    ui::setBackColour(c.btn_OK, 0x0000FF);
+    c.txt_potr = made.get<QLineEdit>("txt_potr");
+    c.txt_invest = made.get<QLineEdit>("txt_invest");
+    c.txt_gos = made.get<QLineEdit>("txt_gos");
+    c.txt_pure = made.get<QLineEdit>("txt_pure");
+    c.txt_nas = made.get<QLineEdit>("txt_nas");
+    c.combo_year = made.get<ui::ComboBox>("combo_year");
+    c.lb_vvp = made.get<ui::Label>("lb_vvp");
+    c.lb_nvvp = made.get<ui::Label>("lb_nvvp");
+    c.btn_add = made.get<QPushButton>("btn_add");
+    c.btn_clr = made.get<QPushButton>("btn_clr");
+    c.btn_OK = made.get<QPushButton>("btn_OK");
     ui::describe(c.btn_OK, QStringLiteral("Закрыть окно ввода"));
-    ui::place(c.btn_OK, 6240, 3060, 900, 300);
-    QObject::connect(c.btn_add, &QPushButton::clicked, c.btn_add, [this] { btn_add_Click(); });
-    QObject::connect(c.btn_clr, &QPushButton::clicked, c.btn_clr, [this] { btn_clr_Click(); });
-    QObject::connect(c.btn_OK, &QPushButton::clicked, c.btn_OK, [this] { btn_OK_Click(); });
 
-    buildFrame(client);
+    const std::array<ui::Label *, 6> lab = {made.get<ui::Label>("lab0"), made.get<ui::Label>("lab1"),
+                                            made.get<ui::Label>("lab2"), made.get<ui::Label>("lab3"),
+                                            made.get<ui::Label>("lab4"), made.get<ui::Label>("lab5")};
+    // The font that stands in for the designed one is a pixel too wide for the
+    // population's one-line box, which then wrapped and cut "(НАС)" off: it
+    // stays on one line, a little condensed.
+    QFont narrow = lab[4]->font();
+    narrow.setStretch(95);
+    lab[4]->setFont(narrow);
+    lab[4]->setWordWrap(false);
+
+    // Each box is named by the label beside it.
+    const std::pair<QLineEdit *, size_t> named[] = {
+        {c.txt_potr, 0}, {c.txt_invest, 1}, {c.txt_gos, 2}, {c.txt_pure, 3}, {c.txt_nas, 4}};
+    for (const auto &[box, i] : named) {
+        keepWindowColour(box);
+        box->setAccessibleName(lab[i]->caption());
+        lab[i]->setBuddy(box);
+    }
+    keepWindowColour(c.combo_year);
+    // A screen reader on this desktop names a combo box by its label, not by its own name.
+    lab[5]->setBuddy(c.combo_year);
+    c.combo_year->setAccessibleName(lab[5]->caption().trimmed());
+    c.combo_year->lineEdit()->setAccessibleName(c.combo_year->accessibleName());
+
     // Down the boxes, then the year, then the buttons.
     QWidget *const order[] = {c.txt_potr,   c.txt_invest, c.txt_gos, c.txt_pure, c.txt_nas,
                               c.combo_year, c.btn_add,    c.btn_clr, c.btn_OK};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     c.txt_potr->setFocus(); // where the window opens
-}
-
-void Inp::buildFrame(QWidget &client) {
-    Controls &c = *c_;
-    c.fr1 = new ui::Frame(QStringLiteral("Ввод информации"), &client);
-    ui::setBackColour(c.fr1, 0xE0E0E0);
-    ui::place(c.fr1, 0, 0, 7155, 1875);
-
-    c.Shape1 = new ui::Shape(ui::Shape::RoundedRectangle, c.fr1);
-    c.Shape1->setFillColour(0xC0C0C0);
-    ui::place(c.Shape1, 4380, 1080, 2655, 675);
-
-    struct LabDesign {
-        const char *caption;
-        int left, top, width, height;
-    };
-    const LabDesign labs[] = {{"Потребительские расходы (ПР)", 180, 300, 2595, 195},
-                              {"Валовые инвестиционные расходы фирм (ВИР)", 180, 600, 2595, 435},
-                              {"Госзакупки товаров и услуг (Г)", 180, 1140, 2595, 195},
-                              {"Чистый экспорт (ЧЭ)", 180, 1560, 2595, 195},
-                              {"Население (НАС)", 4380, 300, 1335, 195},
-                              {"Год ", 4440, 720, 1275, 195}};
-    for (size_t i = 0; i < c.lab.size(); ++i) {
-        auto *l = new ui::Label(QString::fromUtf8(labs[i].caption), c.fr1);
-        l->setObjectName(QStringLiteral("lab%1").arg(i));
-        l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        l->setFont(ui::sansSerif(8.25, false, true));
-        ui::place(l, labs[i].left, labs[i].top, labs[i].width, labs[i].height);
-        c.lab[i] = l;
-    }
-    // The font that stands in for the designed one is a pixel too wide for the
-    // population's one-line box, which then wrapped and cut "(НАС)" off: it
-    // stays on one line, a little condensed.
-    QFont narrow = c.lab[4]->font();
-    narrow.setStretch(95);
-    c.lab[4]->setFont(narrow);
-    c.lab[4]->setWordWrap(false);
-
-    auto box = [&c](const char *name, int left, int top, int width, int height, int maxLength) {
-        auto *t = new QLineEdit(c.fr1);
-        t->setObjectName(QString::fromLatin1(name));
-        if (maxLength > 0) t->setMaxLength(maxLength);
-        keepWindowColour(t);
-        ui::place(t, left, top, width, height);
-        return t;
-    };
-    c.txt_potr = box("txt_potr", 2880, 240, 1335, 315, 4);
-    c.txt_invest = box("txt_invest", 2880, 660, 1335, 315, 4);
-    c.txt_gos = box("txt_gos", 2880, 1080, 1335, 315, 4);
-    c.txt_pure = box("txt_pure", 2880, 1500, 1335, 285, 4);
-    c.txt_nas = box("txt_nas", 5760, 240, 1215, 315, 0);
-    // Each box is named by the label beside it.
-    const std::pair<QLineEdit *, size_t> named[] = {
-        {c.txt_potr, 0}, {c.txt_invest, 1}, {c.txt_gos, 2}, {c.txt_pure, 3}, {c.txt_nas, 4}};
-    for (const auto &[box, i] : named) {
-        box->setAccessibleName(c.lab[i]->caption());
-        c.lab[i]->setBuddy(box);
-    }
-    auto changes = [this](QLineEdit *t, int32_t Inp::*variable) {
-        QObject::connect(t, &QLineEdit::textChanged, t,
-                         [this, t, variable] { component_Change(t, this->*variable, QString()); });
-    };
-    changes(c.txt_potr, &Inp::ipr);
-    changes(c.txt_invest, &Inp::iinvest);
-    changes(c.txt_gos, &Inp::igos);
-    changes(c.txt_pure, &Inp::ipe);
-    QObject::connect(c.txt_nas, &QLineEdit::textChanged, c.txt_nas, [this] { txt_nas_Change(); });
-
-    c.combo_year = new ui::ComboBox(c.fr1);
-    c.combo_year->setObjectName(QStringLiteral("combo_year"));
-    c.combo_year->setText(QStringLiteral("год"));
-    keepWindowColour(c.combo_year);
-    ui::place(c.combo_year, 5760, 660, 1275, 315);
-    // A screen reader on this desktop names a combo box by its label, not by its own name.
-    c.lab[5]->setBuddy(c.combo_year);
-    c.combo_year->setAccessibleName(c.lab[5]->caption().trimmed());
-    c.combo_year->lineEdit()->setAccessibleName(c.combo_year->accessibleName());
-
-    c.lb_vvp = new ui::Label(VvpCaption, c.fr1);
-    c.lb_vvp->setObjectName(QStringLiteral("lb_vvp"));
-    c.lb_vvp->setFont(ui::sansSerif(8.25, true));
-    ui::place(c.lb_vvp, 4440, 1200, 2535, 195);
-    c.lb_nvvp = new ui::Label(NvvpCaption, c.fr1);
-    c.lb_nvvp->setObjectName(QStringLiteral("lb_nvvp"));
-    c.lb_nvvp->setFont(ui::sansSerif(8.25, true));
-    ui::place(c.lb_nvvp, 4440, 1440, 2535, 195);
 }
 
 void Inp::dropControls() {
@@ -235,6 +195,22 @@ void Inp::component_Change(QLineEdit *box, int32_t &variable, const QString &res
         setBoxText(box, reset); // runs this handler again, on the reset text
     variable = number(box->text());
     showVvp();
+}
+
+void Inp::txt_potr_Change() {
+    component_Change(c_->txt_potr, ipr, QString());
+}
+
+void Inp::txt_invest_Change() {
+    component_Change(c_->txt_invest, iinvest, QString());
+}
+
+void Inp::txt_gos_Change() {
+    component_Change(c_->txt_gos, igos, QString());
+}
+
+void Inp::txt_pure_Change() {
+    component_Change(c_->txt_pure, ipe, QString());
 }
 
 void Inp::txt_nas_Change() {

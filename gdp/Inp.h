@@ -54,11 +54,14 @@ protected:
 private:
     struct Controls;
     Controls &controls(); // loads the window when needed
-    void buildFrame(QWidget &client);
     void shrinkYearList(int index);
     // A box's change: a text that does not end in a digit, or whose number
     // does not fit 32 bits, gives way to `reset`; the variable takes the number.
     void component_Change(QLineEdit *box, int32_t &variable, const QString &reset);
+    void txt_potr_Change();
+    void txt_invest_Change();
+    void txt_gos_Change();
+    void txt_pure_Change();
     void txt_nas_Change();
     // The figures as the boxes' last changes left them.
     Figures figures() const;

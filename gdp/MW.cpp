@@ -2,23 +2,19 @@
 
 #include "gdp/Program.h"
 #include "gdp/table_copy.h"
-#include "gdp/widgets.h"
 #include "shared/core/conv.h"
-#include "shared/ui/about_authors.h"
+#include "shared/ui/button.h"
+#include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/frame.h"
 #include "shared/ui/listbox.h"
 #include "shared/ui/pictures.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAction>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QListWidget>
-#include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
-#include <QTimer>
 
 namespace gdp {
 
@@ -84,12 +80,9 @@ QString newGreeting() {
 
 struct MW::Controls {
     explicit Controls(ui::Dialogs &dialogs) : cd_1(dialogs) {}
-    PictureButton *btn_lshow = nullptr;
-    QGroupBox *fr2 = nullptr;
+    ui::Button *btn_lshow = nullptr;
     ui::Label *legend = nullptr;
     ui::FileDialog cd_1;
-    QGroupBox *fr1 = nullptr;
-    QTimer *save_t = nullptr;
     std::array<QListWidget *, 8> list_m{};
     QAction *new_ = nullptr, *open = nullptr, *save = nullptr, *close = nullptr;
     QAction *m_inp = nullptr, *m_graf = nullptr, *exit = nullptr, *ab001 = nullptr;
@@ -114,84 +107,65 @@ ui::WindowDesign MW::design() const {
 }
 
 void MW::build(QWidget &client) {
+    using enum ui::Kind;
+    using ui::NoColour, ui::on;
+    // The legend button is the window's default: Enter in the table presses it.
+    // clang-format off
+    static constexpr ui::ControlDesign Design[] = {
+        // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
+        {"btn_lshow", Button, nullptr, nullptr, {6180, 60, 195, 5115}, {}, NoColour, NoColour,
+            ui::Graphical | ui::Default, 0, ":/gdp/images/mw_lshow_back.png", on<&MW::btn_lshow_Click>},
+        {"fr2", Frame, nullptr, "Легенда.", {6420, 0, 3195, 5235}},
+        {"legend", Label, "fr2", "Легенда", {120, 240, 3015, 4695}, ui::SansSerifBold, NoColour, NoColour,
+            ui::Centred},
+        {"cd_1", FileDialog, nullptr, nullptr, {}},
+        {"fr1", Frame, nullptr, "Динамика ВВП", {60, 0, 6075, 5235}},
+        {"save_t", Timer, "fr1", nullptr, {}, {}, NoColour, NoColour, 0, 60000, nullptr, on<&MW::save_t_Timer>},
+        {"list_m0", ListBox, "fr1", nullptr, {60, 180, 740, 4935}},
+    };
+    static constexpr ui::MenuDesign Menus[] = {
+        // name, caption, menu, shortcut, notes, event
+        {"file", "File", nullptr},
+        {"new", "Новый", "file", Qt::CTRL | Qt::Key_N, 0, on<&MW::new_Click>},
+        {"open", "Открыть", "file", Qt::CTRL | Qt::Key_O, 0, on<&MW::open_Click>},
+        {"save", "Сохранить", "file", Qt::CTRL | Qt::Key_S, 0, on<&MW::save_Click>},
+        {"close", "Закрыть", "file", Qt::CTRL | Qt::Key_X, 0, on<&MW::close_Click>},
+        {"sep1", "-", "file"},
+        {"windows", "Окна", "file"},
+        // A checkable item toggles itself when clicked; the handlers set the mark.
+        {"m_inp", "Меню ввода", "windows", Qt::CTRL | Qt::Key_I, ui::Checkable, on<&MW::m_inp_Click>},
+        {"m_graf", "График", "windows", Qt::CTRL | Qt::Key_G, ui::Checkable, on<&MW::m_graf_Click>},
+        {"sep2", "-", "file"},
+        {"exit", "Выход", "file", Qt::CTRL | Qt::Key_F4, 0, on<&MW::exit_Click>},
+        {"about", "About", nullptr},
+        {"ab001", "Про  авторов", "about", Qt::Key_F1, ui::AboutAuthors},
+    };
+    // clang-format on
+    ui::BuiltControls made = ui::buildControls(Design, client, *this);
+    ui::buildMenus(Menus, *menuBar(), *this, program_.dialogs(), made);
     c_ = std::make_unique<Controls>(program_.dialogs());
     Controls &c = *c_;
-    c.btn_lshow =
-        new PictureButton(QString(), ui::picture(QStringLiteral(":/gdp/images/mw_lshow_back.png")), &client);
-    c.btn_lshow->setObjectName(QStringLiteral("btn_lshow"));
-    ui::place(c.btn_lshow, 6180, 60, 195, 5115);
+    c.btn_lshow = made.get<ui::Button>("btn_lshow");
+    c.legend = made.get<ui::Label>("legend");
+    c.list_m[0] = made.get<QListWidget>("list_m0");
+    c.new_ = made.get<QAction>("new");
+    c.open = made.get<QAction>("open");
+    c.save = made.get<QAction>("save");
+    c.close = made.get<QAction>("close");
+    c.m_inp = made.get<QAction>("m_inp");
+    c.m_graf = made.get<QAction>("m_graf");
+    c.exit = made.get<QAction>("exit");
+    c.ab001 = made.get<QAction>("ab001");
+
     describeLegendButton(c.btn_lshow, true);
-    QObject::connect(c.btn_lshow, &QPushButton::clicked, c.btn_lshow, [this] { btn_lshow_Click(); });
-
-    c.fr2 = new ui::Frame(QStringLiteral("Легенда."), &client);
-    ui::place(c.fr2, 6420, 0, 3195, 5235);
-    c.legend = new ui::Label(QStringLiteral("Легенда"), c.fr2);
-    c.legend->setObjectName(QStringLiteral("legend"));
-    c.legend->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    c.legend->setFont(ui::sansSerif(8.25, true));
-    ui::place(c.legend, 120, 240, 3015, 4695);
-
-    c.fr1 = new ui::Frame(QStringLiteral("Динамика ВВП"), &client);
-    ui::place(c.fr1, 60, 0, 6075, 5235);
-    c.save_t = new QTimer(c.fr1);
-    c.save_t->setInterval(60000);
-    QObject::connect(c.save_t, &QTimer::timeout, c.fr1, [this] { save_t_Timer(); });
-    c.save_t->start();
-
-    auto *list = new ui::ListBox(c.fr1);
-    list->setObjectName(QStringLiteral("list_m0"));
-    ui::place(list, 60, 180, 740, 4935);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setFont(columnFont());
-    list->setAccessibleName(ColumnNames[0]);
-    c.list_m[0] = list;
-
-    buildMenus();
+    c.list_m[0]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    c.list_m[0]->setFont(columnFont());
+    c.list_m[0]->setAccessibleName(ColumnNames[0]);
 }
 
 // The close button does what Exit does.
 void MW::onCloseButton() {
     exit_Click();
-}
-
-void MW::buildMenus() {
-    Controls &c = *c_;
-    auto item = [](QMenu *menu, const char *name, const QString &caption, const QKeySequence &key) {
-        QAction *a = menu->addAction(caption);
-        a->setObjectName(QString::fromLatin1(name));
-        a->setShortcut(key);
-        return a;
-    };
-    QMenu *file = menuBar()->addMenu(QStringLiteral("File"));
-    file->setObjectName(QStringLiteral("file"));
-    c.new_ = item(file, "new", QStringLiteral("Новый"), QKeySequence(Qt::CTRL | Qt::Key_N));
-    c.open = item(file, "open", QStringLiteral("Открыть"), QKeySequence(Qt::CTRL | Qt::Key_O));
-    c.save = item(file, "save", QStringLiteral("Сохранить"), QKeySequence(Qt::CTRL | Qt::Key_S));
-    c.close = item(file, "close", QStringLiteral("Закрыть"), QKeySequence(Qt::CTRL | Qt::Key_X));
-    file->addSeparator();
-    QMenu *windows = file->addMenu(QStringLiteral("Окна"));
-    windows->setObjectName(QStringLiteral("windows"));
-    c.m_inp = item(windows, "m_inp", QStringLiteral("Меню ввода"), QKeySequence(Qt::CTRL | Qt::Key_I));
-    c.m_graf = item(windows, "m_graf", QStringLiteral("График"), QKeySequence(Qt::CTRL | Qt::Key_G));
-    c.m_inp->setCheckable(true);
-    c.m_graf->setCheckable(true);
-    file->addSeparator();
-    c.exit = item(file, "exit", QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_F4));
-    QMenu *about = menuBar()->addMenu(QStringLiteral("About"));
-    about->setObjectName(QStringLiteral("about"));
-    c.ab001 = ui::addAboutAuthors(about, QStringLiteral("Про  авторов"), program_.dialogs());
-
-    // A checkable item toggles itself when clicked; the handlers set the mark.
-    auto on = [this](QAction *a, void (MW::*handler)()) {
-        QObject::connect(a, &QAction::triggered, a, [this, handler] { (this->*handler)(); });
-    };
-    on(c.new_, &MW::new_Click);
-    on(c.open, &MW::open_Click);
-    on(c.save, &MW::save_Click);
-    on(c.close, &MW::close_Click);
-    on(c.m_inp, &MW::m_inp_Click);
-    on(c.m_graf, &MW::m_graf_Click);
-    on(c.exit, &MW::exit_Click);
 }
 
 void MW::dropControls() {
@@ -248,7 +222,7 @@ void MW::createColumns() {
             for (QListWidget *to : c_->list_m)
                 to->verticalScrollBar()->setValue(value);
         });
-    addTableCopy(*c.fr1, *this, c.list_m);
+    addTableCopy(*c.list_m[0]->parentWidget(), *this, c.list_m);
 }
 
 void MW::addHeaders(bool atClose) {

@@ -73,7 +73,6 @@ protected:
 
 private:
     struct Controls;
-    void buildMenus();
     void createColumns();
     void addHeaders(bool atClose);
     void appendRow(const YearRec &rec);

@@ -2,12 +2,10 @@
 
 #include "gdp/Program.h"
 #include "gdp/core/YearTable.h"
-#include "gdp/widgets.h"
+#include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/frame.h"
 #include "shared/ui/toolkit.h"
 
-#include <QGroupBox>
 #include <QPushButton>
 
 namespace gdp {
@@ -16,22 +14,10 @@ namespace {
 
 const QString Hint = QStringLiteral("имя без расширения");
 
-QFont arial12() {
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(12);
-    font.setBold(true);
-    font.setItalic(true);
-    return font;
-}
-
 } // namespace
 
 struct Wdiag::Controls {
-    QGroupBox *Frame1 = nullptr;
     ui::Label *lb_quote = nullptr;
-    ui::Shape *Shape1 = nullptr;
-    ui::Shape *Shape2 = nullptr;
-    ui::Label *Label1 = nullptr;
     ui::ClickEdit *txt_fname = nullptr;
     QPushButton *btn_yes = nullptr;
     QPushButton *btn_no = nullptr;
@@ -54,54 +40,38 @@ ui::WindowDesign Wdiag::design() const {
 }
 
 void Wdiag::build(QWidget &client) {
+    using enum ui::Kind;
+    using ui::NoColour, ui::on;
+    static constexpr ui::FontDesign Arial12{"Arial", 12, true, true};
+    // clang-format off
+    static constexpr ui::ControlDesign Design[] = {
+        // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
+        {"Frame1", Frame, nullptr, nullptr, {120, 0, 7815, 2055}},
+        {"lb_quote", Label, "Frame1", "Текст приветствия", {120, 240, 7575, 855}, Arial12, 0x800000, NoColour,
+            ui::Centred},
+        {"Shape1", Shape, "Frame1", nullptr, {120, 1200, 7575, 735}, {}, NoColour, 0xC0C0C0, ui::Rounded},
+        {"Shape2", Shape, "Frame1", nullptr, {240, 1200, 7335, 735}, {}, NoColour, 0xE0E0E0},
+        {"Label1", Label, "Frame1", "Новая база будет создана в корневой директории, с расширением (*.txt)",
+            {360, 1320, 2535, 615}, {}, NoColour, NoColour, ui::Centred},
+        {"txt_fname", TextBox, "Frame1", "имя без расширения", {3360, 1440, 2055, 285}, {}, NoColour, NoColour,
+            ui::Centred | ui::Clicks, 0, nullptr, on<&Wdiag::txt_fname_Click>},
+        {"btn_yes", Button, "Frame1", "ДА", {6120, 1320, 1335, 255}, ui::SansSerifBold, NoColour, NoColour,
+            ui::Default, 0, nullptr, on<&Wdiag::btn_yes_Click>},
+        {"btn_no", Button, "Frame1", "НЕТ (выход)", {6120, 1560, 1335, 255}, ui::SansSerifBold, NoColour,
+            NoColour, 0, 0, nullptr, on<&Wdiag::btn_no_Click>},
+    };
+    // clang-format on
+    const ui::BuiltControls made = ui::buildControls(Design, client, *this);
     c_ = std::make_unique<Controls>();
     Controls &c = *c_;
+    c.lb_quote = made.get<ui::Label>("lb_quote");
+    c.txt_fname = made.get<ui::ClickEdit>("txt_fname");
+    c.btn_yes = made.get<QPushButton>("btn_yes");
+    c.btn_no = made.get<QPushButton>("btn_no");
     // The caption is blank; a screen reader names the window by this.
     client.window()->setAccessibleName(QStringLiteral("Создание новой базы"));
-    c.Frame1 = new ui::Frame(QString(), &client);
-    ui::place(c.Frame1, 120, 0, 7815, 2055);
-
-    // Made back to front: a later control lies over an earlier one.
-    c.Shape1 = new ui::Shape(ui::Shape::RoundedRectangle, c.Frame1);
-    c.Shape1->setFillColour(0xC0C0C0);
-    ui::place(c.Shape1, 120, 1200, 7575, 735);
-    c.Shape2 = new ui::Shape(ui::Shape::Rectangle, c.Frame1);
-    c.Shape2->setFillColour(0xE0E0E0);
-    ui::place(c.Shape2, 240, 1200, 7335, 735);
-
-    c.lb_quote = new ui::Label(QStringLiteral("Текст приветствия"), c.Frame1);
-    c.lb_quote->setObjectName(QStringLiteral("lb_quote"));
-    c.lb_quote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    c.lb_quote->setFont(arial12());
-    ui::setForeColour(c.lb_quote, 0x800000);
-    ui::place(c.lb_quote, 120, 240, 7575, 855);
-
-    c.Label1 = new ui::Label(
-        QStringLiteral("Новая база будет создана в корневой директории, с расширением (*.txt)"), c.Frame1);
-    c.Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    ui::place(c.Label1, 360, 1320, 2535, 615);
-
-    c.txt_fname = new ui::ClickEdit(Hint, c.Frame1);
-    c.txt_fname->setObjectName(QStringLiteral("txt_fname"));
-    c.txt_fname->setAlignment(Qt::AlignHCenter);
-    ui::place(c.txt_fname, 3360, 1440, 2055, 285);
-    c.txt_fname->onClick = [this] { txt_fname_Click(); };
     c.txt_fname->setAccessibleName(QStringLiteral("Имя новой базы"));
-    c.txt_fname->setAccessibleDescription(c.Label1->caption());
-
-    c.btn_yes = new QPushButton(QStringLiteral("ДА"), c.Frame1);
-    c.btn_yes->setObjectName(QStringLiteral("btn_yes"));
-    c.btn_yes->setFont(ui::sansSerif(8.25, true));
-    c.btn_yes->setDefault(true);
-    ui::place(c.btn_yes, 6120, 1320, 1335, 255);
-    QObject::connect(c.btn_yes, &QPushButton::clicked, c.btn_yes, [this] { btn_yes_Click(); });
-
-    c.btn_no = new QPushButton(QStringLiteral("НЕТ (выход)"), c.Frame1);
-    c.btn_no->setObjectName(QStringLiteral("btn_no"));
-    c.btn_no->setFont(ui::sansSerif(8.25, true));
-    c.btn_no->setAutoDefault(false);
-    ui::place(c.btn_no, 6120, 1560, 1335, 255);
-    QObject::connect(c.btn_no, &QPushButton::clicked, c.btn_no, [this] { btn_no_Click(); });
+    c.txt_fname->setAccessibleDescription(made.get<ui::Label>("Label1")->caption());
 }
 
 // The close button answers No.

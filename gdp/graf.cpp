@@ -4,20 +4,17 @@
 #include "gdp/core/plot.h"
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
-#include "shared/ui/frame.h"
+#include "shared/ui/design.h"
 #include "shared/ui/picture_export.h"
-#include "shared/ui/pictures.h"
 #include "shared/ui/toolkit.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPainter>
+#include <QPushButton>
 #include <QTimer>
-#include <qdrawutil.h>
 
 #include <array>
 #include <limits>
@@ -45,37 +42,13 @@ int16_t smallSetting(QLineEdit &box) {
     return settingValue(box.text());
 }
 
-// A graphical check box: a picture button that stays down while checked.
-class ToggleButton : public PictureButton {
-public:
-    ToggleButton(const QString &caption, const QPixmap &picture, QWidget *parent)
-        : PictureButton(caption, picture, parent) {
-        setCheckable(true);
-        setAutoDefault(false);
-    }
-
-protected:
-    void paintEvent(QPaintEvent *e) override {
-        PictureButton::paintEvent(e);
-        if (!isChecked()) return;
-        QPainter p(this);
-        p.fillRect(rect().adjusted(2, 2, -2, -2), QColor(0, 0, 0, 48));
-        qDrawShadePanel(&p, rect(), palette(), true, 2);
-    }
-};
-
 } // namespace
 
 struct graf::Controls {
     ui::PictureBox *img_main = nullptr;
-    QGroupBox *fr1 = nullptr;
-    ui::Shape *Shape1 = nullptr;
-    std::array<ui::Label *, 5> lb{};
     QLineEdit *txt_xscale = nullptr, *txt_yscale = nullptr, *txt_size = nullptr, *txt_ystep = nullptr;
     QCheckBox *ch_filled = nullptr;
-    ToggleButton *ch_legend = nullptr;
-    ui::Label *Label1 = nullptr;
-    PictureButton *btn_OK = nullptr;
+    QPushButton *ch_legend = nullptr;
 };
 
 graf::graf(Program &program) : ui::Form(program.forms()), program_(program) {}
@@ -99,100 +72,75 @@ ui::WindowDesign graf::design() const {
 }
 
 void graf::build(QWidget &client) {
+    using enum ui::Kind;
+    using ui::NoColour, ui::on, ui::SansSerifUnderlined, ui::RightAligned, ui::Centred;
+    // The window has no default button: Enter in a box presses nothing.
+    // clang-format off
+    static constexpr ui::ControlDesign Design[] = {
+        // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
+        {"img_main", PictureBox, nullptr, nullptr, {60, 60, 8595, 4155}, {}, NoColour, LightGrey},
+        {"fr1", Frame, nullptr, "Параметры холста", {60, 4260, 8595, 1275}},
+        {"lb0", Label, "fr1", "Масштаб по Х", {180, 240, 1335, 255}, SansSerifUnderlined, NoColour, NoColour,
+            RightAligned},
+        {"txt_xscale", TextBox, "fr1", "30", {1620, 240, 735, 255}, {}, NoColour, NoColour, Centred, 0, nullptr,
+            on<&graf::txt_xscale_Change>},
+        {"lb1", Label, "fr1", "Масштаб по Y", {180, 540, 1335, 255}, SansSerifUnderlined, NoColour, NoColour,
+            RightAligned},
+        {"txt_yscale", TextBox, "fr1", "22", {1620, 480, 735, 285}, {}, NoColour, NoColour, Centred, 0, nullptr,
+            on<&graf::txt_yscale_Change>},
+        {"lb2", Label, "fr1", "Размер кружка", {240, 840, 1275, 255}, SansSerifUnderlined, NoColour, NoColour,
+            RightAligned},
+        {"txt_size", TextBox, "fr1", "5", {1620, 780, 750, 285}, {}, NoColour, NoColour, Centred, 0, nullptr,
+            on<&graf::txt_size_Change>},
+        {"lb4", Label, "fr1", "Шаг - 1 год.", {2520, 240, 1515, 255}, SansSerifUnderlined},
+        // txt_ystep sits in the gap of the 19 blanks
+        {"lb3", Label, "fr1", "Шаг                   МЛРД РУБ", {2520, 540, 2115, 255}, SansSerifUnderlined},
+        {"txt_ystep", TextBox, "fr1", "500", {2880, 480, 735, 255}, {}, NoColour, NoColour, Centred, 0, nullptr,
+            on<&graf::txt_ystep_Change>},
+        {"ch_filled", CheckBox, "fr1", "Заштриховать", {2520, 780, 2055, 315}, SansSerifUnderlined, NoColour,
+            LightGrey, 0, 0, nullptr, on<&graf::ch_filled_Click>},
+        {"ch_legend", CheckBox, "fr1", "Легенда", {4620, 240, 975, 795}, {}, NoColour, NoColour, ui::Graphical,
+            0, ":/gdp/images/graf_legend.png", on<&graf::ch_legend_Click>},
+        {"Label1", Label, "fr1", "Для сохранения изображения нажмите PrintScreen, затем в любом графическом "
+            "редакторе выполните операцию \"ВСТАВИТЬ\".", {5700, 240, 2775, 795}},
+        {"Shape1", Shape, "fr1", nullptr, {60, 180, 8475, 975}, {}, LightGrey, LightGrey, ui::Rounded | ui::Behind},
+        {"btn_OK", Button, nullptr, nullptr, {7740, 5580, 900, 300}, {}, NoColour, Red, ui::Graphical, 0,
+            ":/gdp/images/graf_ok.png", on<&graf::btn_OK_Click>},
+    };
+    // clang-format on
+    const ui::BuiltControls made = ui::buildControls(Design, client, *this);
     c_ = std::make_unique<Controls>();
     Controls &c = *c_;
+    c.img_main = made.get<ui::PictureBox>("img_main");
+    c.txt_xscale = made.get<QLineEdit>("txt_xscale");
+    c.txt_yscale = made.get<QLineEdit>("txt_yscale");
+    c.txt_size = made.get<QLineEdit>("txt_size");
+    c.txt_ystep = made.get<QLineEdit>("txt_ystep");
+    c.ch_filled = made.get<QCheckBox>("ch_filled");
+    c.ch_legend = made.get<QPushButton>("ch_legend");
 
-    c.img_main = new ui::PictureBox(&client);
-    c.img_main->setObjectName(QStringLiteral("img_main"));
-    ui::place(c.img_main, 60, 60, 8595, 4155);
-    ui::setBackColour(c.img_main, LightGrey);
     c.img_main->onPaint = [this] { paint(); };
     c.img_main->setAccessibleName(QStringLiteral("График"));
     c.img_main->setAccessibleDescription(QStringLiteral("ВВП, Г, ВИР, ПР и ЧЭ по годам"));
 
-    c.fr1 = new ui::Frame(QStringLiteral("Параметры холста"), &client);
-    c.fr1->setObjectName(QStringLiteral("fr1"));
-    ui::place(c.fr1, 60, 4260, 8595, 1275);
-    buildSettings(*c.fr1);
-
-    c.btn_OK = new PictureButton(QString(), ui::picture(QStringLiteral(":/gdp/images/graf_ok.png")), &client);
-    c.btn_OK->setObjectName(QStringLiteral("btn_OK"));
-    ui::place(c.btn_OK, 7740, 5580, 900, 300);
-    ui::setBackColour(c.btn_OK, Red);
-    c.btn_OK->setAutoDefault(false); // the window has no default button: Enter in a box presses nothing
-    ui::describe(c.btn_OK, QStringLiteral("Закрыть график"));
-    QObject::connect(c.btn_OK, &QPushButton::clicked, c.btn_OK, [this] { btn_OK_Click(); });
-    ui::addPictureCommands(client, *c.img_main, QStringLiteral("График"), program_.dialogs());
-}
-
-void graf::buildSettings(QWidget &frame) {
-    Controls &c = *c_;
-    // Made first, so that it lies behind the settings.
-    c.Shape1 = new ui::Shape(ui::Shape::RoundedRectangle, &frame);
-    ui::place(c.Shape1, 60, 180, 8475, 975);
-    c.Shape1->setFillColour(LightGrey);
-    c.Shape1->setBorderColour(LightGrey);
-
-    auto label = [&](int i, const QString &caption, int left, int top, int width, bool right) {
-        auto *l = new ui::Label(caption, &frame);
-        l->setObjectName(QStringLiteral("lb%1").arg(i));
-        l->setFont(ui::sansSerif(8.25, false, true));
-        if (right) l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        ui::place(l, left, top, width, 255);
-        c.lb[size_t(i)] = l;
-    };
-    auto box = [&](const char *name, const QString &text, int left, int top, int width, int height,
-                   void (graf::*handler)()) {
-        auto *t = new QLineEdit(text, &frame);
-        t->setObjectName(QString::fromLatin1(name));
-        t->setAlignment(Qt::AlignCenter);
-        ui::place(t, left, top, width, height);
-        QObject::connect(t, &QLineEdit::textChanged, t, [this, handler] { (this->*handler)(); });
-        return t;
-    };
-    label(0, QStringLiteral("Масштаб по Х"), 180, 240, 1335, true);
-    c.txt_xscale = box("txt_xscale", QStringLiteral("30"), 1620, 240, 735, 255, &graf::txt_xscale_Change);
-    label(1, QStringLiteral("Масштаб по Y"), 180, 540, 1335, true);
-    c.txt_yscale = box("txt_yscale", QStringLiteral("22"), 1620, 480, 735, 285, &graf::txt_yscale_Change);
-    label(2, QStringLiteral("Размер кружка"), 240, 840, 1275, true);
-    c.txt_size = box("txt_size", QStringLiteral("5"), 1620, 780, 750, 285, &graf::txt_size_Change);
-    label(4, QStringLiteral("Шаг - 1 год."), 2520, 240, 1515, false);
-    label(3, QStringLiteral("Шаг") + QString(19, QLatin1Char(' ')) + QStringLiteral("МЛРД РУБ"), 2520, 540,
-          2115, false);
-    c.txt_ystep = box("txt_ystep", QStringLiteral("500"), 2880, 480, 735, 255, &graf::txt_ystep_Change);
     // Each box is named by the label beside it; the step's label runs round its box.
-    c.txt_xscale->setAccessibleName(c.lb[0]->caption());
-    c.txt_yscale->setAccessibleName(c.lb[1]->caption());
-    c.txt_size->setAccessibleName(c.lb[2]->caption());
+    const auto lb = [&made](const char *name) { return made.get<ui::Label>(name); };
+    c.txt_xscale->setAccessibleName(lb("lb0")->caption());
+    c.txt_yscale->setAccessibleName(lb("lb1")->caption());
+    c.txt_size->setAccessibleName(lb("lb2")->caption());
     c.txt_ystep->setAccessibleName(QStringLiteral("Шаг, МЛРД РУБ"));
-    c.lb[0]->setBuddy(c.txt_xscale);
-    c.lb[1]->setBuddy(c.txt_yscale);
-    c.lb[2]->setBuddy(c.txt_size);
-    c.lb[3]->setBuddy(c.txt_ystep);
+    lb("lb0")->setBuddy(c.txt_xscale);
+    lb("lb1")->setBuddy(c.txt_yscale);
+    lb("lb2")->setBuddy(c.txt_size);
+    lb("lb3")->setBuddy(c.txt_ystep);
 
-    c.ch_filled = new QCheckBox(QStringLiteral("Заштриховать"), &frame);
-    c.ch_filled->setObjectName(QStringLiteral("ch_filled"));
-    c.ch_filled->setFont(ui::sansSerif(8.25, false, true));
-    ui::setBackColour(c.ch_filled, LightGrey);
     // The back colour is that of the caption's ground; the box itself stays white.
     QPalette palette = c.ch_filled->palette();
     palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
     c.ch_filled->setPalette(palette);
-    ui::place(c.ch_filled, 2520, 780, 2055, 315);
-    QObject::connect(c.ch_filled, &QCheckBox::toggled, c.ch_filled, [this] { ch_filled_Click(); });
-
-    c.ch_legend = new ToggleButton(QStringLiteral("Легенда"),
-                                   ui::picture(QStringLiteral(":/gdp/images/graf_legend.png")), &frame);
-    c.ch_legend->setObjectName(QStringLiteral("ch_legend"));
-    ui::place(c.ch_legend, 4620, 240, 975, 795);
     c.ch_legend->setToolTip(QStringLiteral("Показать легенду на графике"));
-    QObject::connect(c.ch_legend, &QPushButton::toggled, c.ch_legend, [this] { ch_legend_Click(); });
-
-    c.Label1 = new ui::Label(QStringLiteral("Для сохранения изображения нажмите PrintScreen, затем в любом "
-                                            "графическом редакторе выполните операцию \"ВСТАВИТЬ\"."),
-                             &frame);
-    c.Label1->setObjectName(QStringLiteral("Label1"));
-    ui::place(c.Label1, 5700, 240, 2775, 795);
+    ui::describe(made.get<QPushButton>("btn_OK"), QStringLiteral("Закрыть график"));
+    ui::addPictureCommands(client, *c.img_main, QStringLiteral("График"), program_.dialogs());
 }
 
 void graf::dropControls() {

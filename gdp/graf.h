@@ -40,7 +40,6 @@ protected:
 
 private:
     struct Controls;
-    void buildSettings(QWidget &frame);
     Canvas canvas() const;
     void paint();
     void clearMenuMark();

@@ -7,8 +7,7 @@
 #include "waybill/core/waybill_file.h"
 
 #include "shared/core/conv.h"
-#include "shared/ui/frame.h"
-#include "shared/ui/pictures.h"
+#include "shared/ui/design.h"
 #include "shared/ui/toolkit.h"
 
 #include <QLineEdit>
@@ -25,9 +24,10 @@ QString counterText(int recN, int recCount) {
 } // namespace
 
 struct Create::Controls {
-    QLineEdit *txt_post, *txt_dest, *txt_name, *txt_quant, *txt_price, *txt_Fname;
-    ui::Label *l_recN;
-    QPushButton *btn_prev, *btn_add, *btn_erase, *btn_next;
+    QLineEdit *txt_post = nullptr, *txt_dest = nullptr, *txt_name = nullptr, *txt_quant = nullptr,
+              *txt_price = nullptr, *txt_Fname = nullptr;
+    ui::Label *l_recN = nullptr;
+    QPushButton *btn_prev = nullptr, *btn_add = nullptr, *btn_erase = nullptr, *btn_next = nullptr;
 };
 
 Create::Create(Program &program) : Form(program.forms()), program_(program), cdiag(program.dialogs()) {}
@@ -47,96 +47,88 @@ ui::WindowDesign Create::design() const {
 }
 
 void Create::build(QWidget &client) {
+    using enum ui::Kind;
+    using ui::NoColour, ui::on, ui::SansSerifUnderlined, ui::RightAligned;
+    // clang-format off
+    static constexpr ui::ControlDesign Design[] = {
+        // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
+        {"Frame2", Frame, nullptr, "Записи", {60, 60, 6975, 2715}},
+        {"Label1", Label, "Frame2", "Поставщик", {60, 240, 1875, 255}, SansSerifUnderlined, NoColour, NoColour,
+            RightAligned},
+        {"txt_post", TextBox, "Frame2", nullptr, {2040, 180, 4635, 285}, {}, NoColour, NoColour, 0, 0, nullptr,
+            on<&Create::txt_post_Change>},
+        {"Label2", Label, "Frame2", "Пункт назначения", {60, 540, 1875, 255}, SansSerifUnderlined, NoColour,
+            NoColour, RightAligned},
+        {"txt_dest", TextBox, "Frame2", nullptr, {2040, 480, 4635, 285}, {}, NoColour, NoColour, 0, 0, nullptr,
+            on<&Create::txt_dest_Change>},
+        {"Label3", Label, "Frame2", "Название товара", {60, 840, 1875, 255}, SansSerifUnderlined, NoColour,
+            NoColour, RightAligned},
+        {"txt_name", TextBox, "Frame2", nullptr, {2040, 780, 4635, 285}, {}, NoColour, NoColour, 0, 0, nullptr,
+            on<&Create::txt_name_Change>},
+        {"Label4", Label, "Frame2", "Количество", {60, 1140, 1875, 255}, SansSerifUnderlined, NoColour, NoColour,
+            RightAligned},
+        {"txt_quant", TextBox, "Frame2", nullptr, {2040, 1080, 1935, 285}, {}, NoColour, NoColour, 0, 0, nullptr,
+            on<&Create::txt_quant_Change>},
+        {"Label5", Label, "Frame2", "Цена", {60, 1440, 1875, 255}, SansSerifUnderlined, NoColour, NoColour,
+            RightAligned},
+        {"txt_price", TextBox, "Frame2", nullptr, {2040, 1380, 1935, 285}, {}, NoColour, NoColour, 0, 0, nullptr,
+            on<&Create::txt_price_Change>},
+        // The navigation area is framed by two grey lines and two black ones.
+        {"Line1_0", Line, "Frame2", nullptr, {120, 1740, 6720, 1740}, {}, 0x808080, NoColour, ui::LastPixel},
+        {"Line1_1", Line, "Frame2", nullptr, {120, 2580, 6720, 2580}, {}, 0x808080, NoColour, ui::LastPixel},
+        {"Line3", Line, "Frame2", nullptr, {120, 1740, 120, 2580}, {}, 0x000000, NoColour, ui::LastPixel},
+        {"Line2", Line, "Frame2", nullptr, {6720, 1740, 6720, 2580}, {}, 0x000000, NoColour, ui::LastPixel},
+        {"Label6", Label, "Frame2", "Номер текущей записи", {180, 1800, 1875, 255}},
+        {"l_recN", Label, "Frame2", "№", {420, 2040, 1215, 255}, ui::SansSerifBold, NoColour, NoColour,
+            ui::Centred},
+        {"btn_prev", Button, "Frame2", nullptr, {2760, 2040, 615, 315}, {}, NoColour, NoColour, 0, 0,
+            ":/waybill/images/left.png", on<&Create::btn_prev_Click>},
+        {"btn_add", Button, "Frame2", "Добавить запись", {3420, 1860, 2535, 315}, {}, NoColour, NoColour, 0, 0,
+            nullptr, on<&Create::btn_add_Click>},
+        {"btn_erase", Button, "Frame2", "Удалить запись", {3420, 2220, 2535, 315}, {}, NoColour, NoColour, 0, 0,
+            nullptr, on<&Create::btn_erase_Click>},
+        {"btn_next", Button, "Frame2", nullptr, {6000, 2040, 675, 315}, {}, NoColour, NoColour, 0, 0,
+            ":/waybill/images/right.png", on<&Create::btn_next_Click>},
+        {"cdiag", FileDialog, nullptr, nullptr, {}},
+        {"Frame1", Frame, nullptr, "Файл", {60, 2760, 6975, 675}},
+        {"btn_create", Button, "Frame1", "Сохранить как...", {120, 240, 1875, 315}, {}, NoColour, NoColour, 0, 0,
+            nullptr, on<&Create::btn_create_Click>},
+        {"txt_Fname", TextBox, "Frame1", "Имя файла", {2100, 240, 4755, 315}, {}, NoColour, NoColour,
+            ui::Centred | ui::Clicks, 0, nullptr, on<&Create::txt_Fname_Click>},
+    };
+    // clang-format on
+    const ui::BuiltControls made = ui::buildControls(Design, client, *this);
     c_ = std::make_unique<Controls>();
-    const auto named = [](QObject *o, const char *name) { o->setObjectName(QString::fromLatin1(name)); };
+    Controls &c = *c_;
+    c.txt_post = made.get<QLineEdit>("txt_post");
+    c.txt_dest = made.get<QLineEdit>("txt_dest");
+    c.txt_name = made.get<QLineEdit>("txt_name");
+    c.txt_quant = made.get<QLineEdit>("txt_quant");
+    c.txt_price = made.get<QLineEdit>("txt_price");
+    c.txt_Fname = made.get<QLineEdit>("txt_Fname");
+    c.l_recN = made.get<ui::Label>("l_recN");
+    c.btn_prev = made.get<QPushButton>("btn_prev");
+    c.btn_add = made.get<QPushButton>("btn_add");
+    c.btn_erase = made.get<QPushButton>("btn_erase");
+    c.btn_next = made.get<QPushButton>("btn_next");
 
-    auto *Frame2 = new ui::Frame(QStringLiteral("Записи"), &client);
-    named(Frame2, "Frame2");
-    ui::place(Frame2, 60, 60, 6975, 2715);
-
-    const QFont labelFont = ui::sansSerif(8.25, false, true);
-    const auto box = [&](const char *labelName, const QString &caption, const char *boxName, int top,
-                         int width, void (Create::*change)()) {
-        auto *label = new ui::Label(caption, Frame2);
-        named(label, labelName);
-        label->setFont(labelFont);
-        label->setAlignment(Qt::AlignRight | Qt::AlignTop);
-        ui::place(label, 60, top + 60, 1875, 255);
-        auto *text = new QLineEdit(Frame2);
-        named(text, boxName);
-        text->setAccessibleName(caption);
-        refuseWhatDoesNotFit(text, BoxText::Waybill);
-        label->setBuddy(text);
-        ui::place(text, 2040, top, width, 285);
-        QObject::connect(text, &QLineEdit::textChanged, text, [this, change] { (this->*change)(); });
-        return text;
-    };
-    c_->txt_post =
-        box("Label1", QStringLiteral("Поставщик"), "txt_post", 180, 4635, &Create::txt_post_Change);
-    c_->txt_dest =
-        box("Label2", QStringLiteral("Пункт назначения"), "txt_dest", 480, 4635, &Create::txt_dest_Change);
-    c_->txt_name =
-        box("Label3", QStringLiteral("Название товара"), "txt_name", 780, 4635, &Create::txt_name_Change);
-    c_->txt_quant =
-        box("Label4", QStringLiteral("Количество"), "txt_quant", 1080, 1935, &Create::txt_quant_Change);
-    c_->txt_price = box("Label5", QStringLiteral("Цена"), "txt_price", 1380, 1935, &Create::txt_price_Change);
-
-    // The navigation area is framed by two grey lines and two black ones.
-    const auto line = [&](const char *name, int left, int top, int right, int bottom, uint32_t colour) {
-        auto *l = new QWidget(Frame2);
-        named(l, name);
-        l->setGeometry(ui::twips(left), ui::twips(top), ui::twips(right) - ui::twips(left) + 1,
-                       ui::twips(bottom) - ui::twips(top) + 1);
-        ui::setBackColour(l, colour);
-    };
-    line("Line1_0", 120, 1740, 6720, 1740, 0x808080);
-    line("Line1_1", 120, 2580, 6720, 2580, 0x808080);
-    line("Line3", 120, 1740, 120, 2580, 0);
-    line("Line2", 6720, 1740, 6720, 2580, 0);
-
-    auto *Label6 = new ui::Label(QStringLiteral("Номер текущей записи"), Frame2);
-    named(Label6, "Label6");
-    ui::place(Label6, 180, 1800, 1875, 255);
-    c_->l_recN = new ui::Label(QStringLiteral("№"), Frame2);
-    named(c_->l_recN, "l_recN");
-    c_->l_recN->setFont(ui::sansSerif(8.25, true));
-    c_->l_recN->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    c_->l_recN->setAccessibleDescription(Label6->caption());
-    ui::place(c_->l_recN, 420, 2040, 1215, 255);
-
-    const auto button = [&](QWidget *parent, const char *name, const QString &caption, int left, int top,
-                            int width, void (Create::*click)()) {
-        auto *b = new QPushButton(caption, parent);
-        named(b, name);
-        b->setAutoDefault(false);
-        ui::place(b, left, top, width, 315);
-        QObject::connect(b, &QPushButton::clicked, b, [this, click] { (this->*click)(); });
-        return b;
-    };
-    c_->btn_prev = button(Frame2, "btn_prev", QString(), 2760, 2040, 615, &Create::btn_prev_Click);
-    c_->btn_prev->setIcon(ui::icon(QStringLiteral(":/waybill/images/left.png")));
-    ui::describe(c_->btn_prev, QStringLiteral("Предыдущая запись"));
-    c_->btn_add = button(Frame2, "btn_add", QStringLiteral("Добавить запись"), 3420, 1860, 2535,
-                         &Create::btn_add_Click);
-    c_->btn_erase = button(Frame2, "btn_erase", QStringLiteral("Удалить запись"), 3420, 2220, 2535,
-                           &Create::btn_erase_Click);
-    c_->btn_next = button(Frame2, "btn_next", QString(), 6000, 2040, 675, &Create::btn_next_Click);
-    c_->btn_next->setIcon(ui::icon(QStringLiteral(":/waybill/images/right.png")));
-    ui::describe(c_->btn_next, QStringLiteral("Следующая запись"));
-
-    auto *Frame1 = new ui::Frame(QStringLiteral("Файл"), &client);
-    named(Frame1, "Frame1");
-    ui::place(Frame1, 60, 2760, 6975, 675);
-    button(Frame1, "btn_create", QStringLiteral("Сохранить как..."), 120, 240, 1875,
-           &Create::btn_create_Click);
-    auto *txt_Fname = new ui::ClickEdit(QStringLiteral("Имя файла"), Frame1);
-    txt_Fname->onClick = [this] { txt_Fname_Click(); };
-    c_->txt_Fname = txt_Fname;
-    named(c_->txt_Fname, "txt_Fname");
-    c_->txt_Fname->setAlignment(Qt::AlignCenter);
-    c_->txt_Fname->setAccessibleName(QStringLiteral("Имя файла"));
-    refuseWhatDoesNotFit(c_->txt_Fname, BoxText::FileName);
-    ui::place(c_->txt_Fname, 2100, 240, 4755, 315);
+    // Each box is named by the label beside it.
+    const std::pair<const char *, QLineEdit *> named[] = {{"Label1", c.txt_post},
+                                                          {"Label2", c.txt_dest},
+                                                          {"Label3", c.txt_name},
+                                                          {"Label4", c.txt_quant},
+                                                          {"Label5", c.txt_price}};
+    for (const auto &[labelName, box] : named) {
+        auto *label = made.get<ui::Label>(labelName);
+        box->setAccessibleName(label->caption());
+        refuseWhatDoesNotFit(box, BoxText::Waybill);
+        label->setBuddy(box);
+    }
+    c.l_recN->setAccessibleDescription(made.get<ui::Label>("Label6")->caption());
+    ui::describe(c.btn_prev, QStringLiteral("Предыдущая запись"));
+    ui::describe(c.btn_next, QStringLiteral("Следующая запись"));
+    c.txt_Fname->setAccessibleName(QStringLiteral("Имя файла"));
+    refuseWhatDoesNotFit(c.txt_Fname, BoxText::FileName);
 }
 
 void Create::dropControls() {

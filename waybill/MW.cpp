@@ -9,16 +9,12 @@
 #include "waybill/waybill_copy.h"
 
 #include "shared/core/conv.h"
-#include "shared/ui/about_authors.h"
-#include "shared/ui/frame.h"
-#include "shared/ui/listbox.h"
+#include "shared/ui/design.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAction>
 #include <QListWidget>
-#include <QMenu>
 #include <QMenuBar>
-#include <QPushButton>
 
 namespace waybill {
 
@@ -31,10 +27,11 @@ const QString SumCaption = QStringLiteral("Общая сумма по всем �
 } // namespace
 
 struct MW::Controls {
-    ui::StatusBar *stb;
-    QListWidget *post_list, *dest_list, *name_list, *quant_list, *price_list;
-    ui::Label *l_summ;
-    QAction *fl002;
+    ui::StatusBar *stb = nullptr;
+    QListWidget *post_list = nullptr, *dest_list = nullptr, *name_list = nullptr, *quant_list = nullptr,
+                *price_list = nullptr;
+    ui::Label *l_summ = nullptr;
+    QAction *fl002 = nullptr;
 };
 
 MW::MW(Program &program) : Form(program.forms()), program_(program), ComDiag(program.dialogs()) {}
@@ -54,81 +51,68 @@ ui::WindowDesign MW::design() const {
 }
 
 void MW::build(QWidget &client) {
+    using enum ui::Kind;
+    using ui::NoColour, ui::on, ui::Centred;
+    // clang-format off
+    static constexpr ui::ControlDesign Design[] = {
+        // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
+        {"stb", StatusBar, nullptr, "Состояние : Загрузите нужный файл.", {0, 5715, 9810, 315}, {}, NoColour,
+            NoColour, 0, 1000, ":/waybill/images/clock.png"},
+        {"Frame1", Frame, nullptr, "Имеющиеся данные", {60, 0, 9675, 4875}},
+        {"Label1", Label, "Frame1", "Поставщик", {120, 300, 1935, 255}, {}, NoColour, NoColour, Centred},
+        {"Label2", Label, "Frame1", "Пункт назначения", {2040, 300, 1995, 255}, {}, NoColour, NoColour, Centred},
+        {"Label3", Label, "Frame1", "Название товара", {4020, 300, 2715, 255}, {}, NoColour, NoColour, Centred},
+        {"Label4", Label, "Frame1", "Количество (шт.)", {6720, 300, 1395, 255}, {}, NoColour, NoColour, Centred},
+        {"Label5", Label, "Frame1", "Цена (усл.ед)", {8100, 300, 1395, 255}, {}, NoColour, NoColour, Centred},
+        {"post_list", ListBox, "Frame1", nullptr, {120, 540, 1935, 4155}},
+        {"dest_list", ListBox, "Frame1", nullptr, {2040, 540, 1995, 4155}},
+        {"name_list", ListBox, "Frame1", nullptr, {4020, 540, 2715, 4155}},
+        {"quant_list", ListBox, "Frame1", nullptr, {6720, 540, 1395, 4155}},
+        {"price_list", ListBox, "Frame1", nullptr, {8100, 540, 1395, 4155}},
+        {"Frame2", Frame, nullptr, "Обработка информации", {60, 4920, 9675, 735}},
+        {"btn_sum", Button, "Frame2", "Суммирование", {180, 240, 1755, 375}, {}, NoColour, NoColour, 0, 0,
+            nullptr, on<&MW::btn_sum_Click>},
+        {"l_summ", Label, "Frame2", "Общая сумма по всем товарам: ", {2100, 240, 7455, 375}, {}, NoColour,
+            NoColour, ui::Middle},
+        {"ComDiag", FileDialog, nullptr, nullptr, {}},
+    };
+    static constexpr ui::MenuDesign Menus[] = {
+        // name, caption, menu, shortcut, notes, event
+        {"fl01", "Файл", nullptr},
+        {"fl001", "Создать накладную", "fl01", Qt::CTRL | Qt::Key_N, 0, on<&MW::fl001_Click>},
+        {"fl002", "Открыть накладную", "fl01", Qt::CTRL | Qt::Key_O, 0, on<&MW::fl002_Click>},
+        {"fl003", "Закрыть накладную", "fl01", Qt::CTRL | Qt::Key_Z, 0, on<&MW::fl003_Click>},
+        {"fl004", "-", "fl01"},
+        {"fl005", "Выход", "fl01", Qt::CTRL | Qt::Key_X, 0, on<&MW::fl005_Click>},
+        {"ab01", "Справка", nullptr},
+        {"ab001", "Про авторов", "ab01", Qt::Key_F1, ui::AboutAuthors},
+        {"ab002", "О программе", "ab01", {}, 0, on<&MW::ab002_Click>},
+    };
+    // clang-format on
+    ui::BuiltControls made = ui::buildControls(Design, client, *this);
+    ui::buildMenus(Menus, *menuBar(), *this, program_.dialogs(), made);
     c_ = std::make_unique<Controls>();
-    const auto named = [](QObject *o, const char *name) { o->setObjectName(QString::fromLatin1(name)); };
-
-    c_->stb = new ui::StatusBar(&client);
-    named(c_->stb, "stb");
-    ui::place(c_->stb, 0, 5715, 9810, 315);
-    c_->stb->setClockPicture(ui::picture(QStringLiteral(":/waybill/images/clock.png")), ui::twips(1000));
-    c_->stb->setPanelText(NoWaybill);
-
-    auto *Frame1 = new ui::Frame(QStringLiteral("Имеющиеся данные"), &client);
-    named(Frame1, "Frame1");
-    ui::place(Frame1, 60, 0, 9675, 4875);
-    const struct {
-        const char *label, *list;
-        QString caption;
-        int left, width;
-        QListWidget *Controls::*member;
-    } columns[] = {
-        {"Label1", "post_list", QStringLiteral("Поставщик"), 120, 1935, &Controls::post_list},
-        {"Label2", "dest_list", QStringLiteral("Пункт назначения"), 2040, 1995, &Controls::dest_list},
-        {"Label3", "name_list", QStringLiteral("Название товара"), 4020, 2715, &Controls::name_list},
-        {"Label4", "quant_list", QStringLiteral("Количество (шт.)"), 6720, 1395, &Controls::quant_list},
-        {"Label5", "price_list", QStringLiteral("Цена (усл.ед)"), 8100, 1395, &Controls::price_list},
-    };
-    for (const auto &col : columns) {
-        auto *label = new ui::Label(col.caption, Frame1);
-        named(label, col.label);
-        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        ui::place(label, col.left, 300, col.width, 255);
-        auto *list = new ui::ListBox(Frame1);
-        named(list, col.list);
-        list->setAccessibleName(col.caption);
+    Controls &c = *c_;
+    c.stb = made.get<ui::StatusBar>("stb");
+    c.post_list = made.get<QListWidget>("post_list");
+    c.dest_list = made.get<QListWidget>("dest_list");
+    c.name_list = made.get<QListWidget>("name_list");
+    c.quant_list = made.get<QListWidget>("quant_list");
+    c.price_list = made.get<QListWidget>("price_list");
+    c.l_summ = made.get<ui::Label>("l_summ");
+    c.fl002 = made.get<QAction>("fl002");
+    // Each column is named by its heading.
+    const std::pair<const char *, QListWidget *> columns[] = {{"Label1", c.post_list},
+                                                              {"Label2", c.dest_list},
+                                                              {"Label3", c.name_list},
+                                                              {"Label4", c.quant_list},
+                                                              {"Label5", c.price_list}};
+    for (const auto &[heading, list] : columns) {
+        auto *label = made.get<ui::Label>(heading);
+        list->setAccessibleName(label->caption());
         label->setBuddy(list);
-        ui::place(list, col.left, 540, col.width, 4155);
-        c_.get()->*col.member = list;
     }
-
-    auto *Frame2 = new ui::Frame(QStringLiteral("Обработка информации"), &client);
-    named(Frame2, "Frame2");
-    ui::place(Frame2, 60, 4920, 9675, 735);
-    auto *btn_sum = new QPushButton(QStringLiteral("Суммирование"), Frame2);
-    named(btn_sum, "btn_sum");
-    btn_sum->setAutoDefault(false);
-    ui::place(btn_sum, 180, 240, 1755, 375);
-    QObject::connect(btn_sum, &QPushButton::clicked, btn_sum, [this] { btn_sum_Click(); });
-    c_->l_summ = new ui::Label(SumCaption, Frame2);
-    named(c_->l_summ, "l_summ");
-    ui::place(c_->l_summ, 2100, 240, 7455, 375);
-    c_->l_summ->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-
-    QMenuBar *bar = menuBar();
-    QMenu *fl01 = bar->addMenu(QStringLiteral("Файл"));
-    named(fl01, "fl01");
-    const auto item = [&](QMenu *menu, const char *name, const QString &caption, const QKeySequence &key,
-                          void (MW::*click)()) {
-        QAction *action = menu->addAction(caption);
-        named(action, name);
-        action->setShortcut(key);
-        QObject::connect(action, &QAction::triggered, menu, [this, click] { (this->*click)(); });
-        return action;
-    };
-    item(fl01, "fl001", QStringLiteral("Создать накладную"), QKeySequence(Qt::CTRL | Qt::Key_N),
-         &MW::fl001_Click);
-    c_->fl002 = item(fl01, "fl002", QStringLiteral("Открыть накладную"), QKeySequence(Qt::CTRL | Qt::Key_O),
-                     &MW::fl002_Click);
-    item(fl01, "fl003", QStringLiteral("Закрыть накладную"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-         &MW::fl003_Click);
-    named(fl01->addSeparator(), "fl004");
-    item(fl01, "fl005", QStringLiteral("Выход"), QKeySequence(Qt::CTRL | Qt::Key_X), &MW::fl005_Click);
-    QMenu *ab01 = bar->addMenu(QStringLiteral("Справка"));
-    named(ab01, "ab01");
-    ui::addAboutAuthors(ab01, QStringLiteral("Про авторов"), program_.dialogs());
-    item(ab01, "ab002", QStringLiteral("О программе"), QKeySequence(), &MW::ab002_Click);
-    addWaybillCopy(client, {c_->post_list, c_->dest_list, c_->name_list, c_->quant_list, c_->price_list},
-                   *c_->l_summ);
+    addWaybillCopy(client, {c.post_list, c.dest_list, c.name_list, c.quant_list, c.price_list}, *c.l_summ);
 }
 
 void MW::dropControls() {

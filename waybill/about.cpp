@@ -4,6 +4,7 @@
 #include "waybill/MW.h"
 #include "waybill/Program.h"
 
+#include "shared/ui/design.h"
 #include "shared/ui/toolkit.h"
 
 #include <QPushButton>
@@ -12,7 +13,7 @@
 namespace waybill {
 
 struct about::Controls {
-    ui::Label *lblDescription;
+    ui::Label *lblDescription = nullptr;
 };
 
 about::about(Program &program) : Form(program.forms()), program_(program) {}
@@ -35,8 +36,26 @@ ui::WindowDesign about::design() const {
 }
 
 void about::build(QWidget &client) {
-    c_ = std::make_unique<Controls>();
-    const auto named = [](QObject *o, const char *name) { o->setObjectName(QString::fromLatin1(name)); };
+    using enum ui::Kind;
+    using ui::NoColour, ui::on;
+    // clang-format off
+    static constexpr ui::ControlDesign Design[] = {
+        // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
+        {"picIcon", Picture, nullptr, nullptr, {240, 240, 540, 540}, {}, NoColour, NoColour, 0, 0,
+            ":/waybill/images/road.png"},
+        {"lblTitle", Label, nullptr, "Работа с Товарно-Транспротными Накладными.", {840, 240, 4425, 480},
+            ui::SansSerifBold, 0x000000},
+        {"lblVersion", Label, nullptr, "Версия: 1.0.1", {1050, 780, 3885, 225}, {}, 0x000000},
+        {"lblDescription", Label, nullptr, nullptr, {1050, 1125, 3885, 1170}, {}, 0x000000},
+        // An etched separator: a grey line with a white one under it.
+        {"Line1_1", Line, nullptr, nullptr, {90, 2445, 5654, 2445}, {}, 0x808080, NoColour, 0, 1},
+        {"Line1_0", Line, nullptr, nullptr, {105, 2460, 5654, 2460}, {}, 0xFFFFFF, NoColour, 0, 2},
+        {"lblDisclaimer", Label, nullptr, "Осторожно: Данный програмный продукт может вызывать привыкание и "
+            "несознанную потребность использовать его как можно дольше....", {255, 2625, 3870, 825}, {}, 0x000000},
+        {"cmdOK", Button, nullptr, "OK", {4380, 3120, 1260, 345}, {}, NoColour, NoColour, ui::Default, 0, nullptr,
+            on<&about::cmdOK_Click>},
+    };
+    // clang-format on
 
     // The picture is larger than the window and is drawn from its top left corner.
     QPalette background = client.palette();
@@ -44,51 +63,12 @@ void about::build(QWidget &client) {
     client.setPalette(background);
     client.setAutoFillBackground(true);
 
-    auto *picIcon = new QLabel(&client);
-    named(picIcon, "picIcon");
-    const QPixmap icon = ui::picture(QStringLiteral(":/waybill/images/road.png"));
-    picIcon->setPixmap(icon);
-    picIcon->setAccessibleName(QStringLiteral("Значок программы"));
-    const QSize size = icon.deviceIndependentSize().toSize();
-    picIcon->setGeometry(ui::twips(240), ui::twips(240), size.width(), size.height());
-
-    const auto label = [&](const char *name, const QString &caption, int left, int top, int width,
-                           int height) {
-        auto *l = new ui::Label(caption, &client);
-        named(l, name);
-        ui::setForeColour(l, 0);
-        ui::place(l, left, top, width, height);
-        return l;
-    };
-    auto *lblTitle =
-        label("lblTitle", QStringLiteral("Работа с Товарно-Транспротными Накладными."), 840, 240, 4425, 480);
-    QFont bold = lblTitle->font();
-    bold.setBold(true);
-    lblTitle->setFont(bold);
-    label("lblVersion", QStringLiteral("Версия: 1.0.1"), 1050, 780, 3885, 225);
-    c_->lblDescription = label("lblDescription", QString(), 1050, 1125, 3885, 1170);
-
-    // An etched separator: a grey line with a white one under it.
-    auto *grey = new QWidget(&client);
-    named(grey, "Line1_1");
-    grey->setGeometry(ui::twips(90), ui::twips(2445), ui::twips(5654) - ui::twips(90), 1);
-    ui::setBackColour(grey, 0x808080);
-    auto *white = new QWidget(&client);
-    named(white, "Line1_0");
-    white->setGeometry(ui::twips(105), ui::twips(2460), ui::twips(5654) - ui::twips(105), 2);
-    ui::setBackColour(white, 0xFFFFFF);
-
-    label("lblDisclaimer",
-          QStringLiteral("Осторожно: Данный програмный продукт может вызывать привыкание и несознанную "
-                         "потребность использовать его как можно дольше...."),
-          255, 2625, 3870, 825);
-
-    auto *cmdOK = new QPushButton(QStringLiteral("OK"), &client);
-    named(cmdOK, "cmdOK");
-    ui::place(cmdOK, 4380, 3120, 1260, 345);
-    cmdOK->setDefault(true);
-    QObject::connect(cmdOK, &QPushButton::clicked, cmdOK, [this] { cmdOK_Click(); });
+    const ui::BuiltControls made = ui::buildControls(Design, client, *this);
+    c_ = std::make_unique<Controls>();
+    c_->lblDescription = made.get<ui::Label>("lblDescription");
+    made.get<QWidget>("picIcon")->setAccessibleName(QStringLiteral("Значок программы"));
     // Escape presses OK as well; the window itself ignores Escape.
+    auto *cmdOK = made.get<QPushButton>("cmdOK");
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), &client);
     QObject::connect(escape, &QShortcut::activated, cmdOK, &QPushButton::click);
 }

@@ -26,7 +26,7 @@ TEST_F(WindowKinds, MainWindowsStandAloneAndTheOthersStayAboveTheMainWindow) {
                    {"Inp", program->inp(), true},
                    {"graf", program->graph(), true}};
     for (const auto &w : windows) {
-        QDialog &window = w.form.window();
+        QWidget &window = w.form.window();
         window.winId();
         EXPECT_EQ(window.windowType(), w.dialog ? Qt::Dialog : Qt::Window) << w.name;
         EXPECT_EQ(window.windowHandle()->transientParent(), w.dialog ? main : nullptr) << w.name;

@@ -2,39 +2,168 @@
 
 #include "shared/ui/toolkit.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace ui {
 
-// The top-level widget of a Form. It hands its events to the form and keeps
-// Qt's dialog habits (Escape hides, close hides) out of the way.
-class FormWindow : public QDialog {
+// The top-level widget of a Form. It hands its events to the form, presses
+// the default button on Enter and keeps the other keys to the controls.
+class FormWindow : public QWidget {
 public:
-    FormWindow(Form *form, Qt::WindowFlags flags) : QDialog(nullptr, flags), form_(form) {}
+    FormWindow(Form *form, Qt::WindowFlags flags) : QWidget(nullptr, flags), form_(form) {
+        focus_ = connect(qApp, &QApplication::focusChanged, this, &FormWindow::focusMoved);
+    }
+    // The focus moves on while the widget goes: the window hears no more of it.
+    ~FormWindow() override { disconnect(focus_); }
     Form *form_;
     QWidget *client = nullptr;
 
-    void reject() override {}
+    // The button that Enter presses when no other button stands in for it.
+    void findMainDefault() {
+        for (QPushButton *b : buttons())
+            if (b->isDefault()) {
+                mainDefault_ = b;
+                return;
+            }
+    }
+
+    void setVisible(bool visible) override {
+        const bool shown = testAttribute(Qt::WA_WState_ExplicitShowHide);
+        if (visible == !testAttribute(Qt::WA_WState_Hidden) && shown) return;
+        QWidget::setVisible(visible);
+        if (visible && !testAttribute(Qt::WA_ShowWithoutActivating)) focusAtShow();
+    }
 
 protected:
     bool event(QEvent *e) override {
         if (e->type() == QEvent::WindowActivate && form_) form_->set_.activated(form_);
-        return QDialog::event(e);
+        return QWidget::event(e);
     }
     void closeEvent(QCloseEvent *e) override {
         e->ignore();
         if (form_ && form_->controlBox_) form_->onCloseButton();
     }
     void keyPressEvent(QKeyEvent *e) override {
-        if (e->matches(QKeySequence::Cancel)) {
-            e->accept();
+        if (e->matches(QKeySequence::Cancel)) return;
+        const bool plain =
+            !e->modifiers() || (e->modifiers() & Qt::KeypadModifier && e->key() == Qt::Key_Enter);
+        if (!plain || (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter)) {
+            e->ignore();
             return;
         }
-        QDialog::keyPressEvent(e);
+        for (QPushButton *b : findChildren<QPushButton *>())
+            if (b->isDefault() && b->isVisible()) {
+                if (b->isEnabled()) b->click();
+                return;
+            }
+    }
+    void showEvent(QShowEvent *e) override {
+        if (e->spontaneous() || testAttribute(Qt::WA_Moved)) return;
+        const Qt::WindowStates state = windowState();
+        moveToTheMiddle();
+        setAttribute(Qt::WA_Moved, false); // placed, but not by the design: the next show places it again
+        if (state != windowState()) setWindowState(state);
+    }
+
+private:
+    QPointer<QPushButton> mainDefault_;
+    QMetaObject::Connection focus_;
+
+    QList<QPushButton *> buttons() {
+        QList<QPushButton *> own;
+        for (QPushButton *b : findChildren<QPushButton *>())
+            if (b->window() == this) own << b;
+        return own;
+    }
+    static QPushButton *autoDefault(QWidget *w) {
+        auto *b = qobject_cast<QPushButton *>(w);
+        return b && b->autoDefault() ? b : nullptr;
+    }
+
+    // A button that takes Enter is the default while it has the focus; when
+    // the focus leaves it, the window's own default is back.
+    void focusMoved(QWidget *old, QWidget *now) {
+        if (QPushButton *b = autoDefault(old); b && b->window() == this) {
+            for (QPushButton *other : buttons())
+                other->setDefault(false);
+            if (mainDefault_) mainDefault_->setDefault(true);
+        }
+        if (QPushButton *b = autoDefault(now); b && b->window() == this) {
+            for (QPushButton *other : buttons())
+                if (other != b) other->setDefault(false);
+            b->setDefault(true);
+            if (!mainDefault_) mainDefault_ = b;
+        }
+    }
+
+    // Where the focus starts: a window whose first control is another button
+    // starts on its default button; with no default, the first button that
+    // takes Enter becomes it.
+    void focusAtShow() {
+        QWidget *focus = focusWidget();
+        if (!focus) focus = this;
+        if (mainDefault_ && focus->focusPolicy() == Qt::NoFocus) {
+            QWidget *first = focus;
+            while ((first = first->nextInFocusChain()) != focus && first->focusPolicy() == Qt::NoFocus) {
+            }
+            if (first != mainDefault_ && qobject_cast<QPushButton *>(first)) mainDefault_->setFocus();
+        }
+        if (!mainDefault_) {
+            for (QWidget *w = focus->nextInFocusChain(); w != focus; w = w->nextInFocusChain())
+                if (QPushButton *b = autoDefault(w); b && b->focusPolicy() != Qt::NoFocus) {
+                    b->setDefault(true);
+                    mainDefault_ = b;
+                    break;
+                }
+        }
+        if (!focus->hasFocus()) {
+            QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(focus, &in);
+        }
+    }
+
+    // The middle of the screen, the window frame allowed for, within the screen.
+    void moveToTheMiddle() {
+        const QWindow *parent = windowHandle() ? windowHandle()->transientParent() : nullptr;
+        QScreen *screen = parent ? parent->screen()
+                          : QGuiApplication::primaryScreen()->virtualSiblings().size() > 1
+                              ? QGuiApplication::screenAt(QCursor::pos())
+                              : this->screen();
+        const QRect desk = screen ? screen->availableGeometry() : QRect();
+        int frameW = 0, frameH = 0;
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (int i = 0; (frameW == 0 || frameH == 0) && i < windows.size(); ++i)
+            if (const QWidget *w = windows.at(i); w->isVisible()) {
+                frameW = std::max(frameW, w->geometry().x() - w->x());
+                frameH = std::max(frameH, w->geometry().y() - w->y());
+            }
+        if (frameW == 0 || frameH == 0 || frameW >= 10 || frameH >= 40) {
+            frameH = 40;
+            frameW = 10;
+        }
+        QPoint centre(desk.x() + desk.width() / 2, desk.y() + desk.height() / 2);
+        if (parent) {
+            const QPoint origin = parent->mapToGlobal(QPoint(0, 0));
+            centre = QPoint(origin.x() + parent->width() / 2, origin.y() + parent->height() / 2);
+        }
+        QPoint p(centre.x() - width() / 2 - frameW, centre.y() - height() / 2 - frameH);
+        if (p.x() + frameW + width() > desk.x() + desk.width())
+            p.setX(desk.x() + desk.width() - width() - frameW);
+        if (p.x() < desk.x()) p.setX(desk.x());
+        if (p.y() + frameH + height() > desk.y() + desk.height())
+            p.setY(desk.y() + desk.height() - height() - frameH);
+        if (p.y() < desk.y()) p.setY(desk.y());
+        if (screen && windowHandle() && windowHandle()->screen() != screen) windowHandle()->setScreen(screen);
+        move(p);
     }
 };
 
@@ -74,7 +203,7 @@ bool Form::isVisible() const {
     return window_ && window_->isVisible();
 }
 
-QDialog &Form::window() {
+QWidget &Form::window() {
     load();
     return *window_;
 }
@@ -96,7 +225,6 @@ void Form::load() {
     }
     w->setWindowTitle(d.caption);
     if (!d.icon.isNull()) w->setWindowIcon(d.icon);
-    w->setSizeGripEnabled(false);
 
     int menuHeight = 0;
     if (d.hasMenu) {
@@ -105,6 +233,7 @@ void Form::load() {
     }
     w->client = new QWidget(w);
     build(*w->client);
+    w->findMainDefault();
     if (menu_) {
         menuHeight = menu_->sizeHint().height();
         menu_->setGeometry(0, 0, 0, menuHeight);
@@ -170,7 +299,7 @@ int Form::widthTwips() const {
 }
 
 void Form::setWidthTwips(int width) {
-    QDialog &w = window();
+    QWidget &w = window();
     const int clientW = twips(width) - 2 * FramePx;
     auto *fw = static_cast<FormWindow *>(&w);
     fw->client->setFixedWidth(clientW);

@@ -10,10 +10,14 @@
 //   window, coming from another of its windows or from none;
 // - the program ends when its last loaded window unloads, whatever kind of
 //   window that is.
+// A window is a plain top-level widget. Enter presses its default button, a
+// focused button that takes Enter stands in for the default while it has the
+// focus, Escape does nothing of itself, and a window with no designed place
+// opens in the middle of the screen.
 
-#include <QDialog>
 #include <QIcon>
 #include <QPointer>
+#include <QWidget>
 
 #include <functional>
 
@@ -78,7 +82,7 @@ public:
     Form(const Form &) = delete;
     Form &operator=(const Form &) = delete;
 
-    QDialog &window(); // loads the window on first use
+    QWidget &window(); // loads the window on first use
     bool isLoaded() const { return window_ != nullptr; }
     bool isVisible() const;
     void load();
@@ -108,7 +112,7 @@ private:
     friend class FormWindow;
     friend class FormSet;
     FormSet &set_;
-    QPointer<QDialog> window_;
+    QPointer<QWidget> window_;
     QMenuBar *menu_ = nullptr;
     bool controlBox_ = true;
     bool loading_ = false;

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
 #include <QTime>
 
 namespace ui {
@@ -131,18 +132,37 @@ void Shape::setBorderColour(uint32_t value) {
     update();
 }
 
+void Shape::setHatchColour(uint32_t value) {
+    hatch_ = value;
+    update();
+}
+
 void Shape::paintEvent(QPaintEvent *) {
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing, kind_ == RoundedRectangle);
+        p.setPen(QPen(colour(border_), 1));
+        p.setBrush(colour(fill_));
+        const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (kind_ == RoundedRectangle) {
+            const qreal radius = std::min(r.width(), r.height()) / 4;
+            p.drawRoundedRect(r, radius, radius);
+        } else {
+            p.drawRect(r);
+        }
+    }
+    if (!hatch_) return;
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing, kind_ == RoundedRectangle);
-    p.setPen(QPen(colour(border_), 1));
-    p.setBrush(colour(fill_));
-    const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    QPainterPath path;
     if (kind_ == RoundedRectangle) {
         const qreal radius = std::min(r.width(), r.height()) / 4;
-        p.drawRoundedRect(r, radius, radius);
+        path.addRoundedRect(r, radius, radius);
     } else {
-        p.drawRect(r);
+        path.addRect(r);
     }
+    p.fillPath(path, QBrush(colour(*hatch_), Qt::CrossPattern));
 }
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent) {

@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 
@@ -95,7 +96,8 @@ void describe(QWidget *control, const QString &text);
 int value(const QAbstractButton *checkBox);
 void setValue(QAbstractButton *checkBox, int v);
 
-// A filled shape: rectangle or rounded rectangle with a border.
+// A filled shape: rectangle or rounded rectangle with a border, and over its
+// fill, if it has one, a cross hatch in a second colour.
 class Shape : public QWidget {
     Q_OBJECT
 public:
@@ -104,6 +106,7 @@ public:
     void setFillColour(uint32_t value);
     uint32_t fillColour() const { return fill_; }
     void setBorderColour(uint32_t value);
+    void setHatchColour(uint32_t value);
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -112,6 +115,7 @@ private:
     Kind kind_;
     uint32_t fill_ = 0xFFFFFF;
     uint32_t border_ = 0;
+    std::optional<uint32_t> hatch_;
 };
 
 // A surface that paints a display list. Nothing draws by itself: whoever owns

@@ -1,4 +1,4 @@
-#include "arraymax/WholePasteEdit.h"
+#include "shared/ui/whole_paste_edit.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -8,7 +8,7 @@
 #include <QMenu>
 #include <QMimeData>
 
-namespace arraymax {
+namespace ui {
 
 WholePasteEdit::WholePasteEdit(QWidget *parent) : QLineEdit(parent) {}
 
@@ -67,4 +67,4 @@ void WholePasteEdit::dropEvent(QDropEvent *e) {
     QLineEdit::dropEvent(e);
 }
 
-} // namespace arraymax
+} // namespace ui

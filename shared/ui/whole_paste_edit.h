@@ -8,7 +8,7 @@
 
 #include <functional>
 
-namespace arraymax {
+namespace ui {
 
 class WholePasteEdit : public QLineEdit {
     Q_OBJECT
@@ -29,4 +29,4 @@ private:
     void pasteWhole();
 };
 
-} // namespace arraymax
+} // namespace ui

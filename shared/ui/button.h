@@ -1,0 +1,29 @@
+#pragma once
+// The programs' command button. Its caption wraps onto further lines when it
+// is wider than the button. A graphical button shows a picture above its
+// caption instead, scaled down when the caption leaves it too little room; a
+// graphical button that is checkable stays down while it is checked.
+
+#include <QPixmap>
+#include <QPushButton>
+
+namespace ui {
+
+class Button : public QPushButton {
+    Q_OBJECT
+public:
+    Button(const QString &caption, QWidget *parent);
+    // Makes the button graphical, with this picture.
+    void setPicture(const QPixmap &picture);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    void paintGraphical();
+    void paintWrapped();
+    QPixmap picture_;
+    bool graphical_ = false;
+};
+
+} // namespace ui

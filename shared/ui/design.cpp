@@ -1,0 +1,235 @@
+#include "shared/ui/design.h"
+
+#include "shared/ui/about_authors.h"
+#include "shared/ui/button.h"
+#include "shared/ui/form.h"
+#include "shared/ui/frame.h"
+#include "shared/ui/listbox.h"
+#include "shared/ui/pictures.h"
+#include "shared/ui/toolkit.h"
+#include "shared/ui/whole_paste_edit.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTextEdit>
+
+#include <cstring>
+
+namespace ui {
+
+QObject *BuiltControls::find(const char *name) const {
+    for (const auto &[n, object] : made_)
+        if (std::strcmp(n, name) == 0) return object;
+    return nullptr;
+}
+
+QObject *checkedCast(QObject *object, const char *name, const char *type) {
+    qFatal("the design has no %s named %s%s", type, name, object ? " (another kind has that name)" : "");
+    return nullptr;
+}
+
+namespace {
+
+QString text(const char *utf8) {
+    return utf8 ? QString::fromUtf8(utf8) : QString();
+}
+
+QFont fontOf(const FontDesign &f) {
+    QFont font(QString::fromLatin1(f.family));
+    font.setPointSizeF(f.points);
+    font.setBold(f.bold);
+    if (f.italic) font.setItalic(true);
+    font.setUnderline(f.underline);
+    return font;
+}
+
+void connectEvent(QObject *control, Kind kind, Notes notes, Form &form, Event event) {
+    const auto run = [&form, event] { event(form); };
+    if (auto *button = qobject_cast<QAbstractButton *>(control)) {
+        if (kind == Kind::CheckBox)
+            QObject::connect(button, &QAbstractButton::toggled, button, run);
+        else
+            QObject::connect(button, &QAbstractButton::clicked, button, run);
+    } else if (auto *click = qobject_cast<ClickEdit *>(control); click && (notes & Clicks)) {
+        click->onClick = run;
+    } else if (auto *box = qobject_cast<QLineEdit *>(control)) {
+        QObject::connect(box, &QLineEdit::textChanged, box, run);
+    } else if (auto *timer = qobject_cast<QTimer *>(control)) {
+        QObject::connect(timer, &QTimer::timeout, timer->parent(), run);
+    }
+}
+
+QPushButton *button(const ControlDesign &d, QWidget *parent) {
+    auto *b = new Button(text(d.caption), parent);
+    if (d.picture && (d.notes & Graphical))
+        b->setPicture(picture(QString::fromLatin1(d.picture)));
+    else if (d.picture)
+        b->setIcon(icon(QString::fromLatin1(d.picture)));
+    // Enter presses the default button only; a focused button takes it as well
+    // only when it is the default.
+    b->setAutoDefault(d.notes & Default);
+    if (d.notes & Default) b->setDefault(true);
+    if (d.kind == Kind::CheckBox) b->setCheckable(true);
+    return b;
+}
+
+QWidget *textBox(const ControlDesign &d, QWidget *parent) {
+    if (d.notes & MultiLine) {
+        auto *box = new QTextEdit(parent);
+        box->setAcceptRichText(false);
+        box->setTabChangesFocus(true);
+        if (d.notes & Centred) box->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
+        box->document()->setDocumentMargin(2);
+        box->setPlainText(text(d.caption));
+        return box;
+    }
+    QLineEdit *box = (d.notes & WholePaste) ? new WholePasteEdit(parent)
+                     : (d.notes & Clicks)   ? new ClickEdit(parent)
+                                            : new QLineEdit(parent);
+    box->setText(text(d.caption));
+    if (d.value > 0) box->setMaxLength(d.value);
+    if (d.notes & Centred) box->setAlignment(Qt::AlignCenter);
+    return box;
+}
+
+QWidget *line(const ControlDesign &d, QWidget *parent) {
+    auto *l = new QWidget(parent);
+    const int end = (d.notes & LastPixel) ? 1 : 0;
+    const int thickness = d.value > 0 ? d.value : 1;
+    const Place &p = d.place; // from left, top to width, height
+    const int dx = twips(p.width) - twips(p.left), dy = twips(p.height) - twips(p.top);
+    l->setGeometry(twips(p.left), twips(p.top), dy == 0 ? dx + end : thickness,
+                   dy == 0 ? thickness : dy + end);
+    setBackColour(l, d.fore);
+    return l;
+}
+
+QObject *make(const ControlDesign &d, QWidget *parent) {
+    switch (d.kind) {
+    case Kind::Frame:
+        return new Frame(text(d.caption), parent);
+    case Kind::Label: {
+        auto *l = new Label(text(d.caption), parent);
+        if (d.notes & RightAligned) l->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        if (d.notes & Centred) l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        if (d.notes & Middle) l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        return l;
+    }
+    case Kind::TextBox:
+        return textBox(d, parent);
+    case Kind::ListBox:
+        return new ListBox(parent);
+    case Kind::ComboBox: {
+        auto *combo = new ComboBox(parent);
+        combo->setText(text(d.caption));
+        return combo;
+    }
+    case Kind::Button:
+        return button(d, parent);
+    case Kind::CheckBox:
+        if (d.notes & Graphical) return button(d, parent);
+        return new QCheckBox(text(d.caption), parent);
+    case Kind::Option:
+        return new QRadioButton(text(d.caption), parent);
+    case Kind::Shape: {
+        auto *shape = new Shape((d.notes & Rounded) ? Shape::RoundedRectangle : Shape::Rectangle, parent);
+        if (d.back != NoColour) shape->setFillColour(d.back);
+        if (d.fore != NoColour) shape->setBorderColour(d.fore);
+        if (d.hatch != NoColour) shape->setHatchColour(d.hatch);
+        return shape;
+    }
+    case Kind::PictureBox:
+        return new PictureBox(parent);
+    case Kind::Picture: {
+        auto *shown = new QLabel(parent);
+        const QPixmap pixmap = picture(QString::fromLatin1(d.picture));
+        shown->setPixmap(pixmap);
+        const QSize size = pixmap.deviceIndependentSize().toSize();
+        shown->setGeometry(twips(d.place.left), twips(d.place.top), size.width(), size.height());
+        return shown;
+    }
+    case Kind::Line:
+        return line(d, parent);
+    case Kind::StatusBar: {
+        auto *bar = new StatusBar(parent);
+        if (d.picture) bar->setClockPicture(picture(QString::fromLatin1(d.picture)), twips(d.value));
+        bar->setPanelText(text(d.caption));
+        return bar;
+    }
+    case Kind::Timer: {
+        auto *timer = new QTimer(parent);
+        timer->setInterval(d.value);
+        return timer;
+    }
+    case Kind::FileDialog:
+        break;
+    }
+    return nullptr;
+}
+
+// Font, colours and place, where the kind has them from its row.
+void lookAndPlace(QWidget *w, const ControlDesign &d) {
+    if (d.font.family) w->setFont(fontOf(d.font));
+    if (d.kind == Kind::Shape || d.kind == Kind::Line) {
+        // a shape's colours are its fill and border, a line's its colour
+    } else {
+        if (d.back != NoColour) setBackColour(w, d.back);
+        if (d.fore != NoColour) setForeColour(w, d.fore);
+    }
+    if (d.kind != Kind::Line && d.kind != Kind::Picture)
+        place(w, d.place.left, d.place.top, d.place.width, d.place.height);
+}
+
+} // namespace
+
+BuiltControls buildControls(std::span<const ControlDesign> table, QWidget &client, Form &form) {
+    BuiltControls made;
+    for (const ControlDesign &d : table) {
+        QObject *container = d.in ? made.find(d.in) : &client;
+        auto *parent = qobject_cast<QWidget *>(container);
+        if (!parent) qFatal("%s: no container %s made before it", d.name, d.in);
+        QObject *control = make(d, parent);
+        if (!control) continue;
+        control->setObjectName(QString::fromLatin1(d.name));
+        if (auto *w = qobject_cast<QWidget *>(control)) {
+            lookAndPlace(w, d);
+            if (d.notes & Behind) w->lower();
+        }
+        if (d.event) connectEvent(control, d.kind, d.notes, form, d.event);
+        if (auto *timer = qobject_cast<QTimer *>(control)) timer->start();
+        made.add(d.name, control);
+    }
+    return made;
+}
+
+void buildMenus(std::span<const MenuDesign> table, QMenuBar &bar, Form &form, Dialogs &dialogs,
+                BuiltControls &made) {
+    for (const MenuDesign &d : table) {
+        QMenu *menu = d.in ? qobject_cast<QMenu *>(made.find(d.in)) : nullptr;
+        if (d.in && !menu) qFatal("%s: no menu %s made before it", d.name, d.in);
+        const QString caption = QString::fromUtf8(d.caption);
+        QObject *item = nullptr;
+        if (d.notes & AboutAuthors) {
+            item = addAboutAuthors(menu, caption, dialogs);
+        } else if (caption == QLatin1String("-")) {
+            item = menu->addSeparator();
+        } else if (!d.event && !(d.notes & Checkable) && d.shortcut == QKeyCombination()) {
+            item = menu ? menu->addMenu(caption) : bar.addMenu(caption);
+        } else {
+            QAction *action = menu->addAction(caption);
+            if (d.shortcut != QKeyCombination()) action->setShortcut(QKeySequence(d.shortcut));
+            action->setCheckable(d.notes & Checkable);
+            if (d.event) {
+                const Event event = d.event;
+                QObject::connect(action, &QAction::triggered, action, [&form, event] { event(form); });
+            }
+            item = action;
+        }
+        item->setObjectName(QString::fromLatin1(d.name));
+        made.add(d.name, item);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,146 @@
+#pragma once
+// A window's controls as a table: one row a control, in the order the window
+// lists them, with its name, kind, container, caption, place in twips, font,
+// colours, notes and event. One builder makes every window's controls from
+// its table, so that a window's source holds its design as data and its
+// handlers as code.
+//
+//     static constexpr ui::ControlDesign Design[] = {
+//         {"fr1", Frame, nullptr, "Ввод информации", {0, 0, 7155, 1875}, {}, NoColour, 0xE0E0E0},
+//         {"txt_potr", TextBox, "fr1", "", {2880, 240, 1335, 315}, {}, NoColour, NoColour, 0, 4,
+//          nullptr, ui::on<&Inp::txt_potr_Change>},
+//     };
+//     const ui::BuiltControls made = ui::buildControls(Design, client, *this);
+//     c.txt_potr = made.get<QLineEdit>("txt_potr");
+
+#include <QKeyCombination>
+#include <QObject>
+
+#include <cstdint>
+#include <span>
+#include <utility>
+#include <vector>
+
+class QMenuBar;
+class QWidget;
+
+namespace ui {
+
+class Dialogs;
+class Form;
+
+inline constexpr uint32_t NoColour = 0xFFFFFFFFu;
+
+enum class Kind : uint8_t {
+    Frame,      // holds the controls that name it as their container
+    Label,      // wraps at its width, transparent
+    TextBox,    // one line; or a box of several lines (MultiLine)
+    ListBox,    // a column of texts
+    ComboBox,   // an editable drop-down; the caption is its text
+    Button,     // a command button; its caption wraps; its picture is its icon unless Graphical
+    CheckBox,   // Graphical: a button that stays down while checked
+    Option,     // an option button
+    Shape,      // a rectangle: back its fill, fore its border, hatch a cross hatch over the fill
+    PictureBox, // a surface that paints a display list
+    Picture,    // a still picture at its own size, from the place's left and top
+    Line,       // from left, top to the place's width, height taken as the end point; fore its colour
+    StatusBar,  // a text panel (the caption) and a clock panel (the picture, `value` twips wide)
+    Timer,      // ticks every `value` ms from the load, with the container for parent
+    FileDialog, // kept by the window itself: nothing is made
+};
+
+// Notes on a row, or-ed together.
+using Notes = unsigned;
+enum : Notes {
+    RightAligned = 1u << 0, // a label's caption; the top line
+    Centred = 1u << 1,      // a label's caption or a text box's text
+    Middle = 1u << 2,       // a label's caption at the left, halfway down
+    Graphical = 1u << 3,    // a button or check box that shows its picture above its caption
+    Rounded = 1u << 4,      // a shape with rounded corners
+    Default = 1u << 5,      // the button that Enter presses
+    Clicks = 1u << 6,       // a text box whose event is its click, not its change
+    WholePaste = 1u << 7,   // a text box that refuses a paste past its maximum length, whole
+    MultiLine = 1u << 8,    // a text box of several lines
+    LastPixel = 1u << 9,    // a line that covers its end point too
+    Behind = 1u << 10,      // lies behind the controls made before it in its container
+};
+
+struct Place {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+struct FontDesign {
+    const char *family = nullptr; // nullptr: the window's font
+    double points = 0;
+    bool bold = false, italic = false, underline = false;
+};
+inline constexpr FontDesign SansSerifBold{"MS Sans Serif", 8.25, true};
+inline constexpr FontDesign SansSerifUnderlined{"MS Sans Serif", 8.25, false, false, true};
+
+// A handler of the window: ui::on<&Inp::btn_add_Click>.
+using Event = void (*)(Form &);
+template <class H> struct HandlerOf;
+template <class W> struct HandlerOf<void (W::*)()> { using Window = W; };
+template <auto Handler> void runHandler(Form &form) {
+    (static_cast<typename HandlerOf<decltype(Handler)>::Window &>(form).*Handler)();
+}
+template <auto Handler> inline constexpr Event on = &runHandler<Handler>;
+
+struct ControlDesign {
+    const char *name; // its object name; a container names it
+    Kind kind;
+    const char *in;      // the frame that holds it; nullptr: the window
+    const char *caption; // UTF-8
+    Place place;         // twips, from the container's top left
+    FontDesign font = {};
+    uint32_t fore = NoColour, back = NoColour; // &H00BBGGRR or a system colour
+    Notes notes = 0;
+    int value = 0; // a text box's maximum length, a timer's interval, a line's thickness in pixels
+    const char *picture = nullptr;
+    Event event = nullptr; // click, change or tick, by kind
+    uint32_t hatch = NoColour;
+};
+
+struct MenuDesign {
+    const char *name;
+    const char *caption; // "-": a separator line
+    const char *in;      // the menu it opens from; nullptr: the menu bar
+    QKeyCombination shortcut = {};
+    Notes notes = 0;
+    Event event = nullptr;
+};
+enum : Notes {
+    Checkable = 1u << 16,    // a menu item that carries a check mark
+    AboutAuthors = 1u << 17, // the about-authors command, with its message
+};
+
+// What a builder made, by name, in the order of its table.
+class BuiltControls {
+public:
+    QObject *find(const char *name) const;
+    // The control of that name, which must be a T.
+    template <class T> T *get(const char *name) const;
+    void add(const char *name, QObject *object) { made_.emplace_back(name, object); }
+
+private:
+    std::vector<std::pair<const char *, QObject *>> made_;
+};
+
+// Makes the controls of `table` in its order, inside `client`, and connects
+// each row's event to `form`.
+BuiltControls buildControls(std::span<const ControlDesign> table, QWidget &client, Form &form);
+
+// Adds the menus and items of `table` to the bar, and to `made`.
+void buildMenus(std::span<const MenuDesign> table, QMenuBar &bar, Form &form, Dialogs &dialogs,
+                BuiltControls &made);
+
+QObject *checkedCast(QObject *object, const char *name, const char *type);
+
+template <class T> T *BuiltControls::get(const char *name) const {
+    QObject *object = find(name);
+    T *control = qobject_cast<T *>(object);
+    if (!control) checkedCast(object, name, T::staticMetaObject.className());
+    return control;
+}
+
+} // namespace ui
