@@ -228,7 +228,7 @@ void MW::setArrayText(const QString &text) {
 }
 
 void MW::warn(const QString &text) {
-    program_.dialogs().messageBox(text, ui::Exclamation, QStringLiteral("Внимание"));
+    program_.dialogs().messageBox({text, core::Icon::Warning, QStringLiteral("Внимание")});
 }
 
 void MW::pasteRefused() {
@@ -317,7 +317,8 @@ void MW::btn_End_Click() {
 }
 
 void MW::btn_Max_Click() {
-    program_.dialogs().messageBox(maxReport(findMax(elems)), ui::Information, QStringLiteral("Результат"));
+    program_.dialogs().messageBox(
+        {maxReport(findMax(elems)), core::Icon::Information, QStringLiteral("Результат")});
 }
 
 void MW::btn_Clear_Click() {

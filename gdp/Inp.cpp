@@ -265,8 +265,8 @@ void Inp::btn_add_Click() {
     // A refused Add leaves everything as it was, the year range included.
     if (const auto *refusal = std::get_if<AddRefusal>(&planned)) {
         const bool error = refusal->kind == AddRefusal::Kind::Error;
-        program_.dialogs().messageBox(refusal->text, error ? ui::Critical : ui::Exclamation,
-                                      error ? QStringLiteral("Ошибка") : QStringLiteral("Добавление"));
+        program_.dialogs().messageBox({refusal->text, error ? core::Icon::Error : core::Icon::Warning,
+                                       error ? QStringLiteral("Ошибка") : QStringLiteral("Добавление")});
         return;
     }
     const AddPlan &plan = std::get<AddPlan>(planned);

@@ -312,7 +312,7 @@ bool MW::loadBase() {
     const QString path = databasePath(program_.folder(), Fname);
     const auto loaded = gdp::loadBase(path, base, ic, program_.mm());
     if (!loaded.ok()) {
-        program_.dialogs().messageBox(loaded.error->message(), ui::Critical, Title);
+        program_.dialogs().messageBox({loaded.error->message(), core::Icon::Error, Title});
         return false;
     }
     rememberFile(path);
@@ -328,20 +328,20 @@ bool MW::saveBase() {
     if (ic > 1) {
         if (Fname.isEmpty()) {
             program_.dialogs().messageBox(
-                QStringLiteral("База не открыта: создайте новую (Новый) или откройте её (Открыть)."),
-                ui::Exclamation, Title);
+                {QStringLiteral("База не открыта: создайте новую (Новый) или откройте её (Открыть)."),
+                 core::Icon::Warning, Title});
             return false;
         }
         const QString path = databasePath(program_.folder(), bareName(Fname));
         if (changedElsewhere(path) &&
-            program_.dialogs().messageBox(QStringLiteral("Файл базы «%1» изменён другой программой.\r\n"
-                                                         "Записать поверх него таблицу этого окна?")
-                                              .arg(bareName(path)),
-                                          ui::YesNo | ui::Exclamation,
-                                          QStringLiteral("Сохранение")) != ui::Yes)
+            program_.dialogs().messageBox({QStringLiteral("Файл базы «%1» изменён другой программой.\r\n"
+                                                          "Записать поверх него таблицу этого окна?")
+                                               .arg(bareName(path)),
+                                           core::Icon::Warning, QStringLiteral("Сохранение")},
+                                          core::Buttons::YesNo) != core::Answer::Yes)
             return false;
         if (const auto error = gdp::saveBase(path, base, ic)) {
-            program_.dialogs().messageBox(error->message(), ui::Critical, Title);
+            program_.dialogs().messageBox({error->message(), core::Icon::Error, Title});
             return false;
         }
         rememberFile(path);
@@ -371,8 +371,9 @@ void MW::clearBase() {
 
 bool MW::askToSave() {
     return program_.dialogs().messageBox(
-               QStringLiteral("Ваши действия могли изменить базу.\r\nВы хотите её сохранить ?"),
-               ui::YesNo | ui::Exclamation, QStringLiteral("Сохранение")) != ui::Yes ||
+               {QStringLiteral("Ваши действия могли изменить базу.\r\nВы хотите её сохранить ?"),
+                core::Icon::Warning, QStringLiteral("Сохранение")},
+               core::Buttons::YesNo) != core::Answer::Yes ||
            saveBase();
 }
 
@@ -385,8 +386,9 @@ bool MW::mayEnd() {
     if (!Fname.isEmpty()) return askToSave();
     // Rows typed after Close have no database to go to: ending loses them.
     // No keeps the program, where New makes a database that takes them.
-    return program_.dialogs().messageBox(QStringLiteral("Данные не сохранены в базу. Выйти без сохранения?"),
-                                         ui::YesNo | ui::Exclamation, QStringLiteral("Выход")) == ui::Yes;
+    return program_.dialogs().messageBox({QStringLiteral("Данные не сохранены в базу. Выйти без сохранения?"),
+                                          core::Icon::Warning, QStringLiteral("Выход")},
+                                         core::Buttons::YesNo) == core::Answer::Yes;
 }
 
 void MW::new_Click() {

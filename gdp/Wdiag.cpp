@@ -142,12 +142,12 @@ void Wdiag::btn_yes_Click() {
     const QString text = c_->txt_fname->text();
     if (text == Hint || text.isEmpty()) return;
     if (const auto why = badBaseName(text)) {
-        program_.dialogs().messageBox(*why, ui::Exclamation, QStringLiteral("Новая база"));
+        program_.dialogs().messageBox({*why, core::Icon::Warning, QStringLiteral("Новая база")});
         return;
     }
     const QString path = databasePath(program_.folder(), text + QStringLiteral(".txt"));
     if (const auto error = core::createEmptyFile(path)) {
-        program_.dialogs().messageBox(error->message(), ui::Critical, QStringLiteral("Ошибка"));
+        program_.dialogs().messageBox({error->message(), core::Icon::Error, QStringLiteral("Ошибка")});
         return;
     }
     MW &mw = program_.mw();

@@ -209,8 +209,8 @@ void graf::onLoad() {
     ystep = 500;
     const QListWidgetItem *first = program_.mw().list_m(0)->item(2);
     if (!first || first->text().isEmpty()) {
-        program_.dialogs().messageBox(QStringLiteral("Загрузите старую или создайте новую базу."), 48,
-                                      QStringLiteral("Ошибка"));
+        program_.dialogs().messageBox({QStringLiteral("Загрузите старую или создайте новую базу."),
+                                       core::Icon::Warning, QStringLiteral("Ошибка")});
         clearMenuMark();
         noData = true;
         // Should the platform never activate the window, it still goes.

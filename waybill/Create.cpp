@@ -219,8 +219,9 @@ void Create::btn_add_Click() {
         recN = MaxRecords;
         recCount = MaxRecords;
         if (program_.dialogs().messageBox(
-                QStringLiteral("Достигнут предел массива. Вы хотете его сохранить ?"),
-                ui::YesNo | ui::Information, QStringLiteral("Предел достигнут")) == ui::Yes)
+                {QStringLiteral("Достигнут предел массива. Вы хотете его сохранить ?"),
+                 core::Icon::Information, QStringLiteral("Предел достигнут")},
+                core::Buttons::YesNo) == core::Answer::Yes)
             btn_create_Click();
         showCounter();
         return;
@@ -271,10 +272,10 @@ void Create::btn_create_Click() {
     const auto failure = writeWaybill(cdiag.FileName, recCount, recs, saveBuf);
     if (!failure) return;
     if (const auto *file = std::get_if<core::FileError>(&*failure))
-        program_.dialogs().messageBox(file->message(), ui::Critical, QStringLiteral("Ошибка"));
+        program_.dialogs().messageBox({file->message(), core::Icon::Error, QStringLiteral("Ошибка")});
     else
-        program_.dialogs().messageBox(std::get<Unstorable>(*failure).message(), ui::Exclamation,
-                                      QStringLiteral("Сохранение накладной"));
+        program_.dialogs().messageBox({std::get<Unstorable>(*failure).message(), core::Icon::Warning,
+                                       QStringLiteral("Сохранение накладной")});
 }
 
 void Create::txt_Fname_Click() {

@@ -143,7 +143,7 @@ void MW::fl002_Click() {
     if (!read.ok()) {
         // Nothing was listed: stay with no waybill shown.
         ComDiag.FileName.clear();
-        program_.dialogs().messageBox(read.error->message(), ui::Critical, QStringLiteral("Ошибка"));
+        program_.dialogs().messageBox({read.error->message(), core::Icon::Error, QStringLiteral("Ошибка")});
         return;
     }
     for (int r = 1; r <= *read.value; ++r)
@@ -186,9 +186,9 @@ void MW::btn_sum_Click() {
     };
     const auto total = sumOfRows(texts(c_->quant_list), texts(c_->price_list));
     if (!total) {
-        program_.dialogs().messageBox(QStringLiteral("Общая сумма выходит за пределы допустимых значений и "
-                                                     "не может быть показана."),
-                                      ui::Exclamation, QStringLiteral("Суммирование"));
+        program_.dialogs().messageBox({QStringLiteral("Общая сумма выходит за пределы допустимых значений и "
+                                                      "не может быть показана."),
+                                       core::Icon::Warning, QStringLiteral("Суммирование")});
         return;
     }
     c_->l_summ->setCaption(SumCaption + core::numText(*total) + QStringLiteral(" усл. ед."));

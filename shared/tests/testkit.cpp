@@ -21,6 +21,22 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace core {
+
+void PrintTo(Icon icon, std::ostream *os) {
+    static const char *const names[] = {"Icon::None", "Icon::Error", "Icon::Warning", "Icon::Information"};
+    *os << names[int(icon)];
+}
+void PrintTo(Buttons buttons, std::ostream *os) {
+    *os << (buttons == Buttons::Ok ? "Buttons::Ok" : "Buttons::YesNo");
+}
+void PrintTo(Answer answer, std::ostream *os) {
+    static const char *const names[] = {"Answer::Ok", "Answer::Yes", "Answer::No"};
+    *os << names[int(answer)];
+}
+
+} // namespace core
+
 namespace testkit {
 
 void type(QWidget *widget, const QString &text) {

@@ -1,6 +1,8 @@
 #pragma once
 // Helpers for tests that drive real widgets on the offscreen platform.
 
+#include "shared/core/message.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -21,6 +23,13 @@ class QWidget;
 inline void PrintTo(const QString &text, std::ostream *os) {
     *os << '"' << text.toStdString() << '"';
 }
+
+namespace core {
+// A message box's icon, buttons and answer by name in failure messages.
+void PrintTo(Icon icon, std::ostream *os);
+void PrintTo(Buttons buttons, std::ostream *os);
+void PrintTo(Answer answer, std::ostream *os);
+} // namespace core
 
 namespace testkit {
 

@@ -208,12 +208,16 @@ TEST(Colours, ValuesAreBgrAndSystemIndicesMapToThePalette) {
 
 TEST(ScriptedDialogs, AnswerFromTheQueueAndRecordWhatWasShown) {
     ScriptedDialogs dialogs;
-    dialogs.answers = {No};
-    EXPECT_EQ(dialogs.messageBox(QStringLiteral("Сохранить?"), 52, QStringLiteral("Сохранение")), No);
-    EXPECT_EQ(dialogs.messageBox(QStringLiteral("Ещё?"), 52, QStringLiteral("Сохранение")), Yes);
-    EXPECT_EQ(dialogs.messageBox(QStringLiteral("Готово"), 64, QString()), Ok);
+    using core::Answer;
+    const core::Message save{QStringLiteral("Сохранить?"), core::Icon::Warning, QStringLiteral("Сохранение")};
+    const core::Message more{QStringLiteral("Ещё?"), core::Icon::Warning, QStringLiteral("Сохранение")};
+    dialogs.answers = {Answer::No};
+    EXPECT_EQ(dialogs.messageBox(save, core::Buttons::YesNo), Answer::No);
+    EXPECT_EQ(dialogs.messageBox(more, core::Buttons::YesNo), Answer::Yes);
+    EXPECT_EQ(dialogs.messageBox({QStringLiteral("Готово"), core::Icon::Information, QString()}), Answer::Ok);
     ASSERT_EQ(dialogs.shown.size(), 3u);
-    EXPECT_EQ(dialogs.shown[0].style, 52);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::YesNo);
 
     FileDialog cd(dialogs);
     cd.FileName = QStringLiteral("/old.txt");
@@ -233,7 +237,8 @@ TEST(AboutAuthors, FiveLinesJoinedByALoneCr) {
     ab001->trigger();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     const auto &box = dialogs.shown[0];
-    EXPECT_EQ(box.style, 64);
+    EXPECT_EQ(box.icon, core::Icon::Information);
+    EXPECT_EQ(box.buttons, core::Buttons::Ok);
     EXPECT_EQ(box.title, QStringLiteral("Об авторах"));
     EXPECT_FALSE(box.text.contains(QLatin1Char('\n')));
     const QStringList lines = box.text.split(QLatin1Char('\r'));

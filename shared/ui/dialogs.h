@@ -3,6 +3,8 @@
 // open and save dialogs. The real dialogs show Qt's; the scripted ones answer
 // from a queue and remember what was shown, so tests can stand in for the user.
 
+#include "shared/core/message.h"
+
 #include <QString>
 
 #include <deque>
@@ -13,16 +15,12 @@ class QWidget;
 
 namespace ui {
 
-// Message box results and styles.
-enum : int { Ok = 1, Yes = 6, No = 7 };
-enum : int { YesNo = 4, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
-
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // Modal; returns 6 Yes, 7 No or 1 OK. Style: 4 for Yes and No (else OK alone)
-    // plus an icon: 16 error, 48 warning, 64 information. CR LF and a lone CR break lines.
-    virtual int messageBox(const QString &text, int style, const QString &title) = 0;
+    // Modal; the answer is Yes or No when the box offers both, else OK.
+    virtual core::Answer messageBox(const core::Message &message,
+                                    core::Buttons buttons = core::Buttons::Ok) = 0;
     // The chosen file's full path, or nothing when the user cancels.
     virtual std::optional<QString> openFile(const QString &current) = 0;
     virtual std::optional<QString> saveFile(const QString &current) = 0;
@@ -31,7 +29,7 @@ public:
 // Qt's message box and file dialogs, over the program's active window.
 class QtDialogs : public Dialogs {
 public:
-    int messageBox(const QString &text, int style, const QString &title) override;
+    core::Answer messageBox(const core::Message &message, core::Buttons buttons = core::Buttons::Ok) override;
     std::optional<QString> openFile(const QString &current) override;
     std::optional<QString> saveFile(const QString &current) override;
 };
@@ -40,17 +38,15 @@ public:
 // box and cancel for a file dialog.
 class ScriptedDialogs : public Dialogs {
 public:
-    struct Shown {
-        QString text;
-        int style;
-        QString title;
+    struct Shown : core::Message {
+        core::Buttons buttons = core::Buttons::Ok;
     };
-    std::deque<int> answers;
+    std::deque<core::Answer> answers;
     std::deque<std::optional<QString>> files;
     std::vector<Shown> shown;    // every message box, in order
     std::vector<QString> opened; // "open" or "save" for every file dialog, in order
 
-    int messageBox(const QString &text, int style, const QString &title) override;
+    core::Answer messageBox(const core::Message &message, core::Buttons buttons = core::Buttons::Ok) override;
     std::optional<QString> openFile(const QString &current) override;
     std::optional<QString> saveFile(const QString &current) override;
 
