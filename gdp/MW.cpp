@@ -312,12 +312,12 @@ bool MW::loadBase() {
     const QString path = databasePath(program_.folder(), Fname);
     const auto loaded = gdp::loadBase(path, base, ic, program_.mm());
     if (!loaded.ok()) {
-        program_.dialogs().messageBox({loaded.error->message(), core::Icon::Error, Title});
+        program_.dialogs().messageBox(loaded.error().message);
         return false;
     }
     rememberFile(path);
     // The panel shows the table; an empty database leaves both as they were.
-    if (*loaded.value > 0) {
+    if (loaded.value() > 0) {
         showTable();
         appended_ = false;
     }
@@ -340,8 +340,8 @@ bool MW::saveBase() {
                                            core::Icon::Warning, QStringLiteral("Сохранение")},
                                           core::Buttons::YesNo) != core::Answer::Yes)
             return false;
-        if (const auto error = gdp::saveBase(path, base, ic)) {
-            program_.dialogs().messageBox({error->message(), core::Icon::Error, Title});
+        if (const auto saved = gdp::saveBase(path, base, ic); !saved.ok()) {
+            program_.dialogs().messageBox(saved.error().message);
             return false;
         }
         rememberFile(path);

@@ -146,8 +146,8 @@ void Wdiag::btn_yes_Click() {
         return;
     }
     const QString path = databasePath(program_.folder(), text + QStringLiteral(".txt"));
-    if (const auto error = core::createEmptyFile(path)) {
-        program_.dialogs().messageBox({error->message(), core::Icon::Error, QStringLiteral("Ошибка")});
+    if (const auto created = core::createEmptyFile(path); !created.ok()) {
+        program_.dialogs().messageBox(created.error().message);
         return;
     }
     MW &mw = program_.mw();

@@ -269,13 +269,8 @@ void Create::btn_prev_Click() {
 void Create::btn_create_Click() {
     cdiag.FileName = c_->txt_Fname->text();
     if (!cdiag.showSave()) return; // a cancel writes nothing
-    const auto failure = writeWaybill(cdiag.FileName, recCount, recs, saveBuf);
-    if (!failure) return;
-    if (const auto *file = std::get_if<core::FileError>(&*failure))
-        program_.dialogs().messageBox({file->message(), core::Icon::Error, QStringLiteral("Ошибка")});
-    else
-        program_.dialogs().messageBox({std::get<Unstorable>(*failure).message(), core::Icon::Warning,
-                                       QStringLiteral("Сохранение накладной")});
+    const auto written = writeWaybill(cdiag.FileName, recCount, recs, saveBuf);
+    if (!written.ok()) program_.dialogs().messageBox(written.error().message);
 }
 
 void Create::txt_Fname_Click() {

@@ -143,10 +143,10 @@ void MW::fl002_Click() {
     if (!read.ok()) {
         // Nothing was listed: stay with no waybill shown.
         ComDiag.FileName.clear();
-        program_.dialogs().messageBox({read.error->message(), core::Icon::Error, QStringLiteral("Ошибка")});
+        program_.dialogs().messageBox(read.error().message);
         return;
     }
-    for (int r = 1; r <= *read.value; ++r)
+    for (int r = 1; r <= read.value(); ++r)
         appendRow(recs(r));
     c_->stb->setPanelText(WaybillShown);
     c_->fl002->setEnabled(false);

@@ -60,7 +60,7 @@ core::Result<int> loadBase(const QString &path, Base &base, int16_t &ic, MM &mm)
     // pattern, gone since it was chosen) must not leave an empty file behind,
     // as reading a record file would.
     if (struct stat st{}; ::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return {std::nullopt, core::FileError{path, errno, QStringLiteral("открыть")}};
+        return core::fileError(path, errno, QStringLiteral("открыть"));
     return loadBase(core::recordsOf(core::RecordFile(path, RecordLength)), base, ic, mm);
 }
 
@@ -68,11 +68,11 @@ core::Result<int> loadBase(const core::ReadRecord &readRecord, Base &base, int16
     Base read = base;
     for (int r = 1; r <= MaxRows; ++r) {
         const auto bytes = readRecord(r);
-        if (!bytes.ok()) return {std::nullopt, bytes.error};
-        read[size_t(r)] = decode(*bytes.value);
+        if (!bytes.ok()) return bytes.error();
+        read[size_t(r)] = decode(bytes.value());
         // An empty database leaves the table whole: a zero first row under
         // rows still shown would make the next save empty the file.
-        if (read[1].year == 0) return {0, std::nullopt};
+        if (read[1].year == 0) return 0;
     }
     base = read;
     mm.yfirst = base[1].year;
@@ -81,7 +81,7 @@ core::Result<int> loadBase(const core::ReadRecord &readRecord, Base &base, int16
         ++r;
     mm.ylast = base[size_t(r - 1)].year;
     ic = int16_t(r);
-    return {r - 1, std::nullopt};
+    return r - 1;
 }
 
 QList<QByteArray> baseRecords(const Base &base, int16_t ic) {
@@ -91,9 +91,9 @@ QList<QByteArray> baseRecords(const Base &base, int16_t ic) {
     return records;
 }
 
-std::optional<core::FileError> saveBase(const QString &path, const Base &base, int16_t ic) {
+core::Result<void> saveBase(const QString &path, const Base &base, int16_t ic) {
     const QList<QByteArray> records = baseRecords(base, ic);
-    if (records.isEmpty()) return std::nullopt;
+    if (records.isEmpty()) return {};
     return core::RecordFile(path, RecordLength).write(1, records);
 }
 

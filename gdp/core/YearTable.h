@@ -46,7 +46,7 @@ core::Result<int> loadBase(const core::ReadRecord &read, Base &base, int16_t &ic
 
 // Writes rows 1 to ic - 1 as records 1 to ic - 1; later records stay. With no
 // rows the file is not touched.
-std::optional<core::FileError> saveBase(const QString &path, const Base &base, int16_t ic);
+[[nodiscard]] core::Result<void> saveBase(const QString &path, const Base &base, int16_t ic);
 // The records such a save writes.
 QList<QByteArray> baseRecords(const Base &base, int16_t ic);
 

@@ -289,7 +289,7 @@ protected:
         recs(2).quant = 3; // the minus sign typed first empties the box
         QByteArray bytes;
         for (int r = 1; r <= 3; ++r)
-            bytes += std::get<QByteArray>(encodeRecord(recs(r)));
+            bytes += encodeRecord(recs(r)).value();
         return bytes;
     }
 };
