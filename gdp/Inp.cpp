@@ -14,7 +14,6 @@
 #include <QLineEdit>
 
 #include <algorithm>
-#include <variant>
 
 namespace gdp {
 
@@ -263,13 +262,11 @@ void Inp::btn_add_Click() {
     const auto planned = planAdd(mw.base, mw.ic, mm.yfirst, mm.ylast, iyear, figures());
 
     // A refused Add leaves everything as it was, the year range included.
-    if (const auto *refusal = std::get_if<AddRefusal>(&planned)) {
-        const bool error = refusal->kind == AddRefusal::Kind::Error;
-        program_.dialogs().messageBox({refusal->text, error ? core::Icon::Error : core::Icon::Warning,
-                                       error ? QStringLiteral("Ошибка") : QStringLiteral("Добавление")});
+    if (!planned.ok()) {
+        program_.dialogs().messageBox(planned.error().message);
         return;
     }
-    const AddPlan &plan = std::get<AddPlan>(planned);
+    const AddPlan &plan = planned.value();
     prevYear = int16_t(plan.rows.front().year - 1);
     firstAdd = false;
     mm.yfirst = plan.yfirst;

@@ -297,10 +297,11 @@ QAction *MW::menuItem(const QString &name) {
     return nullptr;
 }
 
-Assign MW::Massign(int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32_t pe, int16_t year) {
+core::Result<void> MW::Massign(int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32_t pe,
+                               int16_t year) {
     window();
-    const Assign result = massign(base, ic, popul, gos, invest, pr, pe, year);
-    if (result == Assign::Stored) {
+    auto result = massign(base, ic, popul, gos, invest, pr, pe, year);
+    if (result.ok()) {
         appendRow(base[size_t(ic - 1)]);
         appended_ = true;
     }

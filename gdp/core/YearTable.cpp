@@ -11,10 +11,28 @@
 
 namespace gdp {
 
-Assign massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32_t pe,
-               int16_t year) {
-    if (ic > MaxRows) return Assign::Full;
-    if (popul == 0) return Assign::NoPopulation;
+core::Error noRoom(int free, int needed) {
+    return {
+        {QStringLiteral("В таблице нет места: в ней помещается не более %1 лет, свободно строк: %2, а нужно: "
+                        "%3.")
+             .arg(MaxRows)
+             .arg(free)
+             .arg(needed),
+         core::Icon::Warning, QStringLiteral("Добавление")},
+        TableFull};
+}
+
+core::Error noPopulation() {
+    return {{QStringLiteral("Население равно 0: ВВП на душу населения не вычисляется.\r\n"
+                            "Введите численность населения."),
+             core::Icon::Warning, QStringLiteral("Добавление")},
+            NoPopulation};
+}
+
+core::Result<void> massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, int32_t invest, int32_t pr,
+                           int32_t pe, int16_t year) {
+    if (ic > MaxRows) return noRoom(MaxRows + 1 - ic, 1);
+    if (popul == 0) return noPopulation();
     YearRec &row = base[size_t(ic)];
     row.popul = popul;
     row.gos = gos;
@@ -27,7 +45,7 @@ Assign massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, int32_t inve
     row.nvvp = float(double(row.vvp) / double(popul));
     row.year = year;
     ++ic;
-    return Assign::Stored;
+    return {};
 }
 
 void copySeries(const Base &base, int16_t ic, MM &mm) {

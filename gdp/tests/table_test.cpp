@@ -54,7 +54,7 @@ TEST(YearRecord, NegativeValuesAndAShortTailDecode) {
 TEST(Massign, ComputesGdpAndPerHeadAndTheTexts) {
     Base base{};
     int16_t ic = 1;
-    EXPECT_EQ(massign(base, ic, 3, 30, 20, 40, 10, 1995), Assign::Stored);
+    EXPECT_TRUE(massign(base, ic, 3, 30, 20, 40, 10, 1995).ok());
     EXPECT_EQ(ic, 2);
     EXPECT_EQ(base[1].vvp, 100);
     EXPECT_EQ(base[1].nvvp, float(100.0 / 3.0));
@@ -69,15 +69,15 @@ TEST(Massign, AFullTableAndAZeroPopulationStoreNothing) {
     Base base{};
     int16_t ic = 1;
     for (int y = 0; y < MaxRows; ++y)
-        ASSERT_EQ(massign(base, ic, 1, 1, 1, 1, 1, int16_t(2000 + y)), Assign::Stored);
+        ASSERT_TRUE(massign(base, ic, 1, 1, 1, 1, 1, int16_t(2000 + y)).ok());
     const Base full = base;
-    EXPECT_EQ(massign(base, ic, 1, 1, 1, 1, 1, 2020), Assign::Full);
+    EXPECT_EQ(massign(base, ic, 1, 1, 1, 1, 1, 2020).error().code, TableFull);
     EXPECT_EQ(ic, 21);
     EXPECT_EQ(base, full);
 
     int16_t ic2 = 1;
     Base empty{};
-    EXPECT_EQ(massign(empty, ic2, 0, 1, 1, 1, 1, 2000), Assign::NoPopulation);
+    EXPECT_EQ(massign(empty, ic2, 0, 1, 1, 1, 1, 2000).error().code, NoPopulation);
     EXPECT_EQ(ic2, 1);
     EXPECT_EQ(empty, Base{});
 }
