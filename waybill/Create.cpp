@@ -2,6 +2,7 @@
 
 #include "waybill/Program.h"
 #include "waybill/box_filter.h"
+#include "waybill/core/editing.h"
 #include "waybill/core/totals.h"
 #include "waybill/core/waybill_file.h"
 
@@ -211,24 +212,28 @@ void Create::showCounter() {
     c_->l_recN->setCaption(counterText(recN, recCount));
 }
 
+Counters Create::counters() const {
+    return {recN, recCount, lastRec};
+}
+
+void Create::take(const Counters &counters) {
+    recN = counters.recN;
+    recCount = counters.recCount;
+    lastRec = counters.lastRec;
+}
+
 void Create::btn_add_Click() {
     StoreRec();
-    recN = recN + 1;
-    recCount = recN;
-    if (recN > MaxRecords) {
-        recN = MaxRecords;
-        recCount = MaxRecords;
-        if (program_.dialogs().messageBox(
-                {QStringLiteral("Достигнут предел массива. Вы хотете его сохранить ?"),
-                 core::Icon::Information, QStringLiteral("Предел достигнут")},
-                core::Buttons::YesNo) == core::Answer::Yes)
+    const Added added = afterAdd(counters());
+    take(added.counters);
+    if (added.question) {
+        if (program_.dialogs().messageBox(*added.question, core::Buttons::YesNo) == core::Answer::Yes)
             btn_create_Click();
         showCounter();
         return;
     }
     clearBoxes();
     showCounter();
-    lastRec = int16_t(recN);
     c_->btn_next->setEnabled(true);
     c_->btn_prev->setEnabled(true);
 }
@@ -236,14 +241,9 @@ void Create::btn_add_Click() {
 void Create::btn_erase_Click() {
     clearBoxes();
     StoreRec();
-    const int count = recCount;
-    recN = recN - 1;
-    if (recN < 1) recN = count;
-    lastRec = int16_t(lastRec - 1);
-    if (lastRec < 1) lastRec = int16_t(count);
-    recCount = recCount - 1;
-    if (recCount < 1) {
-        recCount = 1;
+    const Erased erased = afterErase(counters());
+    take(erased.counters);
+    if (erased.alone) {
         c_->btn_next->setEnabled(false);
         c_->btn_prev->setEnabled(false);
     }
@@ -251,17 +251,15 @@ void Create::btn_erase_Click() {
 }
 
 void Create::btn_next_Click() {
-    recN = recN + 1;
-    if (recN > recCount) recN = 1;
-    c_->btn_add->setEnabled(recN == lastRec);
+    take(afterNext(counters()));
+    c_->btn_add->setEnabled(addAllowed(counters()));
     loadBoxes();
     showCounter();
 }
 
 void Create::btn_prev_Click() {
-    recN = recN - 1;
-    if (recN < 1) recN = recCount;
-    c_->btn_add->setEnabled(recN == lastRec);
+    take(afterPrevious(counters()));
+    c_->btn_add->setEnabled(addAllowed(counters()));
     loadBoxes();
     showCounter();
 }

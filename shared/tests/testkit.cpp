@@ -34,6 +34,10 @@ void PrintTo(Answer answer, std::ostream *os) {
     static const char *const names[] = {"Answer::Ok", "Answer::Yes", "Answer::No"};
     *os << names[int(answer)];
 }
+void PrintTo(const Message &message, std::ostream *os) {
+    PrintTo(message.icon, os);
+    *os << " \"" << message.title.toStdString() << "\": \"" << message.text.toStdString() << '"';
+}
 
 } // namespace core
 

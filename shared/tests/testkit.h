@@ -29,6 +29,7 @@ namespace core {
 void PrintTo(Icon icon, std::ostream *os);
 void PrintTo(Buttons buttons, std::ostream *os);
 void PrintTo(Answer answer, std::ostream *os);
+void PrintTo(const Message &message, std::ostream *os);
 } // namespace core
 
 namespace testkit {
