@@ -2,6 +2,7 @@
 
 #include "gdp/Program.h"
 #include "gdp/core/AddPlan.h"
+#include "gdp/core/InputRules.h"
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
 #include "shared/ui/dialogs.h"
@@ -214,12 +215,7 @@ void Inp::dropControls() {
 void Inp::onLoad() {
     listLeft = 22;
     firstAdd = true;
-    // A loaded database ends at its last year; the list reaches on past it so
-    // that the table can grow. It never offers more than the 21 years of a new
-    // database: a file written elsewhere may span thousands of years.
-    const MM &mm = program_.mm();
-    const int last = std::min({32767, std::max(int(mm.ylast), mm.yfirst + MaxRows - 1), mm.yfirst + MaxRows});
-    for (int y = mm.yfirst; y <= last; ++y)
+    for (const int y : offeredYears(program_.mm().yfirst, program_.mm().ylast))
         c_->combo_year->addItem(core::numText(y));
     c_->combo_year->setListIndex(-1);
     c_->combo_year->setEditText(QStringLiteral("год"));
@@ -228,9 +224,7 @@ void Inp::onLoad() {
 }
 
 void Inp::component_Change(QLineEdit *box, int32_t &variable, const QString &reset) {
-    // A number too big for the store fails the test like a stray character.
-    if (!core::lastIsDigit(box->text()) || !core::toInt32(core::leadingNumber(box->text())))
-        setBoxText(box, reset); // runs this handler again, on the reset text
+    if (!typedFigure(box->text())) setBoxText(box, reset); // runs this handler again, on the reset text
     variable = number(box->text());
     showVvp();
 }
@@ -247,10 +241,8 @@ Figures Inp::figures() const {
 void Inp::showVvp() {
     const auto vvp = gdpOf(figures());
     c_->lb_vvp->setCaption(vvp ? VvpCaption + core::numText(*vvp) : VvpCaption);
-    if (!vvp || ipopul == 0)
-        c_->lb_nvvp->setCaption(NvvpCaption);
-    else
-        c_->lb_nvvp->setCaption(NvvpCaption + core::numText(float(double(*vvp) / double(ipopul))));
+    const auto nvvp = gdpPerHead(figures());
+    c_->lb_nvvp->setCaption(nvvp ? NvvpCaption + core::numText(*nvvp) : NvvpCaption);
 }
 
 void Inp::btn_add_Click() {
@@ -280,16 +272,16 @@ void Inp::btn_add_Click() {
 
 void Inp::shrinkYearList(int index) {
     ui::ComboBox *combo = c_->combo_year;
-    if (listLeft != 0) {
-        for (int i = index; i >= 0; --i) {
-            combo->removeItem(i);
-            --listLeft;
-        }
-        combo->setListIndex(-1);
-    } else {
+    const ListAfterAdd after = gdp::shrinkYearList(listLeft, index);
+    listLeft = after.listLeft;
+    if (after.spent) {
         combo->setEnabled(false);
         program_.mm().ylast = iyear;
+        return;
     }
+    for (int i = after.removed - 1; i >= 0; --i)
+        combo->removeItem(i);
+    combo->setListIndex(-1);
 }
 
 void Inp::btn_clr_Click() {
