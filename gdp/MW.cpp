@@ -25,7 +25,6 @@ namespace {
 
 const QString Caption = QStringLiteral("ВВП - динамика структуры.");
 const QString Separator = QStringLiteral("\\_____/");
-const QString Title = QStringLiteral("Ошибка");
 
 const QStringList LoadHeaders = {QStringLiteral("   ГОД"), QStringLiteral("    ПР"), QStringLiteral("   ВИР"),
                                  QStringLiteral("     Г"), QStringLiteral("    ЧЭ"), QStringLiteral("   НАС"),
@@ -327,13 +326,12 @@ bool MW::loadBase() {
 
 bool MW::saveBase() {
     if (ic > 1) {
-        if (Fname.isEmpty()) {
-            program_.dialogs().messageBox(
-                {QStringLiteral("База не открыта: создайте новую (Новый) или откройте её (Открыть)."),
-                 core::Icon::Warning, Title});
+        const auto target = savePath(program_.folder(), Fname);
+        if (!target.ok()) {
+            program_.dialogs().messageBox(target.error().message);
             return false;
         }
-        const QString path = databasePath(program_.folder(), bareName(Fname));
+        const QString &path = target.value();
         if (changedElsewhere(path) &&
             program_.dialogs().messageBox({QStringLiteral("Файл базы «%1» изменён другой программой.\r\n"
                                                           "Записать поверх него таблицу этого окна?")

@@ -123,6 +123,8 @@ QString bareName(const QString &fname) {
     return QFileInfo(fname).fileName();
 }
 
+namespace {
+
 std::optional<QString> badBaseName(const QString &name) {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty()) return QStringLiteral("Имя базы не может быть пустым.");
@@ -137,6 +139,22 @@ std::optional<QString> badBaseName(const QString &name) {
                 .arg(ch);
     }
     return std::nullopt;
+}
+
+} // namespace
+
+core::Result<QString> savePath(const QString &folder, const QString &fname) {
+    if (fname.isEmpty())
+        return core::Error{
+            {QStringLiteral("База не открыта: создайте новую (Новый) или откройте её (Открыть)."),
+             core::Icon::Warning, QStringLiteral("Ошибка")}};
+    return databasePath(folder, bareName(fname));
+}
+
+core::Result<QString> newBasePath(const QString &folder, const QString &name) {
+    if (const auto why = badBaseName(name))
+        return core::Error{{*why, core::Icon::Warning, QStringLiteral("Новая база")}};
+    return databasePath(folder, name + QStringLiteral(".txt"));
 }
 
 } // namespace gdp

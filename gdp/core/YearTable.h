@@ -61,8 +61,12 @@ QString databasePath(const QString &folder, const QString &fname);
 // The file name without its folder.
 QString bareName(const QString &fname);
 
-// Why a typed name cannot name a new database in the program folder, or
-// nothing when it can.
-std::optional<QString> badBaseName(const QString &name);
+// Where a save of a table with rows goes: the database fname names in the
+// folder, or, with no database, the warning that refuses the save.
+core::Result<QString> savePath(const QString &folder, const QString &fname);
+
+// Where the new database a typed name makes goes: "NAME.txt" in the folder,
+// or the warning that tells why the name cannot name one.
+core::Result<QString> newBasePath(const QString &folder, const QString &name);
 
 } // namespace gdp

@@ -250,11 +250,26 @@ TEST_F(DatabaseFile, AWritableDatabaseInAFolderThatTakesNoNewFilesIsSavedInPlace
     EXPECT_EQ(testkit::readFile(path()), encode(row(1995)) + records(1990, 2).mid(30));
 }
 
+TEST(BaseName, ASaveGoesToTheDatabaseInTheFolderOrIsRefusedWithoutOne) {
+    const QString folder = QStringLiteral("/home/u/Dunvar");
+    EXPECT_EQ(savePath(folder, "base.txt").value(), folder + "/base.txt");
+    EXPECT_EQ(savePath(folder, "/elsewhere/base.txt").value(), folder + "/base.txt");
+    const auto refused = savePath(folder, QString());
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(
+        refused.error().message,
+        (core::Message{QStringLiteral("База не открыта: создайте новую (Новый) или откройте её (Открыть)."),
+                       core::Icon::Warning, QStringLiteral("Ошибка")}));
+}
+
 TEST(BaseName, RefusesNamesThatLeaveTheFolderOrAreNoFileNames) {
+    const QString folder = QStringLiteral("/home/u/Dunvar");
     for (const char *bad : {"a/b", "..\\x", "c:d", "*", "a?", "", "   ", ".", "..", "a\tb"})
-        EXPECT_TRUE(badBaseName(QString::fromUtf8(bad))) << bad;
+        EXPECT_FALSE(newBasePath(folder, QString::fromUtf8(bad)).ok()) << bad;
     for (const char *good : {"base", "база 2024", "base.txt", "a.b"})
-        EXPECT_FALSE(badBaseName(QString::fromUtf8(good))) << good;
+        EXPECT_EQ(newBasePath(folder, QString::fromUtf8(good)).value(),
+                  folder + "/" + QString::fromUtf8(good) + ".txt")
+            << good;
 }
 
 } // namespace
