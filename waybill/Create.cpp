@@ -170,16 +170,13 @@ void Create::txt_name_Change() {
 }
 
 void Create::txt_quant_Change() {
-    const auto quant = [this] { return core::toInt16(core::leadingNumber(c_->txt_quant->text())); };
-    const QString text = c_->txt_quant->text();
-    if (text.size() > 4 || !core::lastIsDigit(text) || !quant()) c_->txt_quant->setText(QString());
-    curQuant = quant().value_or(0);
+    if (!typedQuantity(c_->txt_quant->text())) c_->txt_quant->setText(QString());
+    curQuant = typedQuantity(c_->txt_quant->text()).value_or(0);
 }
 
 void Create::txt_price_Change() {
-    const auto price = [this] { return toSingle(core::leadingNumber(c_->txt_price->text())); };
-    if (c_->txt_price->text().size() > 10 || !price()) c_->txt_price->setText(QString());
-    curPrice = price().value_or(0);
+    if (!typedPrice(c_->txt_price->text())) c_->txt_price->setText(QString());
+    curPrice = typedPrice(c_->txt_price->text()).value_or(0);
 }
 
 void Create::StoreRec() {

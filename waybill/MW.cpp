@@ -185,13 +185,11 @@ void MW::btn_sum_Click() {
         return items;
     };
     const auto total = sumOfRows(texts(c_->quant_list), texts(c_->price_list));
-    if (!total) {
-        program_.dialogs().messageBox({QStringLiteral("Общая сумма выходит за пределы допустимых значений и "
-                                                      "не может быть показана."),
-                                       core::Icon::Warning, QStringLiteral("Суммирование")});
+    if (!total.ok()) {
+        program_.dialogs().messageBox(total.error().message);
         return;
     }
-    c_->l_summ->setCaption(SumCaption + core::numText(*total) + QStringLiteral(" усл. ед."));
+    c_->l_summ->setCaption(SumCaption + core::numText(total.value()) + QStringLiteral(" усл. ед."));
 }
 
 } // namespace waybill

@@ -63,7 +63,7 @@ void checkColumns(const Records &recs, int count) {
         price << core::numText(recs(r).price);
         check(core::leadingNumber(quant.last()) == recs(r).quant);
     }
-    if (const auto total = sumOfRows(quant, price)) check(std::isfinite(*total));
+    if (const auto total = sumOfRows(quant, price); total.ok()) check(std::isfinite(total.value()));
 }
 
 } // namespace

@@ -191,9 +191,62 @@ TEST(Totals, SinglesRoundToNearestAndRefuseWhatLiesBeyond) {
 }
 
 TEST(Totals, SumsTheRowsAsShownAndRefusesAnOverflow) {
-    EXPECT_EQ(*sumOfRows({}, {}), 0.0f);
-    EXPECT_EQ(*sumOfRows({" 100", " 3"}, {" 12.5", " .5"}), 1251.5f);
-    EXPECT_FALSE(sumOfRows({" 2", " 2"}, {" 3E+38", " 3E+38"}));
+    EXPECT_EQ(sumOfRows({}, {}).value(), 0.0f);
+    EXPECT_EQ(sumOfRows({" 100", " 3"}, {" 12.5", " .5"}).value(), 1251.5f);
+    EXPECT_FALSE(sumOfRows({" 2", " 2"}, {" 3E+38", " 3E+38"}).ok());
+}
+
+TEST(Totals, TheSumThatLeavesTheFloatRangeIsAWarning) {
+    const auto refused = sumOfRows({" 2", " 2"}, {" 3E+38", " 3E+38"});
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(
+        refused.error().message,
+        (core::Message{QStringLiteral("Общая сумма выходит за пределы допустимых значений и не может быть "
+                                      "показана."),
+                       core::Icon::Warning, QStringLiteral("Суммирование")}));
+}
+
+TEST(EditorBoxes, QuantityKeepsFourCharactersEndingInASixteenBitNumber) {
+    const struct {
+        const char *typed;
+        std::optional<int16_t> kept;
+    } cases[] = {
+        {"0", 0},
+        {"100", 100},
+        {"9999", 9999},
+        {"-999", -999},
+        {"1.5", 2},
+        {"2.5", 2},
+        {"1e4", 10000},
+        {"4e4", std::nullopt},
+        {"12345", std::nullopt},
+        {"12a", std::nullopt},
+        {"12 ", std::nullopt},
+        {"-", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(typedQuantity(QString::fromUtf8(c.typed)), c.kept) << c.typed;
+}
+
+TEST(EditorBoxes, PriceKeepsTenCharactersWhoseNumberIsAFloat) {
+    const struct {
+        const char *typed;
+        std::optional<float> kept;
+    } cases[] = {
+        {"", 0.0f},
+        {"12.5", 12.5f},
+        {"0.1", 0.1f},
+        {"12,5", 12.0f},
+        {"abc", 0.0f},
+        {"1234567890", 1234567890.0f},
+        {"12345678901", std::nullopt},
+        {"3e38", 3e38f},
+        {"1e39", std::nullopt},
+        {"-1e39", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(typedPrice(QString::fromUtf8(c.typed)), c.kept) << c.typed;
 }
 
 } // namespace
