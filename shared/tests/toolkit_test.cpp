@@ -12,8 +12,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -227,6 +229,59 @@ TEST(ScriptedDialogs, AnswerFromTheQueueAndRecordWhatWasShown) {
     EXPECT_TRUE(cd.showSave());
     EXPECT_EQ(cd.FileName, QStringLiteral("/new.txt"));
     EXPECT_EQ(dialogs.opened, (std::vector<QString>{QStringLiteral("open"), QStringLiteral("save")}));
+}
+
+TEST(QtDialogs, ShowTheIconAndButtonsAskedForAndGiveTheAnswerClicked) {
+    using core::Answer;
+    using core::Buttons;
+    using core::Icon;
+    const auto yesNo = QMessageBox::Yes | QMessageBox::No;
+    const struct {
+        Icon icon;
+        Buttons buttons;
+        QMessageBox::Icon shownIcon;
+        QMessageBox::StandardButtons shownButtons;
+        QMessageBox::StandardButton click;
+        Answer answer;
+    } cases[] = {
+        {Icon::Error, Buttons::Ok, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok, Answer::Ok},
+        {Icon::Warning, Buttons::Ok, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, Answer::Ok},
+        {Icon::Information, Buttons::Ok, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok,
+         Answer::Ok},
+        {Icon::None, Buttons::Ok, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, Answer::Ok},
+        {Icon::Warning, Buttons::YesNo, QMessageBox::Warning, yesNo, QMessageBox::Yes, Answer::Yes},
+        {Icon::Warning, Buttons::YesNo, QMessageBox::Warning, yesNo, QMessageBox::No, Answer::No},
+        {Icon::Information, Buttons::YesNo, QMessageBox::Information, yesNo, QMessageBox::No, Answer::No},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(&c - cases));
+        struct {
+            bool shown = false;
+            QString title, text;
+            QMessageBox::Icon icon = QMessageBox::NoIcon;
+            QMessageBox::StandardButtons buttons;
+        } seen;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            look.stop();
+            seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+            if (QAbstractButton *button = box->button(c.click)) button->click();
+            if (box->isVisible()) box->reject();
+        });
+        look.start(20);
+        QtDialogs dialogs;
+        const Answer answer = dialogs.messageBox(
+            {QStringLiteral("Строка 1\r\nСтрока 2"), c.icon, QStringLiteral("Заголовок")}, c.buttons);
+        look.stop();
+        ASSERT_TRUE(seen.shown);
+        EXPECT_EQ(seen.title, QStringLiteral("Заголовок"));
+        EXPECT_EQ(seen.text, QStringLiteral("Строка 1\nСтрока 2"));
+        EXPECT_EQ(seen.icon, c.shownIcon);
+        EXPECT_EQ(seen.buttons, c.shownButtons);
+        EXPECT_EQ(answer, c.answer);
+    }
 }
 
 TEST(AboutAuthors, FiveLinesJoinedByALoneCr) {
