@@ -21,8 +21,10 @@ public:
     Result(Error error) : v_(std::in_place_index<1>, std::move(error)) {}
 
     bool ok() const { return v_.index() == 0; }
-    // Only when ok(), and error() only when not: the other throws.
-    const T &value() const { return std::get<0>(v_); }
+    // Only when ok(), and error() only when not: the other throws. A result
+    // about to go gives its value away, so no reference outlives it.
+    const T &value() const & { return std::get<0>(v_); }
+    T value() && { return std::get<0>(std::move(v_)); }
     const T &operator*() const { return value(); }
     const T *operator->() const { return &value(); }
     const Error &error() const { return std::get<1>(v_); }
