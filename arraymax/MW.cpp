@@ -177,7 +177,7 @@ void MW::setArrayText(const QString &text) {
 }
 
 void MW::warn(const QString &text) {
-    program_.dialogs().messageBox(text, ui::Exclamation, QStringLiteral("Внимание"));
+    program_.dialogs().messageBox(warning(text));
 }
 
 void MW::pasteRefused() {
@@ -212,11 +212,10 @@ void MW::sel_All_Click() {
 // box, and the nested change on the empty text leaves the indicator red.
 void MW::txt_One_Change() {
     c_->war->setFillColour(Grey);
-    if (!core::lastIsDigit(c_->txt_One->text())) {
+    if (!elementBoxKeeps(c_->txt_One->text())) {
         c_->txt_One->setText(QString());
         c_->war->setFillColour(Red);
     }
-    if (c_->txt_One->text().size() > 5) c_->txt_One->setText(QString());
     sayIndicator(*c_->war);
 }
 
@@ -224,8 +223,7 @@ void MW::txt_One_Change() {
 // A tab, a line break or a no-break space is a blank, as in the list itself.
 void MW::txt_All_Change() {
     c_->war->setFillColour(Grey);
-    const QString text = c_->txt_All->text();
-    if (!(!text.isEmpty() && partsValues(text.back())) && !core::lastIsDigit(text)) {
+    if (!listBoxKeeps(c_->txt_All->text())) {
         c_->txt_All->setText(QString());
         c_->war->setFillColour(Red);
     }
@@ -235,12 +233,12 @@ void MW::txt_All_Change() {
 }
 
 void MW::btn_Add_Click() {
-    const Reading reading = readElement(c_->txt_One->text(), elems);
-    if (!reading.ok()) {
-        warn(reading.warning);
+    const auto element = readElement(c_->txt_One->text(), elems);
+    if (!element.ok()) {
+        program_.dialogs().messageBox(element.error().message);
         return;
     }
-    elems.add(reading.values.front());
+    elems.add(element.value());
     c_->txt_One->setText(QString());
     c_->txt_One->setFocus();
 }
@@ -248,25 +246,27 @@ void MW::btn_Add_Click() {
 // A list that cannot be taken changes nothing, so End can be pressed again
 // once it is mended.
 void MW::btn_End_Click() {
-    Reading list;
+    std::vector<int16_t> values;
     if (entryMode == 2) {
-        list = readList(listText, listLen);
+        const auto list = readList(listText, listLen);
         if (!list.ok()) {
-            warn(list.warning);
+            program_.dialogs().messageBox(list.error().message);
             return;
         }
+        values = list.value();
     }
     c_->btn_Add->setEnabled(false);
     c_->btn_End->setEnabled(false);
     c_->txt_One->setEnabled(false);
     ui::setBackColour(c_->txt_One, ui::ButtonFace);
     listText += QLatin1Char(' ');
-    elems.takeList(list.values);
+    elems.takeList(values);
     setArrayText(arrayText() + arrayShown(elems));
 }
 
 void MW::btn_Max_Click() {
-    program_.dialogs().messageBox(maxReport(findMax(elems)), ui::Information, QStringLiteral("Результат"));
+    program_.dialogs().messageBox(
+        {maxReport(findMax(elems)), core::Icon::Information, QStringLiteral("Результат")});
 }
 
 void MW::btn_Clear_Click() {

@@ -18,13 +18,15 @@ void gdp_loadBase(benchmark::State &state) {
     const bench::TwentyYears years;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("base.txt"));
-    if (gdp::saveBase(path, years.base, years.ic)) return state.SkipWithError("cannot write the database");
+    if (!gdp::saveBase(path, years.base, years.ic).ok())
+        return state.SkipWithError("cannot write the database");
     for (auto _ : state) {
         gdp::Base base{};
         int16_t ic = 1;
         gdp::MM mm;
         const auto loaded = gdp::loadBase(path, base, ic, mm);
-        if (loaded.value != 20) return state.SkipWithError("the database did not load 20 rows");
+        if (!loaded.ok() || loaded.value() != 20)
+            return state.SkipWithError("the database did not load 20 rows");
         benchmark::DoNotOptimize(base);
     }
 }
@@ -35,7 +37,7 @@ void gdp_saveBase(benchmark::State &state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("base.txt"));
     for (auto _ : state)
-        if (gdp::saveBase(path, years.base, years.ic))
+        if (!gdp::saveBase(path, years.base, years.ic).ok())
             return state.SkipWithError("cannot write the database");
 }
 BENCHMARK(gdp_saveBase)->Unit(benchmark::kMicrosecond);

@@ -21,7 +21,7 @@ struct Dunvar {
     std::unique_ptr<gdp::Program> program;
     Dunvar() {
         const bench::TwentyYears years;
-        gdp::saveBase(dir.filePath(QStringLiteral("base.txt")), years.base, years.ic);
+        (void)gdp::saveBase(dir.filePath(QStringLiteral("base.txt")), years.base, years.ic);
         program = std::make_unique<gdp::Program>(dir.path(), dialogs);
         program->forms().onLastUnload = [] {};
         program->start();

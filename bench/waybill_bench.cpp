@@ -23,11 +23,12 @@ void waybill_read(benchmark::State &state) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("w.dat"));
     waybill::Records saveBuf;
-    if (waybill::writeWaybill(path, waybill::MaxRecords, twentyRecords(), saveBuf))
+    if (!waybill::writeWaybill(path, waybill::MaxRecords, twentyRecords(), saveBuf).ok())
         return state.SkipWithError("cannot write the waybill");
     for (auto _ : state) {
         waybill::Records readBuf, recs;
-        if (waybill::readWaybill(path, readBuf, recs).value != waybill::MaxRecords)
+        if (const auto read = waybill::readWaybill(path, readBuf, recs);
+            !read.ok() || read.value() != waybill::MaxRecords)
             return state.SkipWithError("the waybill did not read 20 records");
         benchmark::DoNotOptimize(recs);
     }
@@ -40,7 +41,7 @@ void waybill_write(benchmark::State &state) {
     const waybill::Records recs = twentyRecords();
     waybill::Records saveBuf;
     for (auto _ : state)
-        if (waybill::writeWaybill(path, waybill::MaxRecords, recs, saveBuf))
+        if (!waybill::writeWaybill(path, waybill::MaxRecords, recs, saveBuf).ok())
             return state.SkipWithError("cannot write the waybill");
 }
 BENCHMARK(waybill_write)->Unit(benchmark::kMicrosecond);

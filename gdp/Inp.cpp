@@ -2,6 +2,7 @@
 
 #include "gdp/Program.h"
 #include "gdp/core/AddPlan.h"
+#include "gdp/core/InputRules.h"
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
 #include "shared/ui/design.h"
@@ -13,7 +14,6 @@
 #include <QPushButton>
 
 #include <algorithm>
-#include <variant>
 
 namespace gdp {
 
@@ -176,12 +176,7 @@ void Inp::dropControls() {
 void Inp::onLoad() {
     listLeft = 22;
     firstAdd = true;
-    // A loaded database ends at its last year; the list reaches on past it so
-    // that the table can grow. It never offers more than the 21 years of a new
-    // database: a file written elsewhere may span thousands of years.
-    const MM &mm = program_.mm();
-    const int last = std::min({32767, std::max(int(mm.ylast), mm.yfirst + MaxRows - 1), mm.yfirst + MaxRows});
-    for (int y = mm.yfirst; y <= last; ++y)
+    for (const int y : offeredYears(program_.mm().yfirst, program_.mm().ylast))
         c_->combo_year->addItem(core::numText(y));
     c_->combo_year->setListIndex(-1);
     c_->combo_year->setEditText(QStringLiteral("год"));
@@ -190,9 +185,7 @@ void Inp::onLoad() {
 }
 
 void Inp::component_Change(QLineEdit *box, int32_t &variable, const QString &reset) {
-    // A number too big for the store fails the test like a stray character.
-    if (!core::lastIsDigit(box->text()) || !core::toInt32(core::leadingNumber(box->text())))
-        setBoxText(box, reset); // runs this handler again, on the reset text
+    if (!typedFigure(box->text())) setBoxText(box, reset); // runs this handler again, on the reset text
     variable = number(box->text());
     showVvp();
 }
@@ -225,10 +218,8 @@ Figures Inp::figures() const {
 void Inp::showVvp() {
     const auto vvp = gdpOf(figures());
     c_->lb_vvp->setCaption(vvp ? VvpCaption + core::numText(*vvp) : VvpCaption);
-    if (!vvp || ipopul == 0)
-        c_->lb_nvvp->setCaption(NvvpCaption);
-    else
-        c_->lb_nvvp->setCaption(NvvpCaption + core::numText(float(double(*vvp) / double(ipopul))));
+    const auto nvvp = gdpPerHead(figures());
+    c_->lb_nvvp->setCaption(nvvp ? NvvpCaption + core::numText(*nvvp) : NvvpCaption);
 }
 
 void Inp::btn_add_Click() {
@@ -240,13 +231,11 @@ void Inp::btn_add_Click() {
     const auto planned = planAdd(mw.base, mw.ic, mm.yfirst, mm.ylast, iyear, figures());
 
     // A refused Add leaves everything as it was, the year range included.
-    if (const auto *refusal = std::get_if<AddRefusal>(&planned)) {
-        const bool error = refusal->kind == AddRefusal::Kind::Error;
-        program_.dialogs().messageBox(refusal->text, error ? ui::Critical : ui::Exclamation,
-                                      error ? QStringLiteral("Ошибка") : QStringLiteral("Добавление"));
+    if (!planned.ok()) {
+        program_.dialogs().messageBox(planned.error().message);
         return;
     }
-    const AddPlan &plan = std::get<AddPlan>(planned);
+    const AddPlan &plan = planned.value();
     prevYear = int16_t(plan.rows.front().year - 1);
     firstAdd = false;
     mm.yfirst = plan.yfirst;
@@ -260,16 +249,16 @@ void Inp::btn_add_Click() {
 
 void Inp::shrinkYearList(int index) {
     ui::ComboBox *combo = c_->combo_year;
-    if (listLeft != 0) {
-        for (int i = index; i >= 0; --i) {
-            combo->removeItem(i);
-            --listLeft;
-        }
-        combo->setListIndex(-1);
-    } else {
+    const ListAfterAdd after = gdp::shrinkYearList(listLeft, index);
+    listLeft = after.listLeft;
+    if (after.spent) {
         combo->setEnabled(false);
         program_.mm().ylast = iyear;
+        return;
     }
+    for (int i = after.removed - 1; i >= 0; --i)
+        combo->removeItem(i);
+    combo->setListIndex(-1);
 }
 
 void Inp::btn_clr_Click() {

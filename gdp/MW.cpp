@@ -22,7 +22,6 @@ namespace {
 
 const QString Caption = QStringLiteral("ВВП - динамика структуры.");
 const QString Separator = QStringLiteral("\\_____/");
-const QString Title = QStringLiteral("Ошибка");
 
 const QStringList LoadHeaders = {QStringLiteral("   ГОД"), QStringLiteral("    ПР"), QStringLiteral("   ВИР"),
                                  QStringLiteral("     Г"), QStringLiteral("    ЧЭ"), QStringLiteral("   НАС"),
@@ -273,10 +272,11 @@ QAction *MW::menuItem(const QString &name) {
     return nullptr;
 }
 
-Assign MW::Massign(int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32_t pe, int16_t year) {
+core::Result<void> MW::Massign(int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32_t pe,
+                               int16_t year) {
     window();
-    const Assign result = massign(base, ic, popul, gos, invest, pr, pe, year);
-    if (result == Assign::Stored) {
+    auto result = massign(base, ic, popul, gos, invest, pr, pe, year);
+    if (result.ok()) {
         appendRow(base[size_t(ic - 1)]);
         appended_ = true;
     }
@@ -288,12 +288,12 @@ bool MW::loadBase() {
     const QString path = databasePath(program_.folder(), Fname);
     const auto loaded = gdp::loadBase(path, base, ic, program_.mm());
     if (!loaded.ok()) {
-        program_.dialogs().messageBox(loaded.error->message(), ui::Critical, Title);
+        program_.dialogs().messageBox(loaded.error().message);
         return false;
     }
     rememberFile(path);
     // The panel shows the table; an empty database leaves both as they were.
-    if (*loaded.value > 0) {
+    if (loaded.value() > 0) {
         showTable();
         appended_ = false;
     }
@@ -302,22 +302,21 @@ bool MW::loadBase() {
 
 bool MW::saveBase() {
     if (ic > 1) {
-        if (Fname.isEmpty()) {
-            program_.dialogs().messageBox(
-                QStringLiteral("База не открыта: создайте новую (Новый) или откройте её (Открыть)."),
-                ui::Exclamation, Title);
+        const auto target = savePath(program_.folder(), Fname);
+        if (!target.ok()) {
+            program_.dialogs().messageBox(target.error().message);
             return false;
         }
-        const QString path = databasePath(program_.folder(), bareName(Fname));
+        const QString &path = target.value();
         if (changedElsewhere(path) &&
-            program_.dialogs().messageBox(QStringLiteral("Файл базы «%1» изменён другой программой.\r\n"
-                                                         "Записать поверх него таблицу этого окна?")
-                                              .arg(bareName(path)),
-                                          ui::YesNo | ui::Exclamation,
-                                          QStringLiteral("Сохранение")) != ui::Yes)
+            program_.dialogs().messageBox({QStringLiteral("Файл базы «%1» изменён другой программой.\r\n"
+                                                          "Записать поверх него таблицу этого окна?")
+                                               .arg(bareName(path)),
+                                           core::Icon::Warning, QStringLiteral("Сохранение")},
+                                          core::Buttons::YesNo) != core::Answer::Yes)
             return false;
-        if (const auto error = gdp::saveBase(path, base, ic)) {
-            program_.dialogs().messageBox(error->message(), ui::Critical, Title);
+        if (const auto saved = gdp::saveBase(path, base, ic); !saved.ok()) {
+            program_.dialogs().messageBox(saved.error().message);
             return false;
         }
         rememberFile(path);
@@ -347,8 +346,9 @@ void MW::clearBase() {
 
 bool MW::askToSave() {
     return program_.dialogs().messageBox(
-               QStringLiteral("Ваши действия могли изменить базу.\r\nВы хотите её сохранить ?"),
-               ui::YesNo | ui::Exclamation, QStringLiteral("Сохранение")) != ui::Yes ||
+               {QStringLiteral("Ваши действия могли изменить базу.\r\nВы хотите её сохранить ?"),
+                core::Icon::Warning, QStringLiteral("Сохранение")},
+               core::Buttons::YesNo) != core::Answer::Yes ||
            saveBase();
 }
 
@@ -361,8 +361,9 @@ bool MW::mayEnd() {
     if (!Fname.isEmpty()) return askToSave();
     // Rows typed after Close have no database to go to: ending loses them.
     // No keeps the program, where New makes a database that takes them.
-    return program_.dialogs().messageBox(QStringLiteral("Данные не сохранены в базу. Выйти без сохранения?"),
-                                         ui::YesNo | ui::Exclamation, QStringLiteral("Выход")) == ui::Yes;
+    return program_.dialogs().messageBox({QStringLiteral("Данные не сохранены в базу. Выйти без сохранения?"),
+                                          core::Icon::Warning, QStringLiteral("Выход")},
+                                         core::Buttons::YesNo) == core::Answer::Yes;
 }
 
 void MW::new_Click() {

@@ -32,7 +32,8 @@ public:
 
     // Appends a year to the table and the panel. Nothing happens with a full
     // table or a population of 0; the result says which.
-    Assign Massign(int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32_t pe, int16_t year);
+    core::Result<void> Massign(int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32_t pe,
+                               int16_t year);
 
     // The panel column i (0 to 7) and the two window items of the File menu.
     QListWidget *list_m(int i);

@@ -111,13 +111,14 @@ void Wdiag::txt_fname_Click() {
 void Wdiag::btn_yes_Click() {
     const QString text = c_->txt_fname->text();
     if (text == Hint || text.isEmpty()) return;
-    if (const auto why = badBaseName(text)) {
-        program_.dialogs().messageBox(*why, ui::Exclamation, QStringLiteral("Новая база"));
+    const auto target = newBasePath(program_.folder(), text);
+    if (!target.ok()) {
+        program_.dialogs().messageBox(target.error().message);
         return;
     }
-    const QString path = databasePath(program_.folder(), text + QStringLiteral(".txt"));
-    if (const auto error = core::createEmptyFile(path)) {
-        program_.dialogs().messageBox(error->message(), ui::Critical, QStringLiteral("Ошибка"));
+    const QString &path = target.value();
+    if (const auto created = core::createEmptyFile(path); !created.ok()) {
+        program_.dialogs().messageBox(created.error().message);
         return;
     }
     MW &mw = program_.mw();

@@ -1,6 +1,7 @@
 #include "gdp/graf.h"
 
 #include "gdp/Program.h"
+#include "gdp/core/GraphSettings.h"
 #include "gdp/core/plot.h"
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
@@ -17,7 +18,6 @@
 #include <QTimer>
 
 #include <array>
-#include <limits>
 
 namespace gdp {
 
@@ -27,18 +27,9 @@ const QString Caption = QString(89, QLatin1Char(' ')) + QStringLiteral("Граф
 constexpr uint32_t LightGrey = 0xC0C0C0;
 constexpr uint32_t Red = 0x0000FF;
 
-// A setting box holds a whole number; a pasted text beyond the 16-bit range
-// is taken at the nearest end of it.
-int16_t settingValue(const QString &text) {
-    const double v = core::leadingNumber(text);
-    if (const auto n = core::toInt16(v)) return *n;
-    return v < 0 ? std::numeric_limits<int16_t>::min() : std::numeric_limits<int16_t>::max();
-}
-
-// A scale or radius of at most two digits: anything else empties the box,
-// which counts as 0 until the user types again.
+// A scale or radius box: what it does not keep empties it.
 int16_t smallSetting(QLineEdit &box) {
-    if (box.text().size() > 2 || !core::lastIsDigit(box.text())) setBoxText(&box, QString());
+    if (!keepsSmallSetting(box.text())) setBoxText(&box, QString());
     return settingValue(box.text());
 }
 
@@ -160,8 +151,8 @@ void graf::onLoad() {
     ystep = 500;
     const QListWidgetItem *first = program_.mw().list_m(0)->item(2);
     if (!first || first->text().isEmpty()) {
-        program_.dialogs().messageBox(QStringLiteral("Загрузите старую или создайте новую базу."), 48,
-                                      QStringLiteral("Ошибка"));
+        program_.dialogs().messageBox({QStringLiteral("Загрузите старую или создайте новую базу."),
+                                       core::Icon::Warning, QStringLiteral("Ошибка")});
         clearMenuMark();
         noData = true;
         // Should the platform never activate the window, it still goes.
@@ -211,12 +202,10 @@ void graf::txt_size_Change() {
     redraw();
 }
 
-// The y step has up to four digits; anything else gives 10, and 0 counts as 1.
 void graf::txt_ystep_Change() {
     QLineEdit &box = *c_->txt_ystep;
-    if (box.text().size() > 4 || !core::lastIsDigit(box.text())) setBoxText(&box, QStringLiteral("10"));
-    ystep = settingValue(box.text());
-    if (ystep == 0) ystep = 1;
+    if (!keepsYStep(box.text())) setBoxText(&box, QStringLiteral("10"));
+    ystep = yStepOf(box.text());
     redraw();
 }
 

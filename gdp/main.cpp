@@ -10,13 +10,13 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     ui::setUpApplication(app, QStringLiteral("Dunvar"));
     ui::QtDialogs dialogs;
-    const gdp::DatabaseFolder folder = gdp::databaseFolder(
+    const core::Result<QString> folder = gdp::databaseFolder(
         core::appFolder(), {qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME")});
-    if (!folder.error.isEmpty()) {
-        dialogs.messageBox(folder.error, ui::Critical, QStringLiteral("Ошибка"));
+    if (!folder.ok()) {
+        dialogs.messageBox(folder.error().message);
         return 1;
     }
-    gdp::Program program(folder.path, dialogs);
+    gdp::Program program(folder.value(), dialogs);
     program.start();
     return app.exec();
 }

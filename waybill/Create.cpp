@@ -3,6 +3,7 @@
 #include "waybill/MW.h"
 #include "waybill/Program.h"
 #include "waybill/box_filter.h"
+#include "waybill/core/editing.h"
 #include "waybill/core/totals.h"
 #include "waybill/core/waybill_file.h"
 
@@ -163,16 +164,13 @@ void Create::txt_name_Change() {
 }
 
 void Create::txt_quant_Change() {
-    const auto quant = [this] { return core::toInt16(core::leadingNumber(c_->txt_quant->text())); };
-    const QString text = c_->txt_quant->text();
-    if (text.size() > 4 || !core::lastIsDigit(text) || !quant()) c_->txt_quant->setText(QString());
-    curQuant = quant().value_or(0);
+    if (!typedQuantity(c_->txt_quant->text())) c_->txt_quant->setText(QString());
+    curQuant = typedQuantity(c_->txt_quant->text()).value_or(0);
 }
 
 void Create::txt_price_Change() {
-    const auto price = [this] { return toSingle(core::leadingNumber(c_->txt_price->text())); };
-    if (c_->txt_price->text().size() > 10 || !price()) c_->txt_price->setText(QString());
-    curPrice = price().value_or(0);
+    if (!typedPrice(c_->txt_price->text())) c_->txt_price->setText(QString());
+    curPrice = typedPrice(c_->txt_price->text()).value_or(0);
 }
 
 void Create::StoreRec() {
@@ -205,23 +203,28 @@ void Create::showCounter() {
     c_->l_recN->setCaption(counterText(recN, recCount));
 }
 
+Counters Create::counters() const {
+    return {recN, recCount, lastRec};
+}
+
+void Create::take(const Counters &counters) {
+    recN = counters.recN;
+    recCount = counters.recCount;
+    lastRec = counters.lastRec;
+}
+
 void Create::btn_add_Click() {
     StoreRec();
-    recN = recN + 1;
-    recCount = recN;
-    if (recN > MaxRecords) {
-        recN = MaxRecords;
-        recCount = MaxRecords;
-        if (program_.dialogs().messageBox(
-                QStringLiteral("Достигнут предел массива. Вы хотете его сохранить ?"),
-                ui::YesNo | ui::Information, QStringLiteral("Предел достигнут")) == ui::Yes)
+    const Added added = afterAdd(counters());
+    take(added.counters);
+    if (added.question) {
+        if (program_.dialogs().messageBox(*added.question, core::Buttons::YesNo) == core::Answer::Yes)
             btn_create_Click();
         showCounter();
         return;
     }
     clearBoxes();
     showCounter();
-    lastRec = int16_t(recN);
     c_->btn_next->setEnabled(true);
     c_->btn_prev->setEnabled(true);
 }
@@ -229,14 +232,9 @@ void Create::btn_add_Click() {
 void Create::btn_erase_Click() {
     clearBoxes();
     StoreRec();
-    const int count = recCount;
-    recN = recN - 1;
-    if (recN < 1) recN = count;
-    lastRec = int16_t(lastRec - 1);
-    if (lastRec < 1) lastRec = int16_t(count);
-    recCount = recCount - 1;
-    if (recCount < 1) {
-        recCount = 1;
+    const Erased erased = afterErase(counters());
+    take(erased.counters);
+    if (erased.alone) {
         c_->btn_next->setEnabled(false);
         c_->btn_prev->setEnabled(false);
     }
@@ -244,17 +242,15 @@ void Create::btn_erase_Click() {
 }
 
 void Create::btn_next_Click() {
-    recN = recN + 1;
-    if (recN > recCount) recN = 1;
-    c_->btn_add->setEnabled(recN == lastRec);
+    take(afterNext(counters()));
+    c_->btn_add->setEnabled(addAllowed(counters()));
     loadBoxes();
     showCounter();
 }
 
 void Create::btn_prev_Click() {
-    recN = recN - 1;
-    if (recN < 1) recN = recCount;
-    c_->btn_add->setEnabled(recN == lastRec);
+    take(afterPrevious(counters()));
+    c_->btn_add->setEnabled(addAllowed(counters()));
     loadBoxes();
     showCounter();
 }
@@ -262,13 +258,8 @@ void Create::btn_prev_Click() {
 void Create::btn_create_Click() {
     cdiag.FileName = c_->txt_Fname->text();
     if (!cdiag.showSave()) return; // a cancel writes nothing
-    const auto failure = writeWaybill(cdiag.FileName, recCount, recs, saveBuf);
-    if (!failure) return;
-    if (const auto *file = std::get_if<core::FileError>(&*failure))
-        program_.dialogs().messageBox(file->message(), ui::Critical, QStringLiteral("Ошибка"));
-    else
-        program_.dialogs().messageBox(std::get<Unstorable>(*failure).message(), ui::Exclamation,
-                                      QStringLiteral("Сохранение накладной"));
+    const auto written = writeWaybill(cdiag.FileName, recCount, recs, saveBuf);
+    if (!written.ok()) program_.dialogs().messageBox(written.error().message);
 }
 
 void Create::txt_Fname_Click() {

@@ -12,6 +12,7 @@
 namespace waybill {
 
 class Program;
+struct Counters;
 
 class Create : public ui::Form {
 public:
@@ -50,6 +51,8 @@ private:
     void btn_create_Click();
     void txt_Fname_Click();
 
+    Counters counters() const;
+    void take(const Counters &counters);
     void StoreRec();
     void clearBoxes();
     void loadBoxes();

@@ -130,10 +130,10 @@ void MW::fl002_Click() {
     if (!read.ok()) {
         // Nothing was listed: stay with no waybill shown.
         ComDiag.FileName.clear();
-        program_.dialogs().messageBox(read.error->message(), ui::Critical, QStringLiteral("Ошибка"));
+        program_.dialogs().messageBox(read.error().message);
         return;
     }
-    for (int r = 1; r <= *read.value; ++r)
+    for (int r = 1; r <= read.value(); ++r)
         appendRow(recs(r));
     c_->stb->setPanelText(WaybillShown);
     c_->fl002->setEnabled(false);
@@ -172,13 +172,11 @@ void MW::btn_sum_Click() {
         return items;
     };
     const auto total = sumOfRows(texts(c_->quant_list), texts(c_->price_list));
-    if (!total) {
-        program_.dialogs().messageBox(QStringLiteral("Общая сумма выходит за пределы допустимых значений и "
-                                                     "не может быть показана."),
-                                      ui::Exclamation, QStringLiteral("Суммирование"));
+    if (!total.ok()) {
+        program_.dialogs().messageBox(total.error().message);
         return;
     }
-    c_->l_summ->setCaption(SumCaption + core::numText(*total) + QStringLiteral(" усл. ед."));
+    c_->l_summ->setCaption(SumCaption + core::numText(total.value()) + QStringLiteral(" усл. ед."));
 }
 
 } // namespace waybill

@@ -44,20 +44,36 @@ QString outOfRange(const QString &field) {
 
 const QString NotRead = QStringLiteral("\r\nСписок не прочитан, исправьте его.");
 
+core::Error refusal(const QString &text) {
+    return {warning(text)};
+}
+
 } // namespace
 
-Reading readElement(const QString &text, const ElemArray &elems) {
+core::Message warning(const QString &text) {
+    return {text, core::Icon::Warning, QStringLiteral("Внимание")};
+}
+
+core::Result<int16_t> readElement(const QString &text, const ElemArray &elems) {
     if (elems.full())
-        return {{},
-                QStringLiteral("В массиве уже %1 элементов, больше он не вмещает. Элемент не добавлен.")
-                    .arg(Capacity)};
+        return refusal(
+            QStringLiteral("В массиве уже %1 элементов, больше он не вмещает. Элемент не добавлен.")
+                .arg(Capacity));
     const std::optional<int16_t> v = fieldValue(text);
-    if (!v) return {{}, outOfRange(text)};
-    return {{*v}, {}};
+    if (!v) return refusal(outOfRange(text));
+    return *v;
 }
 
 bool partsValues(QChar c) {
     return c.isSpace();
+}
+
+bool elementBoxKeeps(const QString &text) {
+    return core::lastIsDigit(text) && text.size() <= 5;
+}
+
+bool listBoxKeeps(const QString &text) {
+    return (!text.isEmpty() && partsValues(text.back())) || core::lastIsDigit(text);
 }
 
 std::vector<QString> listPieces(const QString &text) {
@@ -75,21 +91,20 @@ std::vector<QString> listPieces(const QString &text) {
     return pieces;
 }
 
-Reading readList(const QString &listText, int listLen) {
+core::Result<std::vector<int16_t>> readList(const QString &listText, int listLen) {
     const std::vector<QString> pieces = listPieces(listText.left(listLen));
     if (pieces.size() > std::size_t(Capacity))
-        return {{},
-                QStringLiteral("В списке %1 значений, а массив вмещает не больше %2.")
-                        .arg(pieces.size())
-                        .arg(Capacity) +
-                    NotRead};
-    Reading reading;
+        return refusal(QStringLiteral("В списке %1 значений, а массив вмещает не больше %2.")
+                           .arg(pieces.size())
+                           .arg(Capacity) +
+                       NotRead);
+    std::vector<int16_t> values;
     for (const QString &piece : pieces) {
         const std::optional<int16_t> v = fieldValue(piece);
-        if (!v) return {{}, outOfRange(piece) + NotRead};
-        reading.values.push_back(*v);
+        if (!v) return refusal(outOfRange(piece) + NotRead);
+        values.push_back(*v);
     }
-    return reading;
+    return values;
 }
 
 QString arrayShown(const ElemArray &elems) {

@@ -3,6 +3,8 @@
 // to 255. Only positions 1 to nextIdx() - 1 are the array; places after them
 // keep whatever was there before and are never shown or searched.
 
+#include "shared/core/result.h"
+
 #include <QString>
 
 #include <array>
@@ -32,22 +34,26 @@ private:
     int nextIdx_ = 1;
 };
 
-// The values that Add or End takes from the typed text, or the warning that
-// tells why none are taken.
-struct Reading {
-    std::vector<int16_t> values;
-    QString warning;
-    bool ok() const { return warning.isEmpty(); }
-};
+// A warning of the program, in a box titled "Внимание".
+core::Message warning(const QString &text);
 
 // One element typed in the one-by-one box: its number rounded half to even
-// (an empty box gives 0), refused when it does not fit or the array is full.
-Reading readElement(const QString &text, const ElemArray &elems);
+// (an empty box gives 0), refused with a warning when it does not fit or the
+// array is full.
+core::Result<int16_t> readElement(const QString &text, const ElemArray &elems);
 
 // True for the characters that part the values of a list as a blank does:
 // every kind of white space, tabs, line breaks and no-break spaces too, so that
 // a row or a column copied from a spreadsheet is a list.
 bool partsValues(QChar c);
+
+// What the one-by-one box keeps as it is typed: at most five characters, the
+// last a digit. Anything else empties it.
+bool elementBoxKeeps(const QString &text);
+
+// What the list box keeps as it is typed: a text whose last character is a
+// digit or a blank; only that one is checked. Anything else empties it.
+bool listBoxKeeps(const QString &text);
 
 // The pieces of a list text cut at every blank: the characters up to a blank
 // are one piece, so two blanks in a row or a leading blank give an empty piece,
@@ -57,8 +63,8 @@ std::vector<QString> listPieces(const QString &text);
 
 // The values of the first listLen characters of a list text, one for each
 // piece (an empty piece gives 0). A list that does not fit the array, or holds
-// a value out of range, is refused whole.
-Reading readList(const QString &listText, int listLen);
+// a value out of range, is refused whole, with a warning.
+core::Result<std::vector<int16_t>> readList(const QString &listText, int listLen);
 
 // What End appends to the array box: each element as numText shows it (a
 // blank before values of 0 and more, none between them), a line break and the

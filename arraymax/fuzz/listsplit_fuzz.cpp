@@ -47,19 +47,19 @@ void checkPieces(const QString &typed, const std::vector<QString> &pieces) {
     check(qsizetype(pieces.size()) == text.count(blank) + (text.isEmpty() || text.endsWith(blank) ? 0 : 1));
 }
 
-void checkReading(const std::vector<QString> &pieces, const Reading &r) {
+void checkReading(const std::vector<QString> &pieces, const core::Result<std::vector<int16_t>> &r) {
     if (!r.ok()) {
-        check(r.values.empty());
-        check(r.warning.contains(QStringLiteral("Список не прочитан")));
+        check(r.error().message.text.contains(QStringLiteral("Список не прочитан")));
         bool outOfRange = false;
         for (const QString &piece : pieces)
             outOfRange = outOfRange || !core::toInt16(core::leadingNumber(piece));
         check(pieces.size() > std::size_t(Capacity) || outOfRange);
         return;
     }
-    check(r.values.size() == pieces.size() && r.values.size() <= std::size_t(Capacity));
+    const std::vector<int16_t> &values = r.value();
+    check(values.size() == pieces.size() && values.size() <= std::size_t(Capacity));
     for (std::size_t k = 0; k < pieces.size(); ++k)
-        check(core::toInt16(core::leadingNumber(pieces[k])) == r.values[k]);
+        check(core::toInt16(core::leadingNumber(pieces[k])) == values[k]);
 }
 
 // What End makes of the values: an empty list keeps the array as it was.
@@ -84,16 +84,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const std::vector<QString> pieces = listPieces(text);
     checkPieces(text, pieces);
 
-    const Reading r = readList(text, len);
+    const auto r = readList(text, len);
     checkReading(pieces, r);
-    const Reading ended = readList(text + QLatin1Char(' '), len);
-    check(ended.values == r.values && ended.warning == r.warning);
+    const auto ended = readList(text + QLatin1Char(' '), len);
+    check(ended.ok() == r.ok() &&
+          (r.ok() ? ended.value() == r.value() : ended.error().message == r.error().message));
     if (!r.ok()) return 0;
 
-    checkTaken(r.values);
-    const QString out = written(r.values);
-    const Reading again = readList(out, int(out.size()));
-    check(again.ok() && again.values == r.values);
-    check(written(again.values) == out);
+    checkTaken(r.value());
+    const QString out = written(r.value());
+    const auto again = readList(out, int(out.size()));
+    check(again.ok() && again.value() == r.value());
+    check(written(again.value()) == out);
     return 0;
 }

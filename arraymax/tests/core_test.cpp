@@ -28,21 +28,40 @@ TEST(ReadList, TakesAListWholeOrNotAtAll) {
         {"1e9", 0, "1e9"},
     };
     for (const auto &c : cases) {
-        const Reading r = readList(c.list, int(c.list.size()));
-        EXPECT_EQ(r.values.size(), c.taken) << c.list.left(20).toStdString();
+        const auto r = readList(c.list, int(c.list.size()));
+        EXPECT_EQ(r.ok() ? r.value().size() : 0, c.taken) << c.list.left(20).toStdString();
         EXPECT_EQ(r.ok(), c.taken > 0);
+        const QString warning = r.ok() ? QString() : r.error().message.text;
         if (*c.named)
-            EXPECT_TRUE(r.warning.contains(QString::fromLatin1(c.named))) << r.warning.toStdString();
+            EXPECT_TRUE(warning.contains(QString::fromLatin1(c.named))) << warning.toStdString();
         else
-            EXPECT_TRUE(r.warning.isEmpty()) << r.warning.toStdString();
+            EXPECT_TRUE(warning.isEmpty()) << warning.toStdString();
+    }
+}
+
+TEST(EntryBoxes, KeepWhatEndsInADigitAndTheListABlankToo) {
+    const struct {
+        const char *typed;
+        bool element, list;
+    } cases[] = {
+        {"7", true, true},        {"-12", true, true},  {"12345", true, true},    {"123456", false, true},
+        {"1 2", true, true},      {"1 ", false, true},  {"1\t", false, true},     {"1\r\n", false, true},
+        {"1\u00A0", false, true}, {"1a", false, false}, {"a1", true, true},       {"-", false, false},
+        {"1.", false, false},     {"", false, false},   {"\u0661", false, false}, // an Arabic-Indic one is no
+                                                                                  // digit here
+    };
+    for (const auto &c : cases) {
+        const QString text = QString::fromUtf8(c.typed);
+        EXPECT_EQ(elementBoxKeeps(text), c.element) << c.typed;
+        EXPECT_EQ(listBoxKeeps(text), c.list) << c.typed;
     }
 }
 
 TEST(ReadElement, RefusesValuesOutOfRangeAndAFullArray) {
     const ElemArray empty;
-    EXPECT_EQ(readElement("", empty).values, std::vector<int16_t>{0});
-    EXPECT_EQ(readElement("-32768", empty).values, std::vector<int16_t>{-32768});
-    EXPECT_EQ(readElement("32767", empty).values, std::vector<int16_t>{32767});
+    EXPECT_EQ(readElement("", empty).value(), 0);
+    EXPECT_EQ(readElement("-32768", empty).value(), -32768);
+    EXPECT_EQ(readElement("32767", empty).value(), 32767);
     EXPECT_FALSE(readElement("32768", empty).ok());
 
     ElemArray full;

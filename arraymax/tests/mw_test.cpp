@@ -54,7 +54,8 @@ struct PellixTest : PellixProgram {
     QString lastBox() { return dialogs.shown.empty() ? QString() : dialogs.shown.back().text; }
     QString maxReport() {
         click("btn_Max");
-        EXPECT_EQ(dialogs.shown.back().style, 64);
+        EXPECT_EQ(dialogs.shown.back().icon, core::Icon::Information);
+        EXPECT_EQ(dialogs.shown.back().buttons, core::Buttons::Ok);
         EXPECT_EQ(dialogs.shown.back().title, QStringLiteral("Результат"));
         return lastBox();
     }
@@ -274,7 +275,8 @@ TEST_F(PellixTest, ValuesThatDoNotFitAreRefusedWithAWarning) {
     type("txt_One", QStringLiteral("40000"));
     click("btn_Add");
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].style, 48);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
     EXPECT_TRUE(lastBox().contains(QStringLiteral("40000"))) << lastBox().toStdString();
     EXPECT_EQ(txt_One()->text(), QStringLiteral("40000")) << "kept for correction";
 
@@ -344,7 +346,8 @@ TEST_F(PellixTest, APasteThatWouldPassTheLimitIsRefusedWhole) {
         w.paste(over);
         EXPECT_TRUE(txt_All()->text() == QStringLiteral("5 ")) << txt_All()->text().left(20).toStdString();
         ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].style, 48);
+        EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+        EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
         EXPECT_TRUE(lastBox().contains(QStringLiteral("32767"))) << lastBox().toStdString();
 
         const QString fits(32765, QLatin1Char('7'));
@@ -366,7 +369,8 @@ TEST_F(PellixTest, TheArrayTakesAtMost255Elements) {
         list += QString::number(i % 10) + QLatin1Char(' ');
     endList(list);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].style, 48);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
     EXPECT_EQ(program.mw().arrayText(), QString());
 
     click("btn_Clear");
@@ -374,7 +378,8 @@ TEST_F(PellixTest, TheArrayTakesAtMost255Elements) {
     EXPECT_EQ(dialogs.shown.size(), 1u);
     add({9});
     ASSERT_EQ(dialogs.shown.size(), 2u);
-    EXPECT_EQ(dialogs.shown[1].style, 48);
+    EXPECT_EQ(dialogs.shown[1].icon, core::Icon::Warning);
+    EXPECT_EQ(dialogs.shown[1].buttons, core::Buttons::Ok);
     EXPECT_EQ(txt_One()->text(), QStringLiteral("9"));
     EXPECT_FALSE(maxReport().contains(QStringLiteral("значение 9")));
     click("btn_End");

@@ -53,7 +53,9 @@ public:
 
     // One random action; returns what it did, for the failure message.
     QString step() {
-        if (pick(4) == 0) dialogs_.answers.push_back(std::array{ui::Ok, ui::Yes, ui::No}[pick(3)]);
+        if (pick(4) == 0)
+            dialogs_.answers.push_back(
+                std::array{core::Answer::Ok, core::Answer::Yes, core::Answer::No}[pick(3)]);
         changed_ = nullptr;
         const int roll = pick(100);
         if (roll < 30) return typeText();

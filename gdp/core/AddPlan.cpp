@@ -14,14 +14,14 @@ std::optional<int32_t> gdpOf(const Figures &f) {
 
 namespace {
 
-AddRefusal warning(const QString &text) {
-    return {AddRefusal::Kind::Warning, text};
+core::Error warning(const QString &text) {
+    return {{text, core::Icon::Warning, QStringLiteral("Добавление")}};
 }
 
 } // namespace
 
-std::variant<AddPlan, AddRefusal> planAdd(const Base &base, int16_t ic, int16_t yfirst, int16_t ylast,
-                                          int16_t year, const Figures &figures) {
+core::Result<AddPlan> planAdd(const Base &base, int16_t ic, int16_t yfirst, int16_t ylast, int16_t year,
+                              const Figures &figures) {
     const int rows = std::clamp(ic - 1, 0, MaxRows);
     const bool empty = rows == 0;
     const YearRec last = empty ? YearRec{} : base[size_t(rows)];
@@ -29,8 +29,8 @@ std::variant<AddPlan, AddRefusal> planAdd(const Base &base, int16_t ic, int16_t 
 
     for (int r = 1; r <= rows; ++r)
         if (base[size_t(r)].year == year)
-            return AddRefusal{AddRefusal::Kind::Error,
-                              QStringLiteral("У вас уже есть сведения по этому году.")};
+            return core::Error{{QStringLiteral("У вас уже есть сведения по этому году."), core::Icon::Error,
+                                QStringLiteral("Ошибка")}};
     if (year < prevYear)
         return warning(QStringLiteral("Год %1 раньше последнего года таблицы (%2): годы идут подряд, новый "
                                       "год добавляется только после последнего.")
@@ -39,20 +39,13 @@ std::variant<AddPlan, AddRefusal> planAdd(const Base &base, int16_t ic, int16_t 
     if (!gdpOf(figures))
         return warning(QStringLiteral("Сумма ПР, ВИР, Г и ЧЭ слишком велика: ВВП не помещается в таблицу.\r\n"
                                       "Проверьте введённые показатели."));
-    if (figures.popul == 0)
-        return warning(QStringLiteral("Население равно 0: ВВП на душу населения не вычисляется.\r\n"
-                                      "Введите численность населения."));
+    if (figures.popul == 0) return noPopulation();
     const int gap = std::max(0, year - prevYear - 1);
     if (gap > 0 && last.popul == 0)
         return warning(QStringLiteral("В последней строке таблицы население равно 0: пропущенные годы "
                                       "нельзя заполнить её копией."));
     const int free = MaxRows + 1 - ic;
-    if (gap + 1 > free)
-        return warning(QStringLiteral("В таблице нет места: в ней помещается не более %1 лет, свободно "
-                                      "строк: %2, а нужно: %3.")
-                           .arg(MaxRows)
-                           .arg(free)
-                           .arg(gap + 1));
+    if (gap + 1 > free) return noRoom(free, gap + 1);
 
     AddPlan plan;
     const Figures copy{last.pr, last.invest, last.gos, last.pe, last.popul};

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <optional>
-#include <variant>
 #include <vector>
 
 namespace gdp {
@@ -36,18 +35,12 @@ struct AddPlan {
     int16_t yfirst = 0, ylast = 0;
 };
 
-// An Add that cannot go ahead, and why. An error (the year is already there)
-// or a warning (the figures or the table do not allow it).
-struct AddRefusal {
-    enum class Kind { Error, Warning };
-    Kind kind = Kind::Warning;
-    QString text;
-};
-
 // Plans adding `year` with `figures` to rows 1 to ic - 1 of `base`. An empty
 // table starts at the chosen year; a table with rows goes on from its last
-// row, whose year is the last year of the table. A refused Add changes nothing.
-std::variant<AddPlan, AddRefusal> planAdd(const Base &base, int16_t ic, int16_t yfirst, int16_t ylast,
-                                          int16_t year, const Figures &figures);
+// row, whose year is the last year of the table. A refused Add changes
+// nothing; its message is an error when the year is already there, a warning
+// when the figures or the table do not allow it.
+core::Result<AddPlan> planAdd(const Base &base, int16_t ic, int16_t yfirst, int16_t ylast, int16_t year,
+                              const Figures &figures);
 
 } // namespace gdp

@@ -16,22 +16,24 @@ QString userDataHome(const UserFolders &user) {
     return QDir::cleanPath(user.home + QStringLiteral("/.local/share"));
 }
 
+core::Error noFolder(const QString &text) {
+    return {{text, core::Icon::Error, QStringLiteral("Ошибка")}};
+}
+
 } // namespace
 
-DatabaseFolder databaseFolder(const QString &programFolder, const UserFolders &user) {
-    if (!QFileInfo::exists(QDir(programFolder).filePath(InstalledMark))) return {programFolder, {}};
+core::Result<QString> databaseFolder(const QString &programFolder, const UserFolders &user) {
+    if (!QFileInfo::exists(QDir(programFolder).filePath(InstalledMark))) return programFolder;
     const QString dataHome = userDataHome(user);
     if (dataHome.isEmpty())
-        return {{},
-                QStringLiteral("Не найдена домашняя папка пользователя (HOME), и в ней нельзя "
-                               "создать папку для баз данных.")};
+        return noFolder(QStringLiteral("Не найдена домашняя папка пользователя (HOME), и в ней нельзя "
+                                       "создать папку для баз данных."));
     const QString folder = dataHome + QStringLiteral("/trimel/Dunvar");
     if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
-        return {{},
-                QStringLiteral("Не удалось создать папку для баз данных:\n%1\n"
-                               "Проверьте, что она доступна для записи.")
-                    .arg(QDir::toNativeSeparators(folder))};
-    return {folder, {}};
+        return noFolder(QStringLiteral("Не удалось создать папку для баз данных:\n%1\n"
+                                       "Проверьте, что она доступна для записи.")
+                            .arg(QDir::toNativeSeparators(folder)));
+    return folder;
 }
 
 } // namespace gdp

@@ -10,6 +10,8 @@
 // prefix: share/trimel/installed, seen from the program's folder (bin/) as
 // ../share/trimel/installed. A build folder or a copied-out program has none.
 
+#include "shared/core/result.h"
+
 #include <QString>
 
 namespace gdp {
@@ -23,13 +25,9 @@ struct UserFolders {
     QString home;        // $HOME
 };
 
-struct DatabaseFolder {
-    QString path;  // the folder, there when error is empty
-    QString error; // what to tell the user when there is no folder to use
-};
-
 // The folder of the databases for a program whose file lies in programFolder;
-// the user's data folder is made when it is missing.
-DatabaseFolder databaseFolder(const QString &programFolder, const UserFolders &user);
+// the user's data folder is made when it is missing. An error tells the user
+// why there is no folder to use.
+core::Result<QString> databaseFolder(const QString &programFolder, const UserFolders &user);
 
 } // namespace gdp

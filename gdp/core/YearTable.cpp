@@ -7,13 +7,30 @@
 
 #include <cerrno>
 
-
 namespace gdp {
 
-Assign massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32_t pe,
-               int16_t year) {
-    if (ic > MaxRows) return Assign::Full;
-    if (popul == 0) return Assign::NoPopulation;
+core::Error noRoom(int free, int needed) {
+    return {
+        {QStringLiteral("В таблице нет места: в ней помещается не более %1 лет, свободно строк: %2, а нужно: "
+                        "%3.")
+             .arg(MaxRows)
+             .arg(free)
+             .arg(needed),
+         core::Icon::Warning, QStringLiteral("Добавление")},
+        TableFull};
+}
+
+core::Error noPopulation() {
+    return {{QStringLiteral("Население равно 0: ВВП на душу населения не вычисляется.\r\n"
+                            "Введите численность населения."),
+             core::Icon::Warning, QStringLiteral("Добавление")},
+            NoPopulation};
+}
+
+core::Result<void> massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, int32_t invest, int32_t pr,
+                           int32_t pe, int16_t year) {
+    if (ic > MaxRows) return noRoom(MaxRows + 1 - ic, 1);
+    if (popul == 0) return noPopulation();
     YearRec &row = base[size_t(ic)];
     row.popul = popul;
     row.gos = gos;
@@ -26,7 +43,7 @@ Assign massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, int32_t inve
     row.nvvp = float(double(row.vvp) / double(popul));
     row.year = year;
     ++ic;
-    return Assign::Stored;
+    return {};
 }
 
 void copySeries(const Base &base, int16_t ic, MM &mm) {
@@ -65,11 +82,11 @@ core::Result<int> loadBase(const core::ReadRecord &readRecord, Base &base, int16
     Base read = base;
     for (int r = 1; r <= MaxRows; ++r) {
         const auto bytes = readRecord(r);
-        if (!bytes.ok()) return {std::nullopt, bytes.error};
-        read[size_t(r)] = decode(*bytes.value);
+        if (!bytes.ok()) return bytes.error();
+        read[size_t(r)] = decode(bytes.value());
         // An empty database leaves the table whole: a zero first row under
         // rows still shown would make the next save empty the file.
-        if (read[1].year == 0) return {0, std::nullopt};
+        if (read[1].year == 0) return 0;
     }
     base = read;
     mm.yfirst = base[1].year;
@@ -78,7 +95,7 @@ core::Result<int> loadBase(const core::ReadRecord &readRecord, Base &base, int16
         ++r;
     mm.ylast = base[size_t(r - 1)].year;
     ic = int16_t(r);
-    return {r - 1, std::nullopt};
+    return r - 1;
 }
 
 QList<QByteArray> baseRecords(const Base &base, int16_t ic) {
@@ -88,9 +105,9 @@ QList<QByteArray> baseRecords(const Base &base, int16_t ic) {
     return records;
 }
 
-std::optional<core::FileError> saveBase(const QString &path, const Base &base, int16_t ic) {
+core::Result<void> saveBase(const QString &path, const Base &base, int16_t ic) {
     const QList<QByteArray> records = baseRecords(base, ic);
-    if (records.isEmpty()) return std::nullopt;
+    if (records.isEmpty()) return {};
     return core::RecordFile(path, RecordLength).write(1, records);
 }
 
@@ -101,6 +118,8 @@ QString databasePath(const QString &folder, const QString &fname) {
 QString bareName(const QString &fname) {
     return QFileInfo(fname).fileName();
 }
+
+namespace {
 
 std::optional<QString> badBaseName(const QString &name) {
     const QString trimmed = name.trimmed();
@@ -116,6 +135,22 @@ std::optional<QString> badBaseName(const QString &name) {
                 .arg(ch);
     }
     return std::nullopt;
+}
+
+} // namespace
+
+core::Result<QString> savePath(const QString &folder, const QString &fname) {
+    if (fname.isEmpty())
+        return core::Error{
+            {QStringLiteral("База не открыта: создайте новую (Новый) или откройте её (Открыть)."),
+             core::Icon::Warning, QStringLiteral("Ошибка")}};
+    return databasePath(folder, bareName(fname));
+}
+
+core::Result<QString> newBasePath(const QString &folder, const QString &name) {
+    if (const auto why = badBaseName(name))
+        return core::Error{{*why, core::Icon::Warning, QStringLiteral("Новая база")}};
+    return databasePath(folder, name + QStringLiteral(".txt"));
 }
 
 } // namespace gdp

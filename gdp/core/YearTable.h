@@ -19,12 +19,18 @@ inline constexpr int MaxRows = 20;
 // Rows 1 to 20; row 0 is unused so that row r is record r of the file.
 using Base = std::array<YearRec, MaxRows + 1>;
 
-enum class Assign { Stored, Full, NoPopulation };
+// The codes of the two rows the table cannot take, and their warnings.
+inline constexpr int TableFull = -20;
+inline constexpr int NoPopulation = -21;
+// "В таблице нет места: ...": `needed` rows do not fit the `free` ones.
+core::Error noRoom(int free, int needed);
+// "Население равно 0: ...": GDP per head would have no value.
+core::Error noPopulation();
 
 // Appends a year at row ic, computing GDP and GDP per head. A full table or a
-// population of 0 (GDP per head would have no value) stores nothing.
-Assign massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32_t pe,
-               int16_t year);
+// population of 0 stores nothing.
+core::Result<void> massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, int32_t invest, int32_t pr,
+                           int32_t pe, int16_t year);
 
 // What the graph command hands the graph window: the five money series of
 // rows 1 to ic - 1, and 0 in every slot after them.
@@ -46,7 +52,7 @@ core::Result<int> loadBase(const core::ReadRecord &read, Base &base, int16_t &ic
 
 // Writes rows 1 to ic - 1 as records 1 to ic - 1; later records stay. With no
 // rows the file is not touched.
-std::optional<core::FileError> saveBase(const QString &path, const Base &base, int16_t ic);
+[[nodiscard]] core::Result<void> saveBase(const QString &path, const Base &base, int16_t ic);
 // The records such a save writes.
 QList<QByteArray> baseRecords(const Base &base, int16_t ic);
 
@@ -55,8 +61,12 @@ QString databasePath(const QString &folder, const QString &fname);
 // The file name without its folder.
 QString bareName(const QString &fname);
 
-// Why a typed name cannot name a new database in the program folder, or
-// nothing when it can.
-std::optional<QString> badBaseName(const QString &name);
+// Where a save of a table with rows goes: the database fname names in the
+// folder, or, with no database, the warning that refuses the save.
+core::Result<QString> savePath(const QString &folder, const QString &fname);
+
+// Where the new database a typed name makes goes: "NAME.txt" in the folder,
+// or the warning that tells why the name cannot name one.
+core::Result<QString> newBasePath(const QString &folder, const QString &name);
 
 } // namespace gdp

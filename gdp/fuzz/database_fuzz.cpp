@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     MM mm = before.mm;
     const auto loaded = loadBase(core::recordsIn(input, RecordLength), base, ic, mm);
     check(loaded.ok());
-    const int rows = *loaded.value;
+    const int rows = loaded.value();
 
     const QByteArray padded = input.left(MaxRows * RecordLength).leftJustified(MaxRows * RecordLength, '\0');
     const auto recordAt = [&](int r) { return padded.mid(qsizetype(r - 1) * RecordLength, RecordLength); };
@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     int16_t ic2 = 1;
     MM mm2;
     const auto reloaded = loadBase(core::recordsIn(saved.join(), RecordLength), again, ic2, mm2);
-    check(reloaded.ok() && *reloaded.value == rows && ic2 == ic);
+    check(reloaded.ok() && reloaded.value() == rows && ic2 == ic);
     for (int r = 1; r < ic; ++r)
         check(encode(again[size_t(r)]) == encode(base[size_t(r)]));
     return 0;

@@ -48,6 +48,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     MM mm;
     const auto loaded = loadBase(core::recordsIn(input, RecordLength), base, ic, mm);
     check(loaded.ok());
-    if (*loaded.value > 0) checkGraph(base, ic, mm);
+    if (loaded.value() > 0) checkGraph(base, ic, mm);
     return 0;
 }

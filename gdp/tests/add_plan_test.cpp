@@ -2,6 +2,8 @@
 // year range after it, and every refusal with its message.
 #include "gdp/core/AddPlan.h"
 
+#include "shared/tests/testkit.h"
+
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -87,8 +89,8 @@ TEST(PlanAdd, AppendsTheGapCopiesThenTheNewRow) {
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
         const auto planned = planAdd(c.table.base, c.table.ic, c.yfirst, c.ylast, c.year, c.typed);
-        const auto *plan = std::get_if<AddPlan>(&planned);
-        ASSERT_NE(plan, nullptr) << std::get<AddRefusal>(planned).text.toStdString();
+        ASSERT_TRUE(planned.ok()) << planned.error().message.text.toStdString();
+        const AddPlan *plan = &planned.value();
         EXPECT_EQ(plan->rows, c.rows);
         EXPECT_EQ(plan->yfirst, c.yfirstAfter);
         EXPECT_EQ(plan->ylast, c.ylastAfter);
@@ -96,7 +98,7 @@ TEST(PlanAdd, AppendsTheGapCopiesThenTheNewRow) {
 }
 
 TEST(PlanAdd, RefusesWithTheMessageTheWindowShows) {
-    using Kind = AddRefusal::Kind;
+    using core::Icon;
     const QString duplicate = QStringLiteral("У вас уже есть сведения по этому году.");
     const QString tooBig =
         QStringLiteral("Сумма ПР, ВИР, Г и ЧЭ слишком велика: ВВП не помещается в таблицу.\r\n"
@@ -118,42 +120,43 @@ TEST(PlanAdd, RefusesWithTheMessageTheWindowShows) {
         Table table;
         int16_t year;
         Figures typed;
-        Kind kind;
+        Icon icon;
         QString text;
     } cases[] = {
-        {"the last year again", table(1995, 3), 1997, A, Kind::Error, duplicate},
-        {"a year of an earlier row", table(1995, 3), 1996, A, Kind::Error, duplicate},
+        {"the last year again", table(1995, 3), 1997, A, Icon::Error, duplicate},
+        {"a year of an earlier row", table(1995, 3), 1996, A, Icon::Error, duplicate},
         {"a year the table holds, whatever the figures",
          table(1995, 3),
          1995,
          {0, 0, 0, 0, 0},
-         Kind::Error,
+         Icon::Error,
          duplicate},
-        {"a year before the first row", table(1995, 3), 1993, A, Kind::Warning,
+        {"a year before the first row", table(1995, 3), 1993, A, Icon::Warning,
          QStringLiteral("Год 1993 раньше последнего года таблицы (1997): годы идут подряд, новый год "
                         "добавляется только после последнего.")},
-        {"a GDP beyond 32 bits", Table{}, 1995, overflowing, Kind::Warning, tooBig},
-        {"a GDP below 32 bits", Table{}, 1995, underflowing, Kind::Warning, tooBig},
+        {"a GDP beyond 32 bits", Table{}, 1995, overflowing, Icon::Warning, tooBig},
+        {"a GDP below 32 bits", Table{}, 1995, underflowing, Icon::Warning, tooBig},
         {"the GDP is told before the population",
          Table{},
          1995,
          {1000000000, 1000000000, 1000000000, 0, 0},
-         Kind::Warning,
+         Icon::Warning,
          tooBig},
-        {"population 0", Table{}, 1995, {1, 2, 3, 4, 0}, Kind::Warning, noPopulation},
-        {"population 0 after rows", table(1995, 2), 1997, {1, 2, 3, 4, 0}, Kind::Warning, noPopulation},
-        {"a gap copying a row without population", table(1995, 1, {7, 8, 9, 10, 0}), 1997, B, Kind::Warning,
+        {"population 0", Table{}, 1995, {1, 2, 3, 4, 0}, Icon::Warning, noPopulation},
+        {"population 0 after rows", table(1995, 2), 1997, {1, 2, 3, 4, 0}, Icon::Warning, noPopulation},
+        {"a gap copying a row without population", table(1995, 1, {7, 8, 9, 10, 0}), 1997, B, Icon::Warning,
          noCopy},
-        {"a full table", table(1990, 20), 2010, B, Kind::Warning, noRoom(0, 1)},
-        {"a gap that does not fit", table(1990, 18), 2010, B, Kind::Warning, noRoom(2, 3)},
+        {"a full table", table(1990, 20), 2010, B, Icon::Warning, noRoom(0, 1)},
+        {"a gap that does not fit", table(1990, 18), 2010, B, Icon::Warning, noRoom(2, 3)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
         const auto planned = planAdd(c.table.base, c.table.ic, 1990, 2010, c.year, c.typed);
-        const auto *refusal = std::get_if<AddRefusal>(&planned);
-        ASSERT_NE(refusal, nullptr);
-        EXPECT_EQ(refusal->kind, c.kind);
-        EXPECT_EQ(refusal->text, c.text);
+        ASSERT_FALSE(planned.ok());
+        EXPECT_EQ(planned.error().message.icon, c.icon);
+        EXPECT_EQ(planned.error().message.text, c.text);
+        // A year already there is an error; whatever else stops an Add is a warning about it.
+        EXPECT_EQ(planned.error().message.title, c.icon == Icon::Error ? "Ошибка" : "Добавление");
     }
 }
 

@@ -315,7 +315,7 @@ TEST_F(CopyTest, ASaveThatCannotWriteSaysSoAndACancelWritesNothing) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_TRUE(dialogs.shown[0].text.startsWith(QStringLiteral("Не удалось записать файл")))
         << dialogs.shown[0].text.toStdString();
-    EXPECT_EQ(dialogs.shown[0].style, 16);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Error);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ошибка"));
 }
 

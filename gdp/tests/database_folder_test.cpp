@@ -65,15 +65,15 @@ TEST_P(DatabaseFolderTest, ChoosesAndMakesTheFolder) {
     touch(at("@/file"));
     touch(at("@/xdg2/trimel/Dunvar"));
 
-    const DatabaseFolder got = databaseFolder(bin, {at(c.xdg), at(c.home)});
+    const core::Result<QString> got = databaseFolder(bin, {at(c.xdg), at(c.home)});
 
     if (*c.want) {
-        EXPECT_EQ(got.error, QString());
-        EXPECT_EQ(QDir::cleanPath(got.path), QDir::cleanPath(at(c.want)));
-        EXPECT_TRUE(QFileInfo(got.path).isDir());
+        ASSERT_TRUE(got.ok()) << got.error().message.text.toStdString();
+        EXPECT_EQ(QDir::cleanPath(got.value()), QDir::cleanPath(at(c.want)));
+        EXPECT_TRUE(QFileInfo(got.value()).isDir());
     } else {
-        EXPECT_EQ(got.path, QString());
-        EXPECT_TRUE(got.error.contains(at(c.error))) << got.error.toStdString();
+        ASSERT_FALSE(got.ok());
+        EXPECT_TRUE(got.error().message.text.contains(at(c.error))) << got.error().message.text.toStdString();
     }
     if (!c.installed) {
         EXPECT_FALSE(QFileInfo::exists(at("@/home/.local"))) << "a portable copy writes nothing in the home";
@@ -98,16 +98,17 @@ TEST(DatabaseFolder, ASecondStartKeepsWhatTheFirstMade) {
     ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
     const UserFolders user{{}, root.filePath(QStringLiteral("home"))};
 
-    const DatabaseFolder first = databaseFolder(bin, user);
-    ASSERT_EQ(first.error, QString());
-    QFile db(first.path + QStringLiteral("/base.txt"));
+    const core::Result<QString> first = databaseFolder(bin, user);
+    ASSERT_TRUE(first.ok());
+    QFile db(first.value() + QStringLiteral("/base.txt"));
     ASSERT_TRUE(db.open(QIODevice::WriteOnly));
     ASSERT_EQ(db.write("0123456789"), 10);
     db.close();
 
-    const DatabaseFolder second = databaseFolder(bin, user);
-    EXPECT_EQ(second.path, first.path);
-    EXPECT_EQ(QFileInfo(second.path + QStringLiteral("/base.txt")).size(), 10);
+    const core::Result<QString> second = databaseFolder(bin, user);
+    ASSERT_TRUE(second.ok());
+    EXPECT_EQ(second.value(), first.value());
+    EXPECT_EQ(QFileInfo(second.value() + QStringLiteral("/base.txt")).size(), 10);
 }
 
 } // namespace

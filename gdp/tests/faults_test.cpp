@@ -198,11 +198,12 @@ protected:
     QString refusal(const QString &reason, const QString &named) const {
         std::vector<ui::ScriptedDialogs::Shown> errors;
         for (const auto &s : dialogs.shown)
-            if (s.style != (ui::YesNo | ui::Exclamation)) errors.push_back(s);
+            if (s.icon != core::Icon::Warning || s.buttons != core::Buttons::YesNo) errors.push_back(s);
         if (errors.size() != 1)
             return QStringLiteral("%1 messages besides the save prompt").arg(errors.size());
         const auto &e = errors[0];
-        if (e.style != ui::Critical || e.title != "Ошибка") return "not an error box: " + e.title;
+        if (e.icon != core::Icon::Error || e.buttons != core::Buttons::Ok || e.title != "Ошибка")
+            return "not an error box: " + e.title;
         if (!e.text.contains(reason) || !e.text.contains(named)) return "message: " + e.text;
         return {};
     }
@@ -230,7 +231,7 @@ protected:
             expect(memory() == before, "the main window changed");
         } else {
             const Memory before = memory();
-            dialogs.answers = {ui::No};
+            dialogs.answers = {core::Answer::No};
             if (c.action == Action::Open) dialogs.files = {answer};
             mw().menuItem(c.action == Action::Open ? "open" : "save")->trigger();
             testkit::settle();

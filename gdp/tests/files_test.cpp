@@ -93,7 +93,8 @@ TEST_F(Files, ASaveUnderAFileSizeLimitIsReportedAndTheProgramGoesOn) {
     const int code = testkit::runInChild([&] {
         testkit::limitFileSize(100); // the save would make it 120 bytes
         addAndSave();
-        const bool reported = dialogs.shown.size() == 1 && dialogs.shown[0].style == ui::Critical &&
+        const bool reported = dialogs.shown.size() == 1 && dialogs.shown[0].icon == core::Icon::Error &&
+                              dialogs.shown[0].buttons == core::Buttons::Ok &&
                               dialogs.shown[0].text.contains(QStringLiteral("файл слишком велик"));
         return reported && !mw().saved && mw().isVisible() && mw().ic == 5 ? 0 : 1;
     });
@@ -122,16 +123,17 @@ TEST_F(Files, ASecondCopysSaveIsNotLostWithoutAQuestion) {
     const QByteArray theirs = testkit::readFile(path("gdp.txt"));
 
     mw().save_t_Timer();
-    dialogs.answers = {ui::No};
+    dialogs.answers = {core::Answer::No};
     const QByteArray ours = addAndSave(40);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].style, ui::YesNo | ui::Exclamation);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::YesNo);
     EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("изменён другой программой")));
     EXPECT_EQ(testkit::readFile(path("gdp.txt")), theirs);
     EXPECT_FALSE(mw().saved);
     EXPECT_EQ(mw().ic, 5);
 
-    dialogs.answers = {ui::Yes};
+    dialogs.answers = {core::Answer::Yes};
     press(mw(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(testkit::readFile(path("gdp.txt")), ours);

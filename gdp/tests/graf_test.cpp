@@ -77,7 +77,8 @@ TEST_F(GrafTest, AnEmptyTableWarnsAndTheWindowGoes) {
     openGraph();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Загрузите старую или создайте новую базу."));
-    EXPECT_EQ(dialogs.shown[0].style, 48);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ошибка"));
     EXPECT_FALSE(g().isLoaded());
     EXPECT_FALSE(mark()->isChecked());

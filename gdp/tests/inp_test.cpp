@@ -224,7 +224,8 @@ TEST_F(InputWindow, ExponentsBeyondWhatGdpHoldsAreNotAdded) {
     EXPECT_EQ(inp().lb_nvvp()->caption(), "ВВП (на 1 чел.) = ");
     add(1995);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].style, 48);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
     EXPECT_EQ(mw().ic, 1);
 
     paste(inp().txt_gos(), "-2E9");
@@ -271,7 +272,8 @@ TEST_F(InputWindow, AYearTheTableHoldsIsRefused) {
         add(year);
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].text, "У вас уже есть сведения по этому году.");
-        EXPECT_EQ(dialogs.shown[0].style, 16);
+        EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Error);
+        EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
         EXPECT_EQ(dialogs.shown[0].title, "Ошибка");
         EXPECT_EQ(mw().ic, 4);
         EXPECT_EQ(years(), offered);
@@ -290,7 +292,8 @@ TEST_F(InputWindow, AYearBeforeTheLastRowIsRefused) {
     enter(1, 1, 1, 1, 1);
     add(2003);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].style, 48);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
     EXPECT_EQ(mw().ic, 3);
 }
 
@@ -322,7 +325,8 @@ TEST_F(InputWindow, AFullTableRefusesWhatWouldNotFit) {
     enter(1, 1, 1, 1, 1);
     add(1999); // would need 1980 to 1999: one place is free
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].style, 48);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
     EXPECT_EQ(mw().ic, 20);
     EXPECT_EQ(years(), yearTexts(1980, 1999));
     add(1980);
@@ -350,7 +354,8 @@ TEST_F(InputWindow, ARefusedAddChangesNothing) {
         c.type();
         add(1995);
         ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].style, 48);
+        EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+        EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
         EXPECT_EQ(mw().ic, 1);
         EXPECT_EQ(column(0).size(), 2);
         EXPECT_EQ(program->mm().yfirst, 1990);
@@ -409,18 +414,19 @@ TEST_F(InputWindow, RowsTypedWithNoDatabaseAreNotLostUnasked) {
         add(2005);
         ASSERT_EQ(mw().ic, 2);
 
-        dialogs.answers = {ui::No};
+        dialogs.answers = {core::Answer::No};
         w.end();
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].text, "Данные не сохранены в базу. Выйти без сохранения?");
-        EXPECT_EQ(dialogs.shown[0].style, 52);
+        EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+        EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::YesNo);
         EXPECT_EQ(dialogs.shown[0].title, "Выход");
         EXPECT_FALSE(ended);
         EXPECT_TRUE(mw().isVisible() || program->wdiag().isVisible());
         EXPECT_EQ(mw().ic, 2);
         EXPECT_EQ(column(0).mid(2), QStringList({" 2005"}));
 
-        dialogs.answers = {ui::Yes};
+        dialogs.answers = {core::Answer::Yes};
         w.end();
         EXPECT_EQ(dialogs.shown.size(), 2u);
         EXPECT_TRUE(ended);
@@ -437,7 +443,7 @@ TEST_F(InputWindow, RowsTypedWithNoDatabaseGoIntoANewOne) {
     press(mw(), Qt::Key_X, Qt::ControlModifier);
     enter(40, 20, 30, 10, 3);
     add(2005);
-    dialogs.answers = {ui::No};
+    dialogs.answers = {core::Answer::No};
     press(mw(), Qt::Key_F4, Qt::ControlModifier);
     ASSERT_FALSE(ended);
     // New makes a database for them; ending then offers to save into it.
@@ -490,7 +496,8 @@ TEST_F(InputWindow, AZeroPopulationAddsNothing) {
     enter(1, 2, 3, 4, 0);
     add(1995);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].style, 48);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
     EXPECT_EQ(mw().ic, 1);
     EXPECT_EQ(years(), yearTexts(1990, 2010));
 }

@@ -77,7 +77,8 @@ TEST_F(MainWindow, NamesThatAreNoFileNamesAreRefused) {
         wdiag().txt_fname()->setText(name);
         wdiag().btn_yes()->click();
         ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].style, 48);
+        EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+        EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
         EXPECT_TRUE(wdiag().isVisible());
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
@@ -214,15 +215,16 @@ TEST_F(MainWindow, AfterATickNewAndOpenOfferToSave) {
     mw().Massign(3, 30, 20, 40, 10, 2003);
     mw().save_t_Timer();
     EXPECT_FALSE(mw().saved);
-    dialogs.answers = {ui::No};
+    dialogs.answers = {core::Answer::No};
     press(mw(), Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, "Ваши действия могли изменить базу.\r\nВы хотите её сохранить ?");
-    EXPECT_EQ(dialogs.shown[0].style, 52);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::YesNo);
     EXPECT_EQ(dialogs.shown[0].title, "Сохранение");
     EXPECT_EQ(testkit::readFile(path("gdp.txt")), records(2000, 3));
 
-    dialogs.answers = {ui::Yes};
+    dialogs.answers = {core::Answer::Yes};
     press(mw(), Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(dialogs.shown.size(), 2u);
     EXPECT_TRUE(mw().saved);
@@ -294,7 +296,7 @@ TEST_F(MainWindow, TheTimerMarksOnlyANamedDatabase) {
             QTest::mouseClick(wdiag().btn_yes(), Qt::LeftButton);
             ASSERT_TRUE(mw().isVisible());
         }
-        dialogs.answers = {ui::No};
+        dialogs.answers = {core::Answer::No};
         press(mw(), Qt::Key_N, Qt::ControlModifier);
         EXPECT_EQ(dialogs.shown.size(), c.asked ? 1u : 0u);
         EXPECT_TRUE(wdiag().isVisible());
@@ -363,7 +365,7 @@ TEST_F(MainWindow, EndingWithAppendedRowsAsksFirst) {
     ended = false;
     start();
     mw().Massign(3, 30, 20, 40, 10, 2003);
-    dialogs.answers = {ui::No};
+    dialogs.answers = {core::Answer::No};
     mw().window().close();
     EXPECT_TRUE(ended);
     EXPECT_EQ(dialogs.shown.size(), 1u);
@@ -387,7 +389,8 @@ TEST_F(MainWindow, AFailedSaveIsReportedAndLosesNothing) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("gdp.txt"));
     press(mw(), Qt::Key_S, Qt::ControlModifier);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].style, 16);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Error);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
     EXPECT_EQ(dialogs.shown[0].title, "Ошибка");
     EXPECT_TRUE(dialogs.shown[0].text.contains("gdp.txt"));
     EXPECT_FALSE(mw().saved);
@@ -418,7 +421,8 @@ TEST_F(MainWindow, OpeningWhatIsNoFileKeepsTheCurrentDatabase) {
     dialogs.files.push_back(path("folder"));
     press(mw(), Qt::Key_O, Qt::ControlModifier);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].style, 16);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Error);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
     EXPECT_EQ(mw().Fname, "gdp.txt");
     EXPECT_EQ(mw().caption(), Caption + "  - (gdp.txt)");
     EXPECT_EQ(mw().ic, 4);

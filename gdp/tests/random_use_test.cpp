@@ -91,7 +91,9 @@ public:
         const int roll = pick(100);
         const Window w = roll < 30 ? Main : roll < 40 ? NewDialog : roll < 72 ? Input : Graph;
         ++steps[w];
-        if (pick(3) == 0) dialogs_.answers.push_back(std::array{ui::Ok, ui::Yes, ui::No}[size_t(pick(3))]);
+        if (pick(3) == 0)
+            dialogs_.answers.push_back(
+                std::array{core::Answer::Ok, core::Answer::Yes, core::Answer::No}[size_t(pick(3))]);
         if (pick(2) == 0) dialogs_.files.push_back(fileAnswer());
         QString done;
         if (w == Main) done = onMain();
@@ -131,10 +133,11 @@ public:
         if (mw.isLoaded()) checkPanel(mw, expect);
         if (p.inp().isLoaded()) checkInput(p.inp(), expect);
         if (p.graph().isLoaded()) checkGraph(p.graph(), expect);
+        // Errors, warnings and information are told; only a warning asks.
         for (const auto &m : dialogs_.shown)
-            expect(!m.title.isEmpty() && !m.text.isEmpty() &&
-                       (m.style == 16 || m.style == 48 || m.style == 52 || m.style == 64),
-                   QStringLiteral("message %1 %2").arg(m.style).arg(m.text));
+            expect(!m.title.isEmpty() && !m.text.isEmpty() && m.icon != core::Icon::None &&
+                       (m.buttons == core::Buttons::Ok || m.icon == core::Icon::Warning),
+                   QStringLiteral("message %1 %2 %3").arg(int(m.icon)).arg(int(m.buttons)).arg(m.text));
         dialogs_.shown.clear();
         return wrong.join(QStringLiteral("; "));
     }

@@ -54,7 +54,7 @@ TEST(YearRecord, NegativeValuesAndAShortTailDecode) {
 TEST(Massign, ComputesGdpAndPerHeadAndTheTexts) {
     Base base{};
     int16_t ic = 1;
-    EXPECT_EQ(massign(base, ic, 3, 30, 20, 40, 10, 1995), Assign::Stored);
+    EXPECT_TRUE(massign(base, ic, 3, 30, 20, 40, 10, 1995).ok());
     EXPECT_EQ(ic, 2);
     EXPECT_EQ(base[1].vvp, 100);
     EXPECT_EQ(base[1].nvvp, float(100.0 / 3.0));
@@ -69,15 +69,15 @@ TEST(Massign, AFullTableAndAZeroPopulationStoreNothing) {
     Base base{};
     int16_t ic = 1;
     for (int y = 0; y < MaxRows; ++y)
-        ASSERT_EQ(massign(base, ic, 1, 1, 1, 1, 1, int16_t(2000 + y)), Assign::Stored);
+        ASSERT_TRUE(massign(base, ic, 1, 1, 1, 1, 1, int16_t(2000 + y)).ok());
     const Base full = base;
-    EXPECT_EQ(massign(base, ic, 1, 1, 1, 1, 1, 2020), Assign::Full);
+    EXPECT_EQ(massign(base, ic, 1, 1, 1, 1, 1, 2020).error().code, TableFull);
     EXPECT_EQ(ic, 21);
     EXPECT_EQ(base, full);
 
     int16_t ic2 = 1;
     Base empty{};
-    EXPECT_EQ(massign(empty, ic2, 0, 1, 1, 1, 1, 2000), Assign::NoPopulation);
+    EXPECT_EQ(massign(empty, ic2, 0, 1, 1, 1, 1, 2000).error().code, NoPopulation);
     EXPECT_EQ(ic2, 1);
     EXPECT_EQ(empty, Base{});
 }
@@ -126,7 +126,7 @@ TEST_F(DatabaseFile, LoadsAsManyRowsAsTheFileHoldsUpToTwenty) {
         MM mm;
         const auto loaded = loadBase(path(), base, ic, mm);
         ASSERT_TRUE(loaded.ok());
-        EXPECT_EQ(*loaded.value, c.rows);
+        EXPECT_EQ(loaded.value(), c.rows);
         EXPECT_EQ(ic, c.ic);
         EXPECT_EQ(mm.yfirst, c.yfirst);
         EXPECT_EQ(mm.ylast, c.ylast);
@@ -160,7 +160,7 @@ TEST_F(DatabaseFile, SaveOverwritesTheRowsAndKeepsTheTail) {
     int16_t ic = 1;
     for (int y = 2000; y < 2005; ++y)
         massign(base, ic, 2, 1, 1, 1, 1, int16_t(y));
-    ASSERT_FALSE(saveBase(path(), base, ic));
+    ASSERT_TRUE(saveBase(path(), base, ic).ok());
     QByteArray expected;
     for (int r = 1; r <= 5; ++r)
         expected += encode(base[size_t(r)]);
@@ -170,17 +170,17 @@ TEST_F(DatabaseFile, SaveOverwritesTheRowsAndKeepsTheTail) {
     Base again{};
     int16_t ic2 = 1;
     MM mm;
-    EXPECT_EQ(*loadBase(path(), again, ic2, mm).value, 8);
+    EXPECT_EQ(loadBase(path(), again, ic2, mm).value(), 8);
 }
 
 TEST_F(DatabaseFile, SavingNoRowsTouchesNoFile) {
     testkit::writeFile(path(), records(1990, 2));
     const auto before = QFileInfo(path()).lastModified();
     Base base{};
-    EXPECT_FALSE(saveBase(path(), base, 1));
+    EXPECT_TRUE(saveBase(path(), base, 1).ok());
     EXPECT_EQ(testkit::readFile(path()), records(1990, 2));
     EXPECT_EQ(QFileInfo(path()).lastModified(), before);
-    EXPECT_FALSE(saveBase(dir.filePath("missing.txt"), base, 1));
+    EXPECT_TRUE(saveBase(dir.filePath("missing.txt"), base, 1).ok());
     EXPECT_FALSE(QFile::exists(dir.filePath("missing.txt")));
 }
 
@@ -197,9 +197,9 @@ TEST_F(DatabaseFile, FailuresChangeNeitherMemoryNorFile) {
     ASSERT_FALSE(loaded.ok());
     EXPECT_EQ(base, before);
     EXPECT_EQ(ic, 2);
-    const auto error = saveBase(dir.filePath("folder.txt"), base, ic);
-    ASSERT_TRUE(error);
-    EXPECT_TRUE(error->message().contains("folder.txt"));
+    const auto saved = saveBase(dir.filePath("folder.txt"), base, ic);
+    ASSERT_FALSE(saved.ok());
+    EXPECT_TRUE(saved.error().message.text.contains("folder.txt"));
 
     // A failing write leaves the old bytes whole.
     testkit::writeFile(path(), records(1990, 4));
@@ -207,8 +207,8 @@ TEST_F(DatabaseFile, FailuresChangeNeitherMemoryNorFile) {
         const testkit::FailingWrites full(ENOSPC);
         return saveBase(path(), base, ic);
     }();
-    ASSERT_TRUE(failed);
-    EXPECT_TRUE(failed->message().contains("на диске нет места"));
+    ASSERT_FALSE(failed.ok());
+    EXPECT_TRUE(failed.error().message.text.contains("на диске нет места"));
     EXPECT_EQ(testkit::readFile(path()), records(1990, 4));
 }
 
@@ -222,8 +222,8 @@ TEST_F(DatabaseFile, ASaveCutOffMidwayLeavesTheOldFile) {
             int16_t ic = 1;
             for (int y = 2000; y < 2003; ++y)
                 massign(base, ic, 2, 1, 1, 1, 1, int16_t(y));
-            const auto error = saveBase(path(), base, ic);
-            return error ? error->code : 0;
+            const auto saved = saveBase(path(), base, ic);
+            return saved.ok() ? 0 : saved.error().code;
         },
         45);
     EXPECT_EQ(code, EFBIG);
@@ -240,8 +240,8 @@ TEST_F(DatabaseFile, AWritableDatabaseInAFolderThatTakesNoNewFilesIsSavedInPlace
             Base base{};
             int16_t ic = 1;
             massign(base, ic, 3, 30, 20, 40, 10, 1995);
-            const auto error = saveBase(path(), base, ic);
-            return error ? error->code : 0;
+            const auto saved = saveBase(path(), base, ic);
+            return saved.ok() ? 0 : saved.error().code;
         },
         {dir.path(), path()});
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -250,11 +250,26 @@ TEST_F(DatabaseFile, AWritableDatabaseInAFolderThatTakesNoNewFilesIsSavedInPlace
     EXPECT_EQ(testkit::readFile(path()), encode(row(1995)) + records(1990, 2).mid(30));
 }
 
+TEST(BaseName, ASaveGoesToTheDatabaseInTheFolderOrIsRefusedWithoutOne) {
+    const QString folder = QStringLiteral("/home/u/Dunvar");
+    EXPECT_EQ(savePath(folder, "base.txt").value(), folder + "/base.txt");
+    EXPECT_EQ(savePath(folder, "/elsewhere/base.txt").value(), folder + "/base.txt");
+    const auto refused = savePath(folder, QString());
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(
+        refused.error().message,
+        (core::Message{QStringLiteral("База не открыта: создайте новую (Новый) или откройте её (Открыть)."),
+                       core::Icon::Warning, QStringLiteral("Ошибка")}));
+}
+
 TEST(BaseName, RefusesNamesThatLeaveTheFolderOrAreNoFileNames) {
+    const QString folder = QStringLiteral("/home/u/Dunvar");
     for (const char *bad : {"a/b", "..\\x", "c:d", "*", "a?", "", "   ", ".", "..", "a\tb"})
-        EXPECT_TRUE(badBaseName(QString::fromUtf8(bad))) << bad;
+        EXPECT_FALSE(newBasePath(folder, QString::fromUtf8(bad)).ok()) << bad;
     for (const char *good : {"base", "база 2024", "base.txt", "a.b"})
-        EXPECT_FALSE(badBaseName(QString::fromUtf8(good))) << good;
+        EXPECT_EQ(newBasePath(folder, QString::fromUtf8(good)).value(),
+                  folder + "/" + QString::fromUtf8(good) + ".txt")
+            << good;
 }
 
 } // namespace

@@ -62,8 +62,10 @@ QString reasonText(int code) {
     }
 }
 
-QString FileError::message() const {
-    return QStringLiteral("Не удалось %1 файл «%2»: %3.").arg(what, path, reasonText(code));
+Error fileError(const QString &path, int code, const QString &what) {
+    return {{QStringLiteral("Не удалось %1 файл «%2»: %3.").arg(what, path, reasonText(code)), Icon::Error,
+             QStringLiteral("Ошибка")},
+            code};
 }
 
 Strategy chooseStrategy(const TargetState &target) {
@@ -98,8 +100,8 @@ QByteArray native(const QString &path) {
     return QFile::encodeName(path);
 }
 
-FileError failure(const QString &path, const char *what, int code) {
-    return FileError{path, code, QString::fromUtf8(what)};
+Error failure(const QString &path, const char *what, int code) {
+    return fileError(path, code, QString::fromUtf8(what));
 }
 
 int injected(Step step) {
@@ -393,7 +395,7 @@ private:
     bool whole_;
 };
 
-std::optional<FileError> writeBytes(const QString &path, const QByteArray &bytes, off_t offset, bool whole) {
+Result<void> writeBytes(const QString &path, const QByteArray &bytes, off_t offset, bool whole) {
     if (path.isEmpty()) return failure(path, "записать", ENOENT);
     QByteArray target = native(path);
     int code = 0;
@@ -414,7 +416,7 @@ std::optional<FileError> writeBytes(const QString &path, const QByteArray &bytes
     }
     Writer writer(target, bytes, offset, whole);
     if ((code = writer.run(old, exists ? &st : nullptr))) return failure(path, "записать", code);
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
@@ -424,16 +426,16 @@ Result<QByteArray> RecordFile::read(int r, Missing missing) const {
     Fd fd(openRegular(native(path_), O_RDONLY, false, code));
     if (fd.fd < 0 && code == ENOENT && missing == Missing::Create)
         fd.reset(openRegular(native(path_), O_RDWR, true, code));
-    if (fd.fd < 0) return {std::nullopt, failure(path_, "открыть", code)};
+    if (fd.fd < 0) return failure(path_, "открыть", code);
     QByteArray record;
     if (!readAt(fd.fd, record, length_, off_t(r - 1) * length_, code))
-        return {std::nullopt, failure(path_, "прочитать", code)};
-    return {record.leftJustified(length_, '\0'), std::nullopt}; // the rest lies past the end
+        return failure(path_, "прочитать", code);
+    return record.leftJustified(length_, '\0'); // the rest lies past the end
 }
 
-std::optional<FileError> RecordFile::write(int first, const QList<QByteArray> &records) const {
+Result<void> RecordFile::write(int first, const QList<QByteArray> &records) const {
     if (path_.isEmpty()) return failure(path_, "записать", ENOENT);
-    if (records.isEmpty()) return std::nullopt;
+    if (records.isEmpty()) return {};
     QByteArray bytes;
     for (const QByteArray &record : records)
         bytes += record.left(length_).leftJustified(length_, '\0');
@@ -447,19 +449,19 @@ ReadRecord recordsOf(const RecordFile &file, Missing missing) {
 ReadRecord recordsIn(QByteArray bytes, int recordLength) {
     return [bytes = std::move(bytes), recordLength](int r) {
         const QByteArray record = bytes.mid(qsizetype(r - 1) * recordLength, recordLength);
-        return Result<QByteArray>{record.leftJustified(recordLength, '\0'), std::nullopt};
+        return Result<QByteArray>(record.leftJustified(recordLength, '\0'));
     };
 }
 
-std::optional<FileError> writeWholeFile(const QString &path, const QByteArray &bytes) {
+Result<void> writeWholeFile(const QString &path, const QByteArray &bytes) {
     return writeBytes(path, bytes, 0, true);
 }
 
-std::optional<FileError> createEmptyFile(const QString &path) {
+Result<void> createEmptyFile(const QString &path) {
     int code = 0;
     Fd fd(openRegular(native(path), O_WRONLY, true, code));
     if (fd.fd < 0) return failure(path, "создать", code);
-    return std::nullopt;
+    return {};
 }
 
 } // namespace core

@@ -18,6 +18,8 @@
 //   extended attributes stay. A crash in the middle of the write may leave a
 //   mix of old and new records; nothing outside the written range changes.
 
+#include "shared/core/result.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -34,23 +36,14 @@ inline constexpr int IsDevice = -1;
 inline constexpr int IsPipe = -2;
 inline constexpr int IsSocket = -3;
 
-// Why a file operation failed, with a Russian text fit for a message box.
-struct FileError {
-    QString path;
-    int code = 0; // errno of the failing call, or one of the codes above
-    QString what; // what was being done: "открыть", "прочитать", "записать"
-
-    QString message() const; // "Не удалось прочитать файл «…»: нет доступа."
-};
+// Why a file operation failed: the errno of the failing call or one of the
+// codes above, told in an error box titled "Ошибка": "Не удалось прочитать
+// файл «…»: нет доступа." `what` is what was being done: "открыть",
+// "прочитать", "записать", "создать".
+Error fileError(const QString &path, int code, const QString &what);
 
 // A Russian sentence for an errno value or a code above, without a full stop.
 QString reasonText(int code);
-
-template <typename T> struct Result {
-    std::optional<T> value;
-    std::optional<FileError> error;
-    bool ok() const { return value.has_value(); }
-};
 
 // The steps of a write, at which a test can make the system fail.
 enum class Step {
@@ -111,12 +104,12 @@ public:
     const QString &path() const { return path_; }
 
     // Record r (from 1); a record past the end reads as zeros.
-    Result<QByteArray> read(int r, Missing missing) const;
+    [[nodiscard]] Result<QByteArray> read(int r, Missing missing) const;
 
     // Records first, first+1, ... get the given bytes; everything else in the
     // file stays. A missing file is created; so is the missing file a
     // symbolic link names. No records: nothing is opened or changed.
-    std::optional<FileError> write(int first, const QList<QByteArray> &records) const;
+    [[nodiscard]] Result<void> write(int first, const QList<QByteArray> &records) const;
 
 private:
     QString path_;
@@ -132,9 +125,9 @@ ReadRecord recordsIn(QByteArray bytes, int recordLength);
 // The file comes to hold exactly these bytes, written the way records are
 // (the same refusals, the same two ways, and on a failure the old content
 // stays whole); a longer old file is shortened.
-std::optional<FileError> writeWholeFile(const QString &path, const QByteArray &bytes);
+[[nodiscard]] Result<void> writeWholeFile(const QString &path, const QByteArray &bytes);
 
 // Creates an empty file when none exists; an existing file is left as it is.
-std::optional<FileError> createEmptyFile(const QString &path);
+[[nodiscard]] Result<void> createEmptyFile(const QString &path);
 
 } // namespace core

@@ -33,14 +33,14 @@ struct RecordFileTest : ::testing::Test {
 TEST_F(RecordFileTest, ReadsRecordsAndZerosPastTheEnd) {
     writeFile(path("f"), QByteArray("abcdefgh"));
     const RecordFile f(path("f"), 3);
-    EXPECT_EQ(*f.read(1, Missing::Report).value, QByteArray("abc"));
-    EXPECT_EQ(*f.read(3, Missing::Report).value, QByteArray("gh\0", 3));
-    EXPECT_EQ(*f.read(9, Missing::Report).value, QByteArray(3, '\0'));
+    EXPECT_EQ(f.read(1, Missing::Report).value(), QByteArray("abc"));
+    EXPECT_EQ(f.read(3, Missing::Report).value(), QByteArray("gh\0", 3));
+    EXPECT_EQ(f.read(9, Missing::Report).value(), QByteArray(3, '\0'));
 }
 
 TEST_F(RecordFileTest, ReadingAMissingFileCreatesItEmpty) {
     const RecordFile f(path("new"), 4);
-    EXPECT_EQ(*f.read(1, Missing::Create).value, QByteArray(4, '\0'));
+    EXPECT_EQ(f.read(1, Missing::Create).value(), QByteArray(4, '\0'));
     EXPECT_TRUE(QFile::exists(path("new")));
     EXPECT_EQ(QFileInfo(path("new")).size(), 0);
 }
@@ -52,7 +52,7 @@ TEST_F(RecordFileTest, ReadingAMissingFileCanReportItAndCreateNothing) {
     for (const char *name : {"new", "link"}) {
         const auto read = RecordFile(path(name), 4).read(1, Missing::Report);
         ASSERT_FALSE(read.ok()) << name;
-        EXPECT_EQ(read.error->code, ENOENT) << name;
+        EXPECT_EQ(read.error().code, ENOENT) << name;
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{"link"});
 }
@@ -60,18 +60,18 @@ TEST_F(RecordFileTest, ReadingAMissingFileCanReportItAndCreateNothing) {
 TEST_F(RecordFileTest, WriteKeepsTheTailAndNeverShortens) {
     writeFile(path("f"), QByteArray("111222333444"));
     const RecordFile f(path("f"), 3);
-    EXPECT_FALSE(f.write(1, {QByteArray("aaa"), QByteArray("b")}));
+    EXPECT_TRUE(f.write(1, {QByteArray("aaa"), QByteArray("b")}).ok());
     EXPECT_EQ(readFile(path("f")), QByteArray("aaab\0\0"
                                               "333444",
                                               12));
-    EXPECT_FALSE(f.write(5, {QByteArray("xyz")}));
+    EXPECT_TRUE(f.write(5, {QByteArray("xyz")}).ok());
     EXPECT_EQ(readFile(path("f")), QByteArray("aaab\0\0"
                                               "333444xyz",
                                               15));
 }
 
 TEST_F(RecordFileTest, AWholeWriteMakesANewFileAndRefusesAFolderOrADevice) {
-    EXPECT_FALSE(writeWholeFile(path("new.png"), "picture"));
+    EXPECT_TRUE(writeWholeFile(path("new.png"), "picture").ok());
     EXPECT_EQ(readFile(path("new.png")), "picture");
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
     const struct {
@@ -81,9 +81,9 @@ TEST_F(RecordFileTest, AWholeWriteMakesANewFileAndRefusesAFolderOrADevice) {
         {path("folder.png"), EISDIR}, {QStringLiteral("/dev/null"), IsDevice}, {QString(), ENOENT}};
     for (const auto &r : refused) {
         const auto error = writeWholeFile(r.path, "picture");
-        ASSERT_TRUE(error) << r.path.toStdString();
-        EXPECT_EQ(error->code, r.code) << r.path.toStdString();
-        EXPECT_EQ(error->what, QStringLiteral("записать"));
+        ASSERT_FALSE(error.ok()) << r.path.toStdString();
+        EXPECT_EQ(error.error().code, r.code) << r.path.toStdString();
+        EXPECT_TRUE(error.error().message.text.startsWith(QStringLiteral("Не удалось записать")));
     }
     EXPECT_TRUE(QFileInfo(path("folder.png")).isDir());
 }
@@ -93,23 +93,23 @@ TEST_F(RecordFileTest, AFolderInPlaceOfTheFileIsAnError) {
     const RecordFile f(path("f"), 3);
     const auto read = f.read(1, Missing::Create);
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.error->code, EISDIR);
-    EXPECT_TRUE(read.error->message().contains(QStringLiteral("папка")));
+    EXPECT_EQ(read.error().code, EISDIR);
+    EXPECT_TRUE(read.error().message.text.contains(QStringLiteral("папка")));
     const auto written = f.write(1, {QByteArray("abc")});
-    ASSERT_TRUE(written);
-    EXPECT_EQ(written->code, EISDIR);
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().code, EISDIR);
     EXPECT_TRUE(QFileInfo(path("f")).isDir());
 }
 
 TEST_F(RecordFileTest, AFailedWriteLeavesTheOldFileWhole) {
     writeFile(path("f"), QByteArray("111222"));
     const RecordFile f(path("f"), 3);
-    const auto error = [&] {
+    const auto written = [&] {
         const testkit::FailingWrites full(ENOSPC);
         return f.write(1, {QByteArray("aaa")});
     }();
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->message(),
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().message.text,
               QStringLiteral("Не удалось записать файл «%1»: на диске нет места.").arg(path("f")));
     EXPECT_EQ(readFile(path("f")), QByteArray("111222"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
@@ -120,7 +120,7 @@ TEST_F(RecordFileTest, WritingKeepsPermissionsAndFollowsLinks) {
     writeFile(path("real"), QByteArray("111"));
     QFile::setPermissions(path("real"), QFile::ReadOwner | QFile::WriteOwner);
     QFile::link(path("real"), path("link"));
-    EXPECT_FALSE(RecordFile(path("link"), 3).write(1, {QByteArray("abc")}));
+    EXPECT_TRUE(RecordFile(path("link"), 3).write(1, {QByteArray("abc")}).ok());
     EXPECT_TRUE(QFileInfo(path("link")).isSymLink());
     EXPECT_EQ(readFile(path("real")), QByteArray("abc"));
     struct stat st {};
@@ -131,16 +131,16 @@ TEST_F(RecordFileTest, WritingKeepsPermissionsAndFollowsLinks) {
 TEST_F(RecordFileTest, ANameAtTheLengthLimitIsWritten) {
     const QString name(255, QLatin1Char('n'));
     const QString full = dir.path() + QLatin1Char('/') + name;
-    EXPECT_FALSE(RecordFile(full, 3).write(1, {QByteArray("abc")}));
+    EXPECT_TRUE(RecordFile(full, 3).write(1, {QByteArray("abc")}).ok());
     EXPECT_EQ(readFile(full), QByteArray("abc"));
 }
 
 TEST_F(RecordFileTest, AReadOnlyFileIsNotReplaced) {
     writeFile(path("f"), QByteArray("111"));
     QFile::setPermissions(path("f"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    const auto error = RecordFile(path("f"), 3).write(1, {QByteArray("abc")});
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->code, EACCES);
+    const auto written = RecordFile(path("f"), 3).write(1, {QByteArray("abc")});
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().code, EACCES);
     EXPECT_EQ(readFile(path("f")), QByteArray("111"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("f")});
 }
@@ -304,8 +304,8 @@ TEST_P(Writing, TakesTheWayTheTargetNeeds) {
     const Node before = node(file);
 
     const auto write = [&] {
-        const auto error = RecordFile(path, 3).write(1, {QByteArray("aaa"), QByteArray("b")});
-        return error ? error->code : 0;
+        const auto written = RecordFile(path, 3).write(1, {QByteArray("aaa"), QByteArray("b")});
+        return written.ok() ? 0 : written.error().code;
     };
     int code = 0;
     if (t.unprivileged) {
@@ -405,7 +405,7 @@ protected:
         }
     }
     void TearDown() override { fileSystemHooks() = {}; }
-    std::optional<FileError> write() const {
+    Result<void> write() const {
         return RecordFile(file(), 3).write(
             1, {QByteArray("aaa"), QByteArray("b"), QByteArray("ccc"), QByteArray("ddd")});
     }
@@ -428,16 +428,16 @@ TEST_P(Failing, AtEveryStepLeavesTheOldBytesAndNoStagedCopy) {
     for (int n = 1;; ++n) {
         int seen = 0;
         failAt(n, EIO, seen);
-        const auto error = write();
+        const auto written = write();
         fileSystemHooks() = {};
         if (seen < n) { // every step passed: the write is done
-            EXPECT_FALSE(error);
+            EXPECT_TRUE(written.ok());
             EXPECT_EQ(readFile(file()), whole);
             EXPECT_GT(n, 2);
             break;
         }
-        ASSERT_TRUE(error) << "step " << n;
-        EXPECT_EQ(error->code, EIO);
+        ASSERT_FALSE(written.ok()) << "step " << n;
+        EXPECT_EQ(written.error().code, EIO);
         EXPECT_EQ(readFile(file()), Old) << "step " << n;
         EXPECT_EQ(QFileInfo(file()).size(), Old.size());
         EXPECT_EQ(staged(dir.path()), QStringList()) << "step " << n;
@@ -460,7 +460,7 @@ TEST_P(Failing, ACrashAtAnyStepLeavesOneWholeVersionAndTheNextWriteCleansUp) {
         if (GetParam().secondName) {
             EXPECT_EQ(readFile(dir.filePath("g")), now);
         }
-        EXPECT_FALSE(write());
+        EXPECT_TRUE(write().ok());
         EXPECT_EQ(readFile(file()), whole);
         EXPECT_EQ(staged(dir.path()), QStringList()) << "step " << n;
         if (code == 1) break;
@@ -472,8 +472,8 @@ TEST_P(Failing, AFileSizeLimitMidWriteLeavesTheOldBytes) {
     for (const long limit : {0L, 4L, 9L, 10L}) {
         const int code = testkit::runInChild(
             [&] {
-                const auto error = write();
-                return error ? error->code : 0;
+                const auto written = write();
+                return written.ok() ? 0 : written.error().code;
             },
             limit);
         EXPECT_EQ(code, EFBIG) << limit;
@@ -499,12 +499,12 @@ TEST_P(Failing, AWholeWriteLeavesTheNewBytesAloneOrOnAFailureTheOld) {
             }
             EXPECT_EQ(staged(dir.path()), QStringList()) << "step " << n;
             if (seen < n) {
-                EXPECT_FALSE(error);
+                EXPECT_TRUE(error.ok());
                 EXPECT_EQ(now, content);
                 break;
             }
-            ASSERT_TRUE(error) << content.constData() << " step " << n;
-            EXPECT_EQ(error->code, EIO);
+            ASSERT_FALSE(error.ok()) << content.constData() << " step " << n;
+            EXPECT_EQ(error.error().code, EIO);
             EXPECT_EQ(now, Old) << content.constData() << " step " << n;
         }
     }
@@ -519,12 +519,12 @@ TEST_F(RecordFileTest, AnotherCopySavingTheSameFileMakesTheWriteFailAndTouchNoth
     const int fd = ::open(QFile::encodeName(stagedPath).constData(), O_RDWR | O_CREAT, 0600);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
-    const auto error = RecordFile(path("f"), 3).write(1, {QByteArray("abc")});
+    const auto written = RecordFile(path("f"), 3).write(1, {QByteArray("abc")});
     ::close(fd);
-    ASSERT_TRUE(error);
-    EXPECT_EQ(error->code, EBUSY);
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().code, EBUSY);
     EXPECT_EQ(readFile(path("f")), Old);
-    EXPECT_FALSE(RecordFile(path("f"), 3).write(1, {QByteArray("abc")}));
+    EXPECT_TRUE(RecordFile(path("f"), 3).write(1, {QByteArray("abc")}).ok());
     EXPECT_EQ(staged(dir.path()), QStringList());
 }
 
@@ -533,10 +533,10 @@ TEST_F(RecordFileTest, SpecialFilesAreNeverOpenedForReadingEither) {
     for (const QString &name : {path("pipe"), QStringLiteral("/dev/zero")}) {
         const auto read = RecordFile(name, 3).read(1, Missing::Create);
         ASSERT_FALSE(read.ok()) << name.toStdString();
-        EXPECT_TRUE(read.error->message().contains(QStringLiteral("а не обычный файл")));
+        EXPECT_TRUE(read.error().message.text.contains(QStringLiteral("а не обычный файл")));
     }
     const auto created = createEmptyFile(path("pipe"));
-    ASSERT_TRUE(created);
-    EXPECT_EQ(created->code, IsPipe);
+    ASSERT_FALSE(created.ok());
+    EXPECT_EQ(created.error().code, IsPipe);
     EXPECT_TRUE(S_ISFIFO(node(path("pipe")).mode));
 }

@@ -22,6 +22,26 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+namespace core {
+
+void PrintTo(Icon icon, std::ostream *os) {
+    static const char *const names[] = {"Icon::None", "Icon::Error", "Icon::Warning", "Icon::Information"};
+    *os << names[int(icon)];
+}
+void PrintTo(Buttons buttons, std::ostream *os) {
+    *os << (buttons == Buttons::Ok ? "Buttons::Ok" : "Buttons::YesNo");
+}
+void PrintTo(Answer answer, std::ostream *os) {
+    static const char *const names[] = {"Answer::Ok", "Answer::Yes", "Answer::No"};
+    *os << names[int(answer)];
+}
+void PrintTo(const Message &message, std::ostream *os) {
+    PrintTo(message.icon, os);
+    *os << " \"" << message.title.toStdString() << "\": \"" << message.text.toStdString() << '"';
+}
+
+} // namespace core
+
 namespace testkit {
 
 void type(QWidget *widget, const QString &text) {

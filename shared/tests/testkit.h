@@ -1,6 +1,8 @@
 #pragma once
 // Helpers for tests that drive real widgets on the offscreen platform.
 
+#include "shared/core/message.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -25,6 +27,14 @@ inline void PrintTo(const QString &text, std::ostream *os) {
 // Bytes in failure messages: their count, then one record per line in hex,
 // numbered from 1 (records of testkit::printedRecordLength() bytes).
 void PrintTo(const QByteArray &bytes, std::ostream *os);
+
+namespace core {
+// A message box's icon, buttons and answer by name in failure messages.
+void PrintTo(Icon icon, std::ostream *os);
+void PrintTo(Buttons buttons, std::ostream *os);
+void PrintTo(Answer answer, std::ostream *os);
+void PrintTo(const Message &message, std::ostream *os);
+} // namespace core
 
 namespace testkit {
 

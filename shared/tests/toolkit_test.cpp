@@ -12,8 +12,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -208,12 +210,16 @@ TEST(Colours, ValuesAreBgrAndSystemIndicesMapToThePalette) {
 
 TEST(ScriptedDialogs, AnswerFromTheQueueAndRecordWhatWasShown) {
     ScriptedDialogs dialogs;
-    dialogs.answers = {No};
-    EXPECT_EQ(dialogs.messageBox(QStringLiteral("Сохранить?"), 52, QStringLiteral("Сохранение")), No);
-    EXPECT_EQ(dialogs.messageBox(QStringLiteral("Ещё?"), 52, QStringLiteral("Сохранение")), Yes);
-    EXPECT_EQ(dialogs.messageBox(QStringLiteral("Готово"), 64, QString()), Ok);
+    using core::Answer;
+    const core::Message save{QStringLiteral("Сохранить?"), core::Icon::Warning, QStringLiteral("Сохранение")};
+    const core::Message more{QStringLiteral("Ещё?"), core::Icon::Warning, QStringLiteral("Сохранение")};
+    dialogs.answers = {Answer::No};
+    EXPECT_EQ(dialogs.messageBox(save, core::Buttons::YesNo), Answer::No);
+    EXPECT_EQ(dialogs.messageBox(more, core::Buttons::YesNo), Answer::Yes);
+    EXPECT_EQ(dialogs.messageBox({QStringLiteral("Готово"), core::Icon::Information, QString()}), Answer::Ok);
     ASSERT_EQ(dialogs.shown.size(), 3u);
-    EXPECT_EQ(dialogs.shown[0].style, 52);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::YesNo);
 
     FileDialog cd(dialogs);
     cd.FileName = QStringLiteral("/old.txt");
@@ -225,6 +231,59 @@ TEST(ScriptedDialogs, AnswerFromTheQueueAndRecordWhatWasShown) {
     EXPECT_EQ(dialogs.opened, (std::vector<QString>{QStringLiteral("open"), QStringLiteral("save")}));
 }
 
+TEST(QtDialogs, ShowTheIconAndButtonsAskedForAndGiveTheAnswerClicked) {
+    using core::Answer;
+    using core::Buttons;
+    using core::Icon;
+    const auto yesNo = QMessageBox::Yes | QMessageBox::No;
+    const struct {
+        Icon icon;
+        Buttons buttons;
+        QMessageBox::Icon shownIcon;
+        QMessageBox::StandardButtons shownButtons;
+        QMessageBox::StandardButton click;
+        Answer answer;
+    } cases[] = {
+        {Icon::Error, Buttons::Ok, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok, Answer::Ok},
+        {Icon::Warning, Buttons::Ok, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, Answer::Ok},
+        {Icon::Information, Buttons::Ok, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok,
+         Answer::Ok},
+        {Icon::None, Buttons::Ok, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, Answer::Ok},
+        {Icon::Warning, Buttons::YesNo, QMessageBox::Warning, yesNo, QMessageBox::Yes, Answer::Yes},
+        {Icon::Warning, Buttons::YesNo, QMessageBox::Warning, yesNo, QMessageBox::No, Answer::No},
+        {Icon::Information, Buttons::YesNo, QMessageBox::Information, yesNo, QMessageBox::No, Answer::No},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(int(&c - cases));
+        struct {
+            bool shown = false;
+            QString title, text;
+            QMessageBox::Icon icon = QMessageBox::NoIcon;
+            QMessageBox::StandardButtons buttons;
+        } seen;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            look.stop();
+            seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+            if (QAbstractButton *button = box->button(c.click)) button->click();
+            if (box->isVisible()) box->reject();
+        });
+        look.start(20);
+        QtDialogs dialogs;
+        const Answer answer = dialogs.messageBox(
+            {QStringLiteral("Строка 1\r\nСтрока 2"), c.icon, QStringLiteral("Заголовок")}, c.buttons);
+        look.stop();
+        ASSERT_TRUE(seen.shown);
+        EXPECT_EQ(seen.title, QStringLiteral("Заголовок"));
+        EXPECT_EQ(seen.text, QStringLiteral("Строка 1\nСтрока 2"));
+        EXPECT_EQ(seen.icon, c.shownIcon);
+        EXPECT_EQ(seen.buttons, c.shownButtons);
+        EXPECT_EQ(answer, c.answer);
+    }
+}
+
 TEST(AboutAuthors, FiveLinesJoinedByALoneCr) {
     ScriptedDialogs dialogs;
     QMenu menu;
@@ -233,7 +292,8 @@ TEST(AboutAuthors, FiveLinesJoinedByALoneCr) {
     ab001->trigger();
     ASSERT_EQ(dialogs.shown.size(), 1u);
     const auto &box = dialogs.shown[0];
-    EXPECT_EQ(box.style, 64);
+    EXPECT_EQ(box.icon, core::Icon::Information);
+    EXPECT_EQ(box.buttons, core::Buttons::Ok);
     EXPECT_EQ(box.title, QStringLiteral("Об авторах"));
     EXPECT_FALSE(box.text.contains(QLatin1Char('\n')));
     const QStringList lines = box.text.split(QLatin1Char('\r'));

@@ -16,7 +16,7 @@ QString aboutAuthorsText() {
 }
 
 void aboutAuthors(Dialogs &dialogs) {
-    dialogs.messageBox(aboutAuthorsText(), Information, QStringLiteral("Об авторах"));
+    dialogs.messageBox({aboutAuthorsText(), core::Icon::Information, QStringLiteral("Об авторах")});
 }
 
 QAction *addAboutAuthors(QMenu *menu, const QString &caption, Dialogs &dialogs) {

@@ -56,28 +56,26 @@ std::optional<QString> chosen(const QString &path) {
 
 } // namespace
 
-int QtDialogs::messageBox(const QString &text, int style, const QString &title) {
+core::Answer QtDialogs::messageBox(const core::Message &message, core::Buttons buttons) {
     QMessageBox box(activeWindow());
-    box.setWindowTitle(title);
+    box.setWindowTitle(message.title);
     box.setTextFormat(Qt::PlainText);
-    box.setText(core::lineBreaks(text));
-    switch (style & 0x70) {
-    case Critical:
+    box.setText(core::lineBreaks(message.text));
+    switch (message.icon) {
+    case core::Icon::Error:
         box.setIcon(QMessageBox::Critical);
         break;
-    case Question:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case Exclamation:
+    case core::Icon::Warning:
         box.setIcon(QMessageBox::Warning);
         break;
-    case Information:
+    case core::Icon::Information:
         box.setIcon(QMessageBox::Information);
         break;
-    default:
+    case core::Icon::None:
         break;
     }
-    if ((style & 7) == YesNo) {
+    const bool question = buttons == core::Buttons::YesNo;
+    if (question) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         box.setDefaultButton(QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
@@ -87,8 +85,8 @@ int QtDialogs::messageBox(const QString &text, int style, const QString &title) 
     fitToScreen(box);
     box.setWindowModality(Qt::ApplicationModal);
     const int answer = box.exec();
-    if ((style & 7) == YesNo) return answer == QMessageBox::Yes ? Yes : No;
-    return Ok;
+    if (question) return answer == QMessageBox::Yes ? core::Answer::Yes : core::Answer::No;
+    return core::Answer::Ok;
 }
 
 std::optional<QString> QtDialogs::openFile(const QString &current) {
@@ -126,10 +124,10 @@ std::optional<Dialogs::SaveChoice> QtDialogs::saveFileAs(const QString &current,
     return SaveChoice{path, int(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
 }
 
-int ScriptedDialogs::messageBox(const QString &text, int style, const QString &title) {
-    shown.push_back({text, style, title});
-    if (answers.empty()) return (style & 7) == YesNo ? Yes : Ok;
-    const int answer = answers.front();
+core::Answer ScriptedDialogs::messageBox(const core::Message &message, core::Buttons buttons) {
+    shown.push_back({message, buttons});
+    if (answers.empty()) return buttons == core::Buttons::YesNo ? core::Answer::Yes : core::Answer::Ok;
+    const core::Answer answer = answers.front();
     answers.pop_front();
     return answer;
 }

@@ -3,6 +3,8 @@
 // open and save dialogs. The real dialogs show Qt's; the scripted ones answer
 // from a queue and remember what was shown, so tests can stand in for the user.
 
+#include "shared/core/message.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -14,16 +16,12 @@ class QWidget;
 
 namespace ui {
 
-// Message box results and styles.
-enum : int { Ok = 1, Yes = 6, No = 7 };
-enum : int { YesNo = 4, Critical = 16, Question = 32, Exclamation = 48, Information = 64 };
-
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // Modal; returns 6 Yes, 7 No or 1 OK. Style: 4 for Yes and No (else OK alone)
-    // plus an icon: 16 error, 48 warning, 64 information. CR LF and a lone CR break lines.
-    virtual int messageBox(const QString &text, int style, const QString &title) = 0;
+    // Modal; the answer is Yes or No when the box offers both, else OK.
+    virtual core::Answer messageBox(const core::Message &message,
+                                    core::Buttons buttons = core::Buttons::Ok) = 0;
     // The chosen file's full path, or nothing when the user cancels.
     virtual std::optional<QString> openFile(const QString &current) = 0;
     virtual std::optional<QString> saveFile(const QString &current) = 0;
@@ -39,7 +37,7 @@ public:
 // Qt's message box and file dialogs, over the program's active window.
 class QtDialogs : public Dialogs {
 public:
-    int messageBox(const QString &text, int style, const QString &title) override;
+    core::Answer messageBox(const core::Message &message, core::Buttons buttons = core::Buttons::Ok) override;
     std::optional<QString> openFile(const QString &current) override;
     std::optional<QString> saveFile(const QString &current) override;
     std::optional<SaveChoice> saveFileAs(const QString &current, const QStringList &filters) override;
@@ -49,19 +47,17 @@ public:
 // box and cancel for a file dialog.
 class ScriptedDialogs : public Dialogs {
 public:
-    struct Shown {
-        QString text;
-        int style;
-        QString title;
+    struct Shown : core::Message {
+        core::Buttons buttons = core::Buttons::Ok;
     };
-    std::deque<int> answers;
+    std::deque<core::Answer> answers;
     std::deque<std::optional<QString>> files;
     std::vector<Shown> shown;      // every message box, in order
     std::vector<QString> opened;   // "open" or "save" for every file dialog, in order
     std::deque<int> filterAnswers; // the type chosen in each saveFileAs, 0 when empty
     QStringList offered;           // the types the last saveFileAs offered
 
-    int messageBox(const QString &text, int style, const QString &title) override;
+    core::Answer messageBox(const core::Message &message, core::Buttons buttons = core::Buttons::Ok) override;
     std::optional<QString> openFile(const QString &current) override;
     std::optional<QString> saveFile(const QString &current) override;
     std::optional<SaveChoice> saveFileAs(const QString &current, const QStringList &filters) override;

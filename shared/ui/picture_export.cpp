@@ -89,9 +89,9 @@ bool savePicture(const PictureBox &box, const QString &title, Dialogs &dialogs) 
     const QByteArray svg = pictureSvg(box, title);
     const auto choice = dialogs.saveFileAs(title + QStringLiteral(".png"), FileTypes);
     if (!choice) return false;
-    const auto error = core::writeWholeFile(choice->path, fileType(*choice) == Svg ? svg : png(image));
-    if (error) dialogs.messageBox(error->message(), Critical, QStringLiteral("Ошибка"));
-    return !error;
+    const auto written = core::writeWholeFile(choice->path, fileType(*choice) == Svg ? svg : png(image));
+    if (!written.ok()) dialogs.messageBox(written.error().message);
+    return written.ok();
 }
 
 void addPictureCommands(QWidget &owner, PictureBox &box, const QString &title, Dialogs &dialogs) {

@@ -16,15 +16,29 @@ std::optional<float> toSingle(double x) {
     return float(x);
 }
 
-std::optional<float> sumOfRows(const QStringList &quant, const QStringList &price) {
+core::Result<float> sumOfRows(const QStringList &quant, const QStringList &price) {
     float total = 0;
     for (qsizetype i = 0; i < price.size(); ++i) {
         const double q = i < quant.size() ? core::leadingNumber(quant.at(i)) : 0.0;
         const auto next = toSingle(q * core::leadingNumber(price.at(i)) + double(total));
-        if (!next) return std::nullopt;
+        if (!next)
+            return core::Error{
+                {QStringLiteral("Общая сумма выходит за пределы допустимых значений и не может "
+                                "быть показана."),
+                 core::Icon::Warning, QStringLiteral("Суммирование")}};
         total = *next;
     }
     return total;
+}
+
+std::optional<int16_t> typedQuantity(const QString &text) {
+    if (text.size() > 4 || !core::lastIsDigit(text)) return std::nullopt;
+    return core::toInt16(core::leadingNumber(text));
+}
+
+std::optional<float> typedPrice(const QString &text) {
+    if (text.size() > 10) return std::nullopt;
+    return toSingle(core::leadingNumber(text));
 }
 
 } // namespace waybill

@@ -12,34 +12,30 @@ namespace waybill {
 namespace {
 
 // A text field as stored: one byte a character; code 0 stays byte 0.
-std::optional<QByteArray> field(const QString &text, const QString &caption, int record,
-                                Unstorable &refused) {
+core::Result<QByteArray> field(const QString &text, const QString &caption, int record) {
     const Cp1251 encoded = toCp1251(text);
     if (encoded.ok()) return encoded.bytes;
     const qsizetype at = encoded.unstorable;
     const bool pair =
         text.at(at).isHighSurrogate() && at + 1 < text.size() && text.at(at + 1).isLowSurrogate();
-    refused = Unstorable{record, caption, text.mid(at, pair ? 2 : 1)};
-    return std::nullopt;
+    const QString message =
+        QStringLiteral("Запись %1, поле «%2»: знак «%3» нельзя сохранить в кодировке Windows-1251.\r\n"
+                       "Накладная не записана.")
+            .arg(record)
+            .arg(caption, text.mid(at, pair ? 2 : 1));
+    return core::Error{{message, core::Icon::Warning, QStringLiteral("Сохранение накладной")},
+                       UnstorableCharacter};
 }
 
 } // namespace
 
-QString Unstorable::message() const {
-    return QStringLiteral("Запись %1, поле «%2»: знак «%3» нельзя сохранить в кодировке Windows-1251.\r\n"
-                          "Накладная не записана.")
-        .arg(record)
-        .arg(field, character);
-}
-
-std::variant<QByteArray, Unstorable> encodeRecord(const WaybillRec &rec, int record) {
-    Unstorable refused;
-    const auto post = field(rec.post.text(), QStringLiteral("Поставщик"), record, refused);
-    if (!post) return refused;
-    const auto dest = field(rec.dest.text(), QStringLiteral("Пункт назначения"), record, refused);
-    if (!dest) return refused;
-    const auto name = field(rec.name.text(), QStringLiteral("Название товара"), record, refused);
-    if (!name) return refused;
+core::Result<QByteArray> encodeRecord(const WaybillRec &rec, int record) {
+    const auto post = field(rec.post.text(), QStringLiteral("Поставщик"), record);
+    if (!post.ok()) return post;
+    const auto dest = field(rec.dest.text(), QStringLiteral("Пункт назначения"), record);
+    if (!dest.ok()) return dest;
+    const auto name = field(rec.name.text(), QStringLiteral("Название товара"), record);
+    if (!name.ok()) return name;
     QByteArray bytes = *post + *dest + *name;
     char number[4];
     qToLittleEndian<qint16>(rec.quant, number);
@@ -77,31 +73,32 @@ core::Result<int> readWaybill(const core::ReadRecord &read, Records &readBuf, Re
     int count = 0;
     for (int r = 1; r <= MaxRecords; ++r) {
         const auto bytes = read(r);
-        if (!bytes.ok()) return {std::nullopt, bytes.error};
-        newReadBuf(r) = decodeRecord(*bytes.value);
+        if (!bytes.ok()) return bytes.error();
+        newReadBuf(r) = decodeRecord(bytes.value());
         if (endsData(newReadBuf(r))) break;
         newRecs(r) = newReadBuf(r);
         count = r;
     }
     readBuf = newReadBuf;
     recs = newRecs;
-    return {count, std::nullopt};
+    return count;
 }
 
-std::optional<WriteError> writeWaybill(const QString &path, int n, const Records &recs, Records &saveBuf) {
+core::Result<void> writeWaybill(const QString &path, int n, const Records &recs, Records &saveBuf) {
     Records newSaveBuf = saveBuf;
     QList<QByteArray> records;
     for (int r = 1; r <= n; ++r) {
         newSaveBuf(r) = recs(r);
-        auto encoded = encodeRecord(newSaveBuf(r), r);
-        if (auto *refused = std::get_if<Unstorable>(&encoded)) return *refused;
-        records.append(std::get<QByteArray>(encoded));
+        const auto encoded = encodeRecord(newSaveBuf(r), r);
+        if (!encoded.ok()) return encoded.error();
+        records.append(encoded.value());
     }
     // One staged write of all n records gives the bytes that n record writes
     // would, without a half-written waybill when it fails.
-    if (const auto error = core::RecordFile(path, RecordLength).write(1, records)) return *error;
+    if (const auto written = core::RecordFile(path, RecordLength).write(1, records); !written.ok())
+        return written;
     saveBuf = newSaveBuf;
-    return std::nullopt;
+    return {};
 }
 
 } // namespace waybill

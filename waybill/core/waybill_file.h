@@ -11,22 +11,18 @@
 
 #include <QByteArray>
 
-#include <optional>
-#include <variant>
-
 namespace waybill {
 
 inline constexpr int RecordLength = 76;
 
-// The record as stored; nothing when a text holds a character that
-// Windows-1251 cannot store (`field` names the field then).
-struct Unstorable {
-    int record = 0;
-    QString field;     // caption of the field: "Поставщик", ...
-    QString character; // the character refused
-    QString message() const;
-};
-std::variant<QByteArray, Unstorable> encodeRecord(const WaybillRec &rec, int record = 0);
+// The code of the error that refuses a text holding a character Windows-1251
+// cannot store. Its warning names the record, the field by its caption
+// ("Поставщик", ...) and the character.
+inline constexpr int UnstorableCharacter = -10;
+
+// The record as stored, or the refusal of its first unstorable character;
+// `record` is its number in the message.
+core::Result<QByteArray> encodeRecord(const WaybillRec &rec, int record = 0);
 
 // Bytes missing at the end count as 0.
 WaybillRec decodeRecord(const QByteArray &bytes);
@@ -45,7 +41,7 @@ core::Result<int> readWaybill(const core::ReadRecord &read, Records &readBuf, Re
 // file; everything after them stays. Either every record is written or the
 // file and saveBuf stay as they were. An empty name and a file that may not be
 // written (read-only) are refused.
-using WriteError = std::variant<core::FileError, Unstorable>;
-std::optional<WriteError> writeWaybill(const QString &path, int n, const Records &recs, Records &saveBuf);
+[[nodiscard]] core::Result<void> writeWaybill(const QString &path, int n, const Records &recs,
+                                              Records &saveBuf);
 
 } // namespace waybill

@@ -30,8 +30,8 @@ namespace {
 
 QByteArray encoded(const WaybillRec &rec) {
     const auto bytes = encodeRecord(rec);
-    check(std::holds_alternative<QByteArray>(bytes));
-    return std::get<QByteArray>(bytes);
+    check(bytes.ok());
+    return bytes.value();
 }
 
 // A record no file can produce: the records past the data must keep it.
@@ -63,7 +63,7 @@ void checkColumns(const Records &recs, int count) {
         price << core::numText(recs(r).price);
         check(core::leadingNumber(quant.last()) == recs(r).quant);
     }
-    if (const auto total = sumOfRows(quant, price)) check(std::isfinite(*total));
+    if (const auto total = sumOfRows(quant, price); total.ok()) check(std::isfinite(total.value()));
 }
 
 } // namespace
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         readBuf(r) = recs(r) = untouched();
     const auto read = readWaybill(core::recordsIn(input, RecordLength), readBuf, recs);
     check(read.ok());
-    const int count = *read.value;
+    const int count = read.value();
     check(count >= 0 && count <= MaxRecords);
 
     const QByteArray padded = input.leftJustified(qsizetype(MaxRecords) * RecordLength, '\0');
@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     Records readBuf2, recs2;
     const auto again = readWaybill(
         core::recordsIn(padded.left(qsizetype(count) * RecordLength), RecordLength), readBuf2, recs2);
-    check(again.ok() && *again.value == count);
+    check(again.ok() && again.value() == count);
     for (int r = 1; r <= count; ++r)
         check(same(recs2(r), recs(r)));
     return 0;

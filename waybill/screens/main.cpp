@@ -51,7 +51,7 @@ bool writeFixture(const QString &path) {
         rec.quant = row.quant;
         rec.price = row.price;
     }
-    return !waybill::writeWaybill(path, r + 1, recs, saveBuf);
+    return waybill::writeWaybill(path, r + 1, recs, saveBuf).ok();
 }
 
 } // namespace

@@ -265,11 +265,12 @@ protected:
 };
 
 TEST_F(EditorAtTheLimit, AsksAndOnNoWritesNothing) {
-    dialogs.answers.push_back(ui::No);
+    dialogs.answers.push_back(core::Answer::No);
     click("btn_add");
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Достигнут предел массива. Вы хотете его сохранить ?"));
-    EXPECT_EQ(dialogs.shown[0].style, 68);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Information);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::YesNo);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Предел достигнут"));
     EXPECT_TRUE(dialogs.opened.empty());
     EXPECT_EQ(counter(), QStringLiteral(" 20 из  20"));
@@ -279,7 +280,7 @@ TEST_F(EditorAtTheLimit, AsksAndOnNoWritesNothing) {
 
 TEST_F(EditorAtTheLimit, AsksAndOnYesSavesAllTwenty) {
     const QString file = path(QStringLiteral("full.dat"));
-    dialogs.answers.push_back(ui::Yes);
+    dialogs.answers.push_back(core::Answer::Yes);
     dialogs.files.push_back(file);
     click("btn_add");
     EXPECT_EQ(dialogs.opened, std::vector<QString>{QStringLiteral("save")});
@@ -385,7 +386,8 @@ TEST_F(Editor, SaveThatCannotBeDoneWritesNothingAndSaysWhy) {
     dialogs.files.push_back(file);
     click("btn_create");
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].style, 48);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
     EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("Запись 1, поле «Название товара»")));
     EXPECT_FALSE(QFileInfo::exists(file));
 
@@ -393,7 +395,8 @@ TEST_F(Editor, SaveThatCannotBeDoneWritesNothingAndSaysWhy) {
     dialogs.files.push_back(dir.path()); // a folder in place of the file
     click("btn_create");
     ASSERT_EQ(dialogs.shown.size(), 2u);
-    EXPECT_EQ(dialogs.shown[1].style, 16);
+    EXPECT_EQ(dialogs.shown[1].icon, core::Icon::Error);
+    EXPECT_EQ(dialogs.shown[1].buttons, core::Buttons::Ok);
     EXPECT_EQ(dialogs.shown[1].title, QStringLiteral("Ошибка"));
 }
 

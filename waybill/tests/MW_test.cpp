@@ -250,7 +250,8 @@ TEST_F(MainWindow, OpenThatFailsReportsItAndStaysWithNoWaybill) {
     dialogs.files.push_back(dir.path()); // a folder where a file should be
     key(Qt::Key_O);
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].style, 16);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Error);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Ошибка"));
     EXPECT_TRUE(dialogs.shown[0].text.contains(dir.path()));
     EXPECT_TRUE(openEnabled());
@@ -265,7 +266,8 @@ TEST_F(MainWindow, TotalBeyondTheFloatRangeWarnsAndKeepsTheLabel) {
     open(recordBytes("a", "", "", 2, 1e38f) + recordBytes("b", "", "", 2, 1e38f));
     sum();
     ASSERT_EQ(dialogs.shown.size(), 1u);
-    EXPECT_EQ(dialogs.shown[0].style, 48);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
     EXPECT_EQ(total(), SumCaption);
 }
 

@@ -208,7 +208,9 @@ protected:
             return dialogs.shown.empty() ? QString() : QStringLiteral("a message: ") + dialogs.shown[0].text;
         if (dialogs.shown.size() != 1) return QStringLiteral("%1 messages").arg(dialogs.shown.size());
         const auto &m = dialogs.shown[0];
-        if (m.style != 16 || m.title != QStringLiteral("Ошибка")) return QStringLiteral("style or title");
+        if (m.icon != core::Icon::Error || m.buttons != core::Buttons::Ok ||
+            m.title != QStringLiteral("Ошибка"))
+            return QStringLiteral("style or title");
         if (!m.text.contains(QStringLiteral("«%1»").arg(answer)) || !m.text.contains(c.reason))
             return QStringLiteral("message: ") + m.text;
         return {};
@@ -287,7 +289,7 @@ protected:
         recs(2).quant = 3; // the minus sign typed first empties the box
         QByteArray bytes;
         for (int r = 1; r <= 3; ++r)
-            bytes += std::get<QByteArray>(encodeRecord(recs(r)));
+            bytes += encodeRecord(recs(r)).value();
         return bytes;
     }
 };

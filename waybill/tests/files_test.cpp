@@ -40,8 +40,8 @@ protected:
 
     // What that save writes: the record and the empty one after it.
     static QByteArray saved() {
-        return std::get<QByteArray>(encodeRecord(testing::boltRecord())) +
-               std::get<QByteArray>(encodeRecord(WaybillRec{})) + numberedRecords(3).mid(2 * RecordLength);
+        return encodeRecord(testing::boltRecord()).value() + encodeRecord(WaybillRec{}).value() +
+               numberedRecords(3).mid(2 * RecordLength);
     }
 };
 

@@ -91,7 +91,9 @@ public:
         const int roll = pick(100);
         const Window w = roll < 30 ? Main : roll < 85 ? Editor : About;
         ++steps[w];
-        if (pick(3) == 0) dialogs_.answers.push_back(std::array{ui::Ok, ui::Yes, ui::No}[pick(3)]);
+        if (pick(3) == 0)
+            dialogs_.answers.push_back(
+                std::array{core::Answer::Ok, core::Answer::Yes, core::Answer::No}[pick(3)]);
         if (pick(2) == 0) dialogs_.files.push_back(fileAnswer());
         QString done;
         if (w == Main) done = onMain();
@@ -151,8 +153,9 @@ public:
         if (ends_ > 0) expect(program_.forms().loadedCount() == 0, QStringLiteral("ended with windows open"));
         ends_ = 0;
         for (const auto &m : dialogs_.shown)
-            expect(!m.title.isEmpty() && !m.text.isEmpty() &&
-                       (m.style == 16 || m.style == 48 || m.style == 64 || m.style == 68),
+            // Errors, warnings and information are told; only an information asks.
+            expect(!m.title.isEmpty() && !m.text.isEmpty() && m.icon != core::Icon::None &&
+                       (m.buttons == core::Buttons::Ok || m.icon == core::Icon::Information),
                    QStringLiteral("message ") + m.text);
         dialogs_.shown.clear();
         return wrong.join(QStringLiteral("; "));

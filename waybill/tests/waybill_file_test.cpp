@@ -24,8 +24,8 @@ TEST(WaybillRecord, StoresTheBoltExampleByteForByte) {
                                 QByteArray(14, ' ') + hex("C1EEEBF220CC36") + QByteArray(23, ' ') +
                                 hex("6400") + hex("00004841");
     const auto bytes = encodeRecord(boltRecord());
-    ASSERT_TRUE(std::holds_alternative<QByteArray>(bytes));
-    EXPECT_EQ(std::get<QByteArray>(bytes), expected);
+    ASSERT_TRUE(bytes.ok());
+    EXPECT_EQ(bytes.value(), expected);
     const WaybillRec back = decodeRecord(expected);
     EXPECT_EQ(back, boltRecord());
     EXPECT_EQ(back.dest.text(), QStringLiteral("Москва") + QString(14, QLatin1Char(' ')));
@@ -35,7 +35,7 @@ TEST(WaybillRecord, FieldsNeverAssignedAreStoredAsZeroBytes) {
     WaybillRec rec;
     rec.post = QStringLiteral("A");
     rec.quant = 1;
-    const QByteArray bytes = std::get<QByteArray>(encodeRecord(rec));
+    const QByteArray bytes = encodeRecord(rec).value();
     EXPECT_EQ(bytes.left(20), QByteArray("A") + QByteArray(19, ' '));
     EXPECT_EQ(bytes.mid(20, 50), QByteArray(50, '\0'));
     EXPECT_EQ(decodeRecord(bytes).dest.shown(), QString());
@@ -88,7 +88,7 @@ TEST_P(ReadingAWaybill, StopsAtTheEndMarkerOrRecord20) {
     Records readBuf, recs;
     const auto read = readWaybill(file, readBuf, recs);
     ASSERT_TRUE(read.ok());
-    EXPECT_EQ(*read.value, GetParam().records);
+    EXPECT_EQ(read.value(), GetParam().records);
     for (int r = 1; r <= GetParam().records; ++r)
         EXPECT_FALSE(endsData(recs(r))) << r;
     if (GetParam().records < MaxRecords) {
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReadingAWaybill, OfAMissingFileCreatesItEmpty) {
     Records readBuf, recs;
     const QString file = path(QStringLiteral("new.dat"));
-    EXPECT_EQ(*readWaybill(file, readBuf, recs).value, 0);
+    EXPECT_EQ(readWaybill(file, readBuf, recs).value(), 0);
     EXPECT_TRUE(QFileInfo(file).isFile());
     EXPECT_EQ(QFileInfo(file).size(), 0);
 }
@@ -122,7 +122,7 @@ TEST_F(ReadingAWaybill, OfAFolderFailsAndChangesNoRecord) {
     const Records before = recs;
     const auto read = readWaybill(dir.path(), readBuf, recs);
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.error->code, EISDIR);
+    EXPECT_EQ(read.error().code, EISDIR);
     EXPECT_EQ(recs, before);
     EXPECT_EQ(readBuf, Records());
 }
@@ -142,25 +142,27 @@ protected:
 TEST_F(WritingAWaybill, OverALongerOneChangesItsFirstRecordsOnly) {
     const QByteArray old = numberedRecords(5);
     testkit::writeFile(file, old);
-    ASSERT_FALSE(writeWaybill(file, 2, recs, saveBuf));
+    ASSERT_TRUE(writeWaybill(file, 2, recs, saveBuf).ok());
     const QByteArray now = testkit::readFile(file);
     ASSERT_EQ(now.size(), old.size());
-    EXPECT_EQ(now.left(76), std::get<QByteArray>(encodeRecord(recs(1))));
-    EXPECT_EQ(now.mid(76, 76), std::get<QByteArray>(encodeRecord(recs(2))));
+    EXPECT_EQ(now.left(76), encodeRecord(recs(1)).value());
+    EXPECT_EQ(now.mid(76, 76), encodeRecord(recs(2)).value());
     EXPECT_EQ(now.mid(152), old.mid(152));
     EXPECT_EQ(saveBuf(2), recs(2));
     Records readBuf, read;
-    EXPECT_EQ(*readWaybill(file, readBuf, read).value, 5);
+    EXPECT_EQ(readWaybill(file, readBuf, read).value(), 5);
 }
 
 TEST_F(WritingAWaybill, WithAnUnstorableCharacterWritesNothing) {
     recs(2).name = QStringLiteral("Гайка 🔩");
-    const auto failure = writeWaybill(file, 2, recs, saveBuf);
-    ASSERT_TRUE(failure && std::holds_alternative<Unstorable>(*failure));
-    const Unstorable refused = std::get<Unstorable>(*failure);
-    EXPECT_EQ(refused.record, 2);
-    EXPECT_EQ(refused.field, QStringLiteral("Название товара"));
-    EXPECT_EQ(refused.character, QStringLiteral("🔩"));
+    const auto written = writeWaybill(file, 2, recs, saveBuf);
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().code, UnstorableCharacter);
+    // The record, the field and the character refused.
+    EXPECT_EQ(written.error().message,
+              (core::Message{QStringLiteral("Запись 2, поле «Название товара»: знак «🔩» нельзя сохранить в "
+                                            "кодировке Windows-1251.\r\nНакладная не записана."),
+                             core::Icon::Warning, QStringLiteral("Сохранение накладной")}));
     EXPECT_FALSE(QFileInfo::exists(file));
     EXPECT_EQ(saveBuf, Records());
 }
@@ -168,12 +170,12 @@ TEST_F(WritingAWaybill, WithAnUnstorableCharacterWritesNothing) {
 TEST_F(WritingAWaybill, ThatFailsLeavesTheOldFileWhole) {
     const QByteArray old = numberedRecords(3);
     testkit::writeFile(file, old);
-    const auto failure = [&] {
+    const auto written = [&] {
         const testkit::FailingWrites full(ENOSPC);
         return writeWaybill(file, 2, recs, saveBuf);
     }();
-    ASSERT_TRUE(failure && std::holds_alternative<core::FileError>(*failure));
-    EXPECT_EQ(std::get<core::FileError>(*failure).code, ENOSPC);
+    ASSERT_FALSE(written.ok());
+    EXPECT_EQ(written.error().code, ENOSPC);
     EXPECT_EQ(testkit::readFile(file), old);
     EXPECT_EQ(saveBuf, Records());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("w.dat")});
@@ -189,9 +191,62 @@ TEST(Totals, SinglesRoundToNearestAndRefuseWhatLiesBeyond) {
 }
 
 TEST(Totals, SumsTheRowsAsShownAndRefusesAnOverflow) {
-    EXPECT_EQ(*sumOfRows({}, {}), 0.0f);
-    EXPECT_EQ(*sumOfRows({" 100", " 3"}, {" 12.5", " .5"}), 1251.5f);
-    EXPECT_FALSE(sumOfRows({" 2", " 2"}, {" 3E+38", " 3E+38"}));
+    EXPECT_EQ(sumOfRows({}, {}).value(), 0.0f);
+    EXPECT_EQ(sumOfRows({" 100", " 3"}, {" 12.5", " .5"}).value(), 1251.5f);
+    EXPECT_FALSE(sumOfRows({" 2", " 2"}, {" 3E+38", " 3E+38"}).ok());
+}
+
+TEST(Totals, TheSumThatLeavesTheFloatRangeIsAWarning) {
+    const auto refused = sumOfRows({" 2", " 2"}, {" 3E+38", " 3E+38"});
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(
+        refused.error().message,
+        (core::Message{QStringLiteral("Общая сумма выходит за пределы допустимых значений и не может быть "
+                                      "показана."),
+                       core::Icon::Warning, QStringLiteral("Суммирование")}));
+}
+
+TEST(EditorBoxes, QuantityKeepsFourCharactersEndingInASixteenBitNumber) {
+    const struct {
+        const char *typed;
+        std::optional<int16_t> kept;
+    } cases[] = {
+        {"0", 0},
+        {"100", 100},
+        {"9999", 9999},
+        {"-999", -999},
+        {"1.5", 2},
+        {"2.5", 2},
+        {"1e4", 10000},
+        {"4e4", std::nullopt},
+        {"12345", std::nullopt},
+        {"12a", std::nullopt},
+        {"12 ", std::nullopt},
+        {"-", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(typedQuantity(QString::fromUtf8(c.typed)), c.kept) << c.typed;
+}
+
+TEST(EditorBoxes, PriceKeepsTenCharactersWhoseNumberIsAFloat) {
+    const struct {
+        const char *typed;
+        std::optional<float> kept;
+    } cases[] = {
+        {"", 0.0f},
+        {"12.5", 12.5f},
+        {"0.1", 0.1f},
+        {"12,5", 12.0f},
+        {"abc", 0.0f},
+        {"1234567890", 1234567890.0f},
+        {"12345678901", std::nullopt},
+        {"3e38", 3e38f},
+        {"1e39", std::nullopt},
+        {"-1e39", std::nullopt},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(typedPrice(QString::fromUtf8(c.typed)), c.kept) << c.typed;
 }
 
 } // namespace

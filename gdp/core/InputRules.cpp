@@ -1,0 +1,36 @@
+#include "gdp/core/InputRules.h"
+
+#include "gdp/core/YearTable.h"
+#include "shared/core/conv.h"
+
+#include <algorithm>
+
+namespace gdp {
+
+std::vector<int> offeredYears(int16_t yfirst, int16_t ylast) {
+    const int last = std::min({32767, std::max(int(ylast), yfirst + MaxRows - 1), yfirst + MaxRows});
+    std::vector<int> years;
+    for (int y = yfirst; y <= last; ++y)
+        years.push_back(y);
+    return years;
+}
+
+ListAfterAdd shrinkYearList(int16_t listLeft, int index) {
+    if (listLeft == 0) return {0, listLeft, true};
+    const int removed = std::max(0, index + 1);
+    return {removed, int16_t(listLeft - removed), false};
+}
+
+std::optional<int32_t> typedFigure(const QString &text) {
+    // A number too big for the store fails the test like a stray character.
+    if (!core::lastIsDigit(text)) return std::nullopt;
+    return core::toInt32(core::leadingNumber(text));
+}
+
+std::optional<float> gdpPerHead(const Figures &figures) {
+    const auto vvp = gdpOf(figures);
+    if (!vvp || figures.popul == 0) return std::nullopt;
+    return float(double(*vvp) / double(figures.popul));
+}
+
+} // namespace gdp

@@ -1,0 +1,40 @@
+#pragma once
+// The input window's rules besides the Add itself: which years its list
+// offers, how an Add shortens that list, which typed texts a figure box keeps,
+// and the GDP per head its preview shows.
+
+#include "gdp/core/AddPlan.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace gdp {
+
+// The years the list offers when the window loads: from the first year of the
+// range on, past the last one so that the table can grow, but never more than
+// the 21 years of a new database (a file written elsewhere may span thousands
+// of years) and never past 32767.
+std::vector<int> offeredYears(int16_t yfirst, int16_t ylast);
+
+// What an Add that took the list's item `index` does to the list. While
+// `listLeft` is not 0, the chosen year and those before it leave the list,
+// each taking one from `listLeft`; at 0 the list is spent: it goes off and the
+// year range ends at the year added.
+struct ListAfterAdd {
+    int removed = 0; // items 0 to removed - 1 leave the list
+    int16_t listLeft = 0;
+    bool spent = false;
+};
+ListAfterAdd shrinkYearList(int16_t listLeft, int index);
+
+// The figure a box keeps for its typed text: the text must end in a digit and
+// its number fit 32 bits. Nothing: the box gives way to its reset text.
+std::optional<int32_t> typedFigure(const QString &text);
+
+// GDP per head, when there is a GDP (the sum fits 32 bits) and a population.
+std::optional<float> gdpPerHead(const Figures &figures);
+
+} // namespace gdp
