@@ -251,6 +251,11 @@ TEST_F(ColumnsTest, LooksAsListBoxesInTheSamePlaces) {
     };
     boxes.show();
     one.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&boxes) && QTest::qWaitForWindowExposed(&one));
+    testkit::settle();
+    // Whichever window the platform made active gave its first column the focus.
+    for (QWidget *w : std::initializer_list<QWidget *>{lists[0], lists[1], lists[2], panel})
+        w->clearFocus();
     const QImage painted = image(one);
     const QPoint selected = panel->itemRect(1, 2).topLeft() + QPoint(1, 1);
     ASSERT_EQ(painted.pixelColor(selected), one.palette().color(QPalette::Inactive, QPalette::Highlight))
