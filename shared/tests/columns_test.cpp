@@ -257,7 +257,7 @@ TEST_F(ColumnsTest, LooksAsListBoxesInTheSamePlaces) {
     for (QWidget *w : std::initializer_list<QWidget *>{lists[0], lists[1], lists[2], panel})
         w->clearFocus();
     const QImage painted = image(one);
-    const QPoint selected = panel->itemRect(1, 2).topLeft() + QPoint(1, 1);
+    const QPoint selected = (panel->itemRect(1, 2).topLeft() + QPoint(1, 1)) * painted.devicePixelRatio();
     ASSERT_EQ(painted.pixelColor(selected), one.palette().color(QPalette::Inactive, QPalette::Highlight))
         << "a picture of something";
     EXPECT_EQ(differ(image(boxes), painted), 0) << "unfocused";

@@ -367,7 +367,9 @@ void Columns::paintEvent(QPaintEvent *event) {
         const QRect column = columnRect(i);
         if (!event->rect().intersects(column)) continue;
         const Column &c = columns_[size_t(i)];
-        p.setClipping(false);
+        // A list box paints no further than itself: at a scale above 1 the
+        // style's frame line would reach into the next column.
+        p.setClipRect(column);
         frame.rect = column;
         style()->drawPrimitive(QStyle::PE_Frame, &frame, &p, this);
         const QRect view = viewport(i);
