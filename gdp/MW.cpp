@@ -4,19 +4,17 @@
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
 #include "shared/ui/about_authors.h"
+#include "shared/ui/columns.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/frame.h"
-#include "shared/ui/listbox.h"
 #include "shared/ui/pictures.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAction>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScrollBar>
 #include <QTimer>
 
 namespace gdp {
@@ -89,7 +87,7 @@ struct MW::Controls {
     ui::FileDialog cd_1;
     QGroupBox *fr1 = nullptr;
     QTimer *save_t = nullptr;
-    std::array<QListWidget *, 8> list_m{};
+    ui::Columns *list_m = nullptr; // the columns list_m(0) to list_m(7)
     QAction *new_ = nullptr, *open = nullptr, *save = nullptr, *close = nullptr;
     QAction *m_inp = nullptr, *m_graf = nullptr, *exit = nullptr, *ab001 = nullptr;
 };
@@ -137,13 +135,13 @@ void MW::build(QWidget &client) {
     QObject::connect(c.save_t, &QTimer::timeout, c.fr1, [this] { save_t_Timer(); });
     c.save_t->start();
 
-    auto *list = new ui::ListBox(c.fr1);
-    list->setObjectName(QStringLiteral("list_m0"));
-    ui::place(list, 60, 180, 740, 4935);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setFont(columnFont());
-    list->setAccessibleName(ColumnNames[0]);
-    c.list_m[0] = list;
+    // One widget paints the eight columns; it spans them all from the place of list_m(0).
+    c.list_m = new ui::Columns(c.fr1);
+    c.list_m->setObjectName(QStringLiteral("list_m"));
+    c.list_m->setGeometry(ui::twips(60), ui::twips(180), ui::twips(740 * 7) + ui::twips(740),
+                          ui::twips(4935));
+    c.list_m->setFont(columnFont());
+    c.list_m->addColumn(0, ui::twips(740), ColumnNames[0]);
 
     buildMenus();
 }
@@ -230,37 +228,21 @@ void MW::onUnload() {
 }
 
 void MW::createColumns() {
-    Controls &c = *c_;
-    for (int i = 1; i < 8; ++i) {
-        auto *list = new ui::ListBox;
-        ui::cloneGeometry(c.list_m[0], list);
-        list->setObjectName(QStringLiteral("list_m%1").arg(i));
-        list->move(c.list_m[0]->x() + ui::twips(740 * i), c.list_m[0]->y());
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setAccessibleName(ColumnNames[i]);
-        list->show();
-        c.list_m[size_t(i)] = list;
-    }
-    // The columns scroll as one, so a row always reads across.
-    for (QListWidget *from : c.list_m)
-        QObject::connect(from->verticalScrollBar(), &QScrollBar::valueChanged, from, [this](int value) {
-            for (QListWidget *to : c_->list_m)
-                to->verticalScrollBar()->setValue(value);
-        });
+    // Each 740 twips right of the one before; they scroll as one, so a row always reads across.
+    for (int i = 1; i < 8; ++i)
+        c_->list_m->addColumn(ui::twips(740 * i), ui::twips(740), ColumnNames[i]);
 }
 
 void MW::addHeaders(bool atClose) {
     for (int i = 0; i < 8; ++i) {
-        QListWidget *list = c_->list_m[size_t(i)];
-        list->addItem(atClose && i == 7 ? QStringLiteral("ВВП(1)") : LoadHeaders[i]);
-        list->addItem(Separator);
+        c_->list_m->addItem(i, atClose && i == 7 ? QStringLiteral("ВВП(1)") : LoadHeaders[i]);
+        c_->list_m->addItem(i, Separator);
     }
 }
 
 void MW::showTable() {
-    for (QListWidget *list : c_->list_m)
-        while (list->count() > 2)
-            delete list->takeItem(2);
+    for (int i = 0; i < 8; ++i)
+        c_->list_m->truncate(i, 2);
     for (int r = 1; r < ic; ++r)
         appendRow(base[size_t(r)]);
 }
@@ -268,16 +250,16 @@ void MW::showTable() {
 void MW::appendRow(const YearRec &rec) {
     const QStringList items = panelItems(rec);
     for (int i = 0; i < 8; ++i)
-        c_->list_m[size_t(i)]->addItem(items[i]);
+        c_->list_m->addItem(i, items[i]);
 }
 
 void MW::setDatabaseCaption() {
     setCaption(Caption + QStringLiteral("  - (") + bareName(Fname) + QLatin1Char(')'));
 }
 
-QListWidget *MW::list_m(int i) {
+ui::Columns *MW::list_m() {
     window();
-    return c_->list_m[size_t(i)];
+    return c_->list_m;
 }
 
 QAction *MW::m_inp() {
@@ -426,8 +408,8 @@ void MW::save_Click() {
 }
 
 void MW::close_Click() {
-    for (QListWidget *list : c_->list_m)
-        list->clear();
+    for (int i = 0; i < 8; ++i)
+        c_->list_m->clear(i);
     addHeaders(true);
     clearBase();
     setCaption(Caption);
@@ -455,7 +437,7 @@ void MW::exit_Click() {
 }
 
 void MW::btn_lshow_Click() {
-    c_->list_m[0]->setFocus();
+    c_->list_m->focusOn(0);
     lshow = !lshow;
     c_->btn_lshow->setPicture(ui::picture(lshow ? QStringLiteral(":/gdp/images/mw_lshow_back.png")
                                                 : QStringLiteral(":/gdp/images/mw_lshow.png")));

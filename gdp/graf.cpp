@@ -4,6 +4,7 @@
 #include "gdp/core/plot.h"
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
+#include "shared/ui/columns.h"
 #include "shared/ui/frame.h"
 #include "shared/ui/pictures.h"
 #include "shared/ui/toolkit.h"
@@ -13,7 +14,6 @@
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QTimer>
 #include <qdrawutil.h>
@@ -207,8 +207,7 @@ void graf::onLoad() {
     yscale = 22;
     csize = 5;
     ystep = 500;
-    const QListWidgetItem *first = program_.mw().list_m(0)->item(2);
-    if (!first || first->text().isEmpty()) {
+    if (program_.mw().list_m()->text(0, 2).isEmpty()) {
         program_.dialogs().messageBox(QStringLiteral("Загрузите старую или создайте новую базу."), 48,
                                       QStringLiteral("Ошибка"));
         clearMenuMark();
