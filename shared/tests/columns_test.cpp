@@ -91,6 +91,8 @@ TEST_F(ColumnsTest, AClickSelectsInItsOwnColumnOnly) {
     EXPECT_EQ(columns->selectedRow(2), 0);
     EXPECT_EQ(columns->selectedRow(1), 2) << "each column keeps its own selection";
     EXPECT_EQ(columns->selectedRow(0), -1);
+    QTest::mouseClick(columns, Qt::RightButton, {}, centre(0, 3));
+    EXPECT_EQ(columns->selectedRow(0), 3) << "a right click selects too";
     // Below the items: the column takes the focus, its selection stays.
     QTest::mouseClick(columns, Qt::LeftButton, {}, QPoint(Lefts[1] + 10, Height - 5));
     EXPECT_EQ(columns->focusColumn(), 1);

@@ -397,7 +397,8 @@ void Columns::mousePressEvent(QMouseEvent *event) {
     if (column < 0) return;
     focus_ = column;
     setFocus(Qt::MouseFocusReason);
-    if (row >= 0 && event->button() == Qt::LeftButton) moveCurrent(column, row, true);
+    // Any button selects, as in a list box: a context menu then acts on the item.
+    if (row >= 0) moveCurrent(column, row, true);
     update();
 }
 
