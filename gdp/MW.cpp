@@ -4,17 +4,15 @@
 #include "gdp/table_copy.h"
 #include "shared/core/conv.h"
 #include "shared/ui/button.h"
+#include "shared/ui/columns.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/listbox.h"
 #include "shared/ui/pictures.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAction>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QMenuBar>
-#include <QScrollBar>
 
 namespace gdp {
 
@@ -82,7 +80,7 @@ struct MW::Controls {
     ui::Button *btn_lshow = nullptr;
     ui::Label *legend = nullptr;
     ui::FileDialog cd_1;
-    std::array<QListWidget *, 8> list_m{};
+    ui::Columns *list_m = nullptr; // the columns list_m(0) to list_m(7)
     QAction *new_ = nullptr, *open = nullptr, *save = nullptr, *close = nullptr;
     QAction *m_inp = nullptr, *m_graf = nullptr, *exit = nullptr, *ab001 = nullptr;
 };
@@ -120,7 +118,7 @@ void MW::build(QWidget &client) {
         {"cd_1", FileDialog, nullptr, nullptr, {}},
         {"fr1", Frame, nullptr, "Динамика ВВП", {60, 0, 6075, 5235}},
         {"save_t", Timer, "fr1", nullptr, {}, {}, NoColour, NoColour, 0, 60000, nullptr, on<&MW::save_t_Timer>},
-        {"list_m0", ListBox, "fr1", nullptr, {60, 180, 740, 4935}},
+        {"list_m", Columns, "fr1", nullptr, {60, 180, 740, 4935}},
     };
     static constexpr ui::MenuDesign Menus[] = {
         // name, caption, menu, shortcut, notes, event
@@ -146,7 +144,7 @@ void MW::build(QWidget &client) {
     Controls &c = *c_;
     c.btn_lshow = made.get<ui::Button>("btn_lshow");
     c.legend = made.get<ui::Label>("legend");
-    c.list_m[0] = made.get<QListWidget>("list_m0");
+    c.list_m = made.get<ui::Columns>("list_m");
     c.new_ = made.get<QAction>("new");
     c.open = made.get<QAction>("open");
     c.save = made.get<QAction>("save");
@@ -157,9 +155,10 @@ void MW::build(QWidget &client) {
     c.ab001 = made.get<QAction>("ab001");
 
     describeLegendButton(c.btn_lshow, true);
-    c.list_m[0]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    c.list_m[0]->setFont(columnFont());
-    c.list_m[0]->setAccessibleName(ColumnNames[0]);
+    // One widget paints the eight columns; it spans them all from the place of list_m(0).
+    c.list_m->resize(ui::twips(740 * 7) + ui::twips(740), c.list_m->height());
+    c.list_m->setFont(columnFont());
+    c.list_m->addColumn(0, ui::twips(740), ColumnNames[0]);
 }
 
 // The close button does what Exit does.
@@ -204,38 +203,22 @@ void MW::onUnload() {
 }
 
 void MW::createColumns() {
-    Controls &c = *c_;
-    for (int i = 1; i < 8; ++i) {
-        auto *list = new ui::ListBox;
-        ui::cloneGeometry(c.list_m[0], list);
-        list->setObjectName(QStringLiteral("list_m%1").arg(i));
-        list->move(c.list_m[0]->x() + ui::twips(740 * i), c.list_m[0]->y());
-        list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        list->setAccessibleName(ColumnNames[i]);
-        list->show();
-        c.list_m[size_t(i)] = list;
-    }
-    // The columns scroll as one, so a row always reads across.
-    for (QListWidget *from : c.list_m)
-        QObject::connect(from->verticalScrollBar(), &QScrollBar::valueChanged, from, [this](int value) {
-            for (QListWidget *to : c_->list_m)
-                to->verticalScrollBar()->setValue(value);
-        });
-    addTableCopy(*c.list_m[0]->parentWidget(), *this, c.list_m);
+    // Each 740 twips right of the one before; they scroll as one, so a row always reads across.
+    for (int i = 1; i < 8; ++i)
+        c_->list_m->addColumn(ui::twips(740 * i), ui::twips(740), ColumnNames[i]);
+    addTableCopy(*c_->list_m->parentWidget(), *this, *c_->list_m);
 }
 
 void MW::addHeaders(bool atClose) {
     for (int i = 0; i < 8; ++i) {
-        QListWidget *list = c_->list_m[size_t(i)];
-        list->addItem(atClose && i == 7 ? QStringLiteral("ВВП(1)") : LoadHeaders[i]);
-        list->addItem(Separator);
+        c_->list_m->addItem(i, atClose && i == 7 ? QStringLiteral("ВВП(1)") : LoadHeaders[i]);
+        c_->list_m->addItem(i, Separator);
     }
 }
 
 void MW::showTable() {
-    for (QListWidget *list : c_->list_m)
-        while (list->count() > 2)
-            delete list->takeItem(2);
+    for (int i = 0; i < 8; ++i)
+        c_->list_m->truncate(i, 2);
     for (int r = 1; r < ic; ++r)
         appendRow(base[size_t(r)]);
 }
@@ -243,16 +226,16 @@ void MW::showTable() {
 void MW::appendRow(const YearRec &rec) {
     const QStringList items = panelItems(rec);
     for (int i = 0; i < 8; ++i)
-        c_->list_m[size_t(i)]->addItem(items[i]);
+        c_->list_m->addItem(i, items[i]);
 }
 
 void MW::setDatabaseCaption() {
     setCaption(Caption + QStringLiteral("  - (") + bareName(Fname) + QLatin1Char(')'));
 }
 
-QListWidget *MW::list_m(int i) {
+ui::Columns *MW::list_m() {
     window();
-    return c_->list_m[size_t(i)];
+    return c_->list_m;
 }
 
 QAction *MW::m_inp() {
@@ -403,8 +386,8 @@ void MW::save_Click() {
 }
 
 void MW::close_Click() {
-    for (QListWidget *list : c_->list_m)
-        list->clear();
+    for (int i = 0; i < 8; ++i)
+        c_->list_m->clear(i);
     addHeaders(true);
     clearBase();
     setCaption(Caption);
@@ -432,7 +415,7 @@ void MW::exit_Click() {
 }
 
 void MW::btn_lshow_Click() {
-    c_->list_m[0]->setFocus();
+    c_->list_m->focusOn(0);
     lshow = !lshow;
     c_->btn_lshow->setPicture(ui::picture(lshow ? QStringLiteral(":/gdp/images/mw_lshow_back.png")
                                                 : QStringLiteral(":/gdp/images/mw_lshow.png")));

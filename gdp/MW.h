@@ -1,5 +1,5 @@
 #pragma once
-// The main window of the GDP program: the table of years in eight list boxes,
+// The main window of the GDP program: the table of years in eight columns,
 // the File and About menus, the legend panel and the 60-second save timer.
 
 #include "gdp/core/YearTable.h"
@@ -11,7 +11,10 @@
 #include <optional>
 
 class QAction;
-class QListWidget;
+
+namespace ui {
+class Columns;
+}
 
 namespace gdp {
 
@@ -35,8 +38,9 @@ public:
     core::Result<void> Massign(int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32_t pe,
                                int16_t year);
 
-    // The panel column i (0 to 7) and the two window items of the File menu.
-    QListWidget *list_m(int i);
+    // The panel: its columns 0 to 7 are list_m(0) to list_m(7). And the two
+    // window items of the File menu.
+    ui::Columns *list_m();
     QAction *m_inp();
     QAction *m_graf();
     // Any item of the menus by its name ("new", "open", "save", ...).

@@ -5,6 +5,7 @@
 #include "gdp/core/plot.h"
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
+#include "shared/ui/columns.h"
 #include "shared/ui/design.h"
 #include "shared/ui/picture_export.h"
 #include "shared/ui/toolkit.h"
@@ -13,7 +14,6 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 
@@ -149,8 +149,7 @@ void graf::onLoad() {
     yscale = 22;
     csize = 5;
     ystep = 500;
-    const QListWidgetItem *first = program_.mw().list_m(0)->item(2);
-    if (!first || first->text().isEmpty()) {
+    if (program_.mw().list_m()->text(0, 2).isEmpty()) {
         program_.dialogs().messageBox({QStringLiteral("Загрузите старую или создайте новую базу."),
                                        core::Icon::Warning, QStringLiteral("Ошибка")});
         clearMenuMark();

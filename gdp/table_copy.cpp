@@ -4,13 +4,13 @@
 #include "gdp/core/table_text.h"
 #include "shared/ui/context_menu.h"
 
-#include <QListWidget>
+#include "shared/ui/columns.h"
 
 namespace gdp {
 
-void addTableCopy(QWidget &owner, MW &mw, const std::array<QListWidget *, 8> &columns) {
-    ui::addTableCopy(owner, QList<QWidget *>(columns.begin(), columns.end()),
-                     QStringLiteral("Копировать таблицу"), [&mw] { return yearTable(mw.base, mw.ic); });
+void addTableCopy(QWidget &owner, MW &mw, ui::Columns &columns) {
+    ui::addTableCopy(owner, {&columns}, QStringLiteral("Копировать таблицу"),
+                     [&mw] { return yearTable(mw.base, mw.ic); });
 }
 
 } // namespace gdp

@@ -6,6 +6,7 @@
 
 #include "gdp/Program.h"
 #include "shared/ui/application.h"
+#include "shared/ui/columns.h"
 #include "shared/ui/dialogs.h"
 
 #include "shared/tests/screens.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -67,8 +67,8 @@ int main(int argc, char **argv) {
     program.start();
     ok = screens::save(program.mw().window(), out, QStringLiteral("Dunvar-MW")) && ok;
     // The columns' menu, opened on the second year's row.
-    QListWidget *column = program.mw().list_m(2);
-    ok = screens::saveMenu(*column, column->visualItemRect(column->item(3)).center(), out,
+    ui::Columns *columns = program.mw().list_m();
+    ok = screens::saveMenu(*columns, columns->itemRect(2, 3).center(), out,
                            QStringLiteral("Dunvar-MW-menu")) &&
          ok;
 

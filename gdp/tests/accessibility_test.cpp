@@ -2,6 +2,7 @@
 // for every control that takes input, lists or acts, a tip on every button
 // that shows a picture only, and the order in which Tab walks the controls.
 #include "gdp/tests/gdp_fixture.h"
+#include "shared/ui/columns.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -29,6 +30,13 @@ protected:
         QWidget &window = form.window();
         int controls = 0;
         for (QWidget *w : window.findChildren<QWidget *>()) {
+            // Columns in one widget: each is a list of its own to a screen reader.
+            if (auto *columns = qobject_cast<ui::Columns *>(w)) {
+                for (int i = 0; i < columns->columnCount(); ++i, ++controls)
+                    EXPECT_FALSE(list(columns, i)->text(QAccessible::Name).isEmpty())
+                        << w->objectName().toStdString() << " " << i;
+                continue;
+            }
             auto *button = qobject_cast<QAbstractButton *>(w);
             const bool input = qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w) ||
                                qobject_cast<QAbstractItemView *>(w);
@@ -42,6 +50,33 @@ protected:
             }
         }
         return controls;
+    }
+
+    static QAccessibleInterface *list(ui::Columns *columns, int i) {
+        QAccessibleInterface *widget = QAccessible::queryAccessibleInterface(columns);
+        return widget ? widget->child(i) : nullptr;
+    }
+
+    // The control that has the focus, a column by its own name.
+    static QString focusName() {
+        QWidget *w = QApplication::focusWidget();
+        if (!w) return QStringLiteral("none");
+        if (auto *columns = qobject_cast<ui::Columns *>(w))
+            return w->objectName() + QString::number(columns->focusColumn());
+        return w->objectName();
+    }
+
+    // The controls that Tab stops at, pressed from the first one round the window.
+    static QString tabWalk(ui::Form &form, QWidget *first) {
+        if (!testkit::activate(form.window())) return QStringLiteral("not activated");
+        first->setFocus(Qt::OtherFocusReason);
+        QStringList walk = {focusName()};
+        for (int i = 0; i < 20; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            if (QApplication::focusWidget() == first) break;
+            walk << focusName();
+        }
+        return walk.join(' ');
     }
 
     // The control that has the focus when the window is first activated.
@@ -71,8 +106,14 @@ TEST_F(Accessibility, EveryControlHasANameAndPictureButtonsATip) {
     const auto named = [](ui::Form &form, const char *control) {
         return accessibleName(form.window().findChild<QWidget *>(QString::fromLatin1(control))).toStdString();
     };
-    EXPECT_EQ(named(mw(), "list_m0"), "ГОД - наблюдаемый период");
-    EXPECT_EQ(named(mw(), "list_m7"), "ВВП(1) - ВВП на душу населения");
+    EXPECT_EQ(list(mw().list_m(), 0)->text(QAccessible::Name), "ГОД - наблюдаемый период");
+    EXPECT_EQ(list(mw().list_m(), 7)->text(QAccessible::Name), "ВВП(1) - ВВП на душу населения");
+    // Each column's items are its list's, header and separator first.
+    QAccessibleInterface *years = list(mw().list_m(), 0);
+    ASSERT_EQ(years->childCount(), 5);
+    EXPECT_EQ(years->role(), QAccessible::List);
+    EXPECT_EQ(years->child(0)->text(QAccessible::Name), "   ГОД");
+    EXPECT_EQ(years->child(2)->text(QAccessible::Name), column(0)[2]);
     EXPECT_EQ(named(program->inp(), "txt_invest"), "Валовые инвестиционные расходы фирм (ВИР)");
     EXPECT_EQ(named(program->inp(), "txt_nas"), "Население (НАС)");
     // The year's combo box reads out its text; its label comes as a relation.
@@ -111,7 +152,7 @@ TEST_F(Accessibility, TabWalksTheControlsInTheirOrder) {
     const auto first = [](ui::Form &form, const char *control) {
         return form.window().findChild<QWidget *>(QString::fromLatin1(control));
     };
-    EXPECT_EQ(tabChain(first(mw(), "btn_lshow")).toStdString(),
+    EXPECT_EQ(tabWalk(mw(), first(mw(), "btn_lshow")).toStdString(),
               "btn_lshow list_m0 list_m1 list_m2 list_m3 list_m4 list_m5 list_m6 list_m7");
     EXPECT_EQ(tabChain(first(program->inp(), "txt_potr")).toStdString(),
               "txt_potr txt_invest txt_gos txt_pure txt_nas combo_year btn_add btn_clr btn_OK");

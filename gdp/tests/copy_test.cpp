@@ -1,6 +1,7 @@
 #include "gdp/core/plot.h"
 #include "gdp/core/table_text.h"
 #include "gdp/tests/gdp_fixture.h"
+#include "shared/ui/columns.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAccessible>
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 using namespace gdp;
@@ -77,11 +79,11 @@ struct CopyTest : gdp::testing::GdpProgram {
     static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
 
     // The context menu of a control, opened as the user does.
-    static QMenu *openMenu(QWidget *target, Opening how) {
-        if (how != Opening::Mouse) target->setFocus();
+    static QMenu *openMenu(QWidget *target, Opening how, std::optional<QPoint> point = {}) {
+        if (how != Opening::Mouse && !target->hasFocus()) target->setFocus();
         switch (how) {
         case Opening::Mouse: {
-            const QPoint at = target->rect().center();
+            const QPoint at = point.value_or(target->rect().center());
             QContextMenuEvent e(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
             QApplication::sendEvent(target, &e);
             break;
@@ -95,6 +97,12 @@ struct CopyTest : gdp::testing::GdpProgram {
         }
         testkit::settle();
         return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    }
+    // The menu of one of the table's columns: clicked in it, or with the keyboard in it.
+    QMenu *openColumnMenu(int column, Opening how) {
+        ui::Columns *panel = mw().list_m();
+        if (how != Opening::Mouse) panel->focusOn(column);
+        return openMenu(panel, how, panel->columnRect(column).center());
     }
     static QStringList items(QMenu *menu) {
         QStringList out;
@@ -131,10 +139,10 @@ TEST_F(CopyTest, CtrlCInTheMainWindowCopiesTheTableNotTheListItem) {
     ASSERT_TRUE(testkit::activate(mw().window()));
     for (const int column : {0, 3, 7}) {
         fillClipboard();
-        QListWidget *list = mw().list_m(column);
-        list->setFocus();
-        list->setCurrentRow(3);
-        QTest::keyClick(list, Qt::Key_C, Qt::ControlModifier);
+        ui::Columns *panel = mw().list_m();
+        panel->focusOn(column);
+        panel->setCurrentRow(column, 3);
+        QTest::keyClick(panel, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(clipboardText(), ThreeRows) << column;
         const QMimeData *data = QGuiApplication::clipboard()->mimeData();
         EXPECT_EQ(QString::fromUtf8(data->data(QStringLiteral("text/csv"))),
@@ -151,7 +159,7 @@ TEST_F(CopyTest, EveryColumnOpensTheTableMenuFromMouseAndKeyboard) {
     ASSERT_TRUE(testkit::activate(mw().window()));
     for (const Opening how : {Opening::Mouse, Opening::MenuKey, Opening::ShiftF10})
         for (int column = 0; column < 8; ++column) {
-            QMenu *menu = openMenu(mw().list_m(column), how);
+            QMenu *menu = openColumnMenu(column, how);
             ASSERT_NE(menu, nullptr) << int(how) << " " << column;
             EXPECT_EQ(items(menu), QStringList(QStringLiteral("Копировать таблицу")));
             EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
@@ -161,7 +169,7 @@ TEST_F(CopyTest, EveryColumnOpensTheTableMenuFromMouseAndKeyboard) {
             EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
         }
     // The item says its name to a screen reader.
-    QMenu *menu = openMenu(mw().list_m(2), Opening::MenuKey);
+    QMenu *menu = openColumnMenu(2, Opening::MenuKey);
     ASSERT_NE(menu, nullptr);
     QAccessibleInterface *item = QAccessible::queryAccessibleInterface(menu)->child(0);
     ASSERT_NE(item, nullptr);
@@ -175,14 +183,14 @@ TEST_F(CopyTest, WithoutRowsTheCommandIsDisabledAndCtrlCDoesNothing) {
         // An empty database, or the rows of one closed.
         if (closed) mw().menuItem("close")->trigger();
         ASSERT_TRUE(testkit::activate(mw().window()));
-        QMenu *menu = openMenu(mw().list_m(1), Opening::Mouse);
+        QMenu *menu = openColumnMenu(1, Opening::Mouse);
         ASSERT_NE(menu, nullptr);
         EXPECT_EQ(items(menu), QStringList(QStringLiteral("Копировать таблицу (disabled)")));
         fillClipboard();
         click(menu, 0);
         menu->close();
         testkit::settle();
-        QTest::keyClick(mw().list_m(1), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(mw().list_m(), Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(clipboardText(), QStringLiteral("прежнее")) << closed;
         program.reset();
         testkit::settle();

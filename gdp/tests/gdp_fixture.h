@@ -5,10 +5,10 @@
 #include "gdp/Program.h"
 #include "gdp/core/YearTable.h"
 #include "shared/tests/testkit.h"
+#include "shared/ui/columns.h"
 #include "shared/ui/dialogs.h"
 
 #include <QApplication>
-#include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,9 +67,9 @@ protected:
 
     QStringList column(int i) {
         QStringList items;
-        QListWidget *list = mw().list_m(i);
-        for (int r = 0; r < list->count(); ++r)
-            items << list->item(r)->text();
+        const ui::Columns *panel = mw().list_m();
+        for (int r = 0; r < panel->count(i); ++r)
+            items << panel->text(i, r);
         return items;
     }
 

@@ -1,5 +1,6 @@
 // The main window and the new-database dialog, through their windows.
 #include "gdp/tests/gdp_fixture.h"
+#include "shared/ui/columns.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAction>
@@ -337,7 +338,8 @@ TEST_F(MainWindow, TheLegendButtonFoldsTheWindow) {
         EXPECT_EQ(ui::twips(mw().widthTwips()), ui::twips(width)); // outer width, to the pixel
         EXPECT_EQ(mw().lshow, width == 9750);
     }
-    EXPECT_EQ(mw().window().focusWidget(), mw().list_m(0));
+    EXPECT_EQ(mw().window().focusWidget(), mw().list_m());
+    EXPECT_EQ(mw().list_m()->focusColumn(), 0) << "the year's column";
 }
 
 TEST_F(MainWindow, TheColumnsScrollTogether) {
@@ -346,13 +348,17 @@ TEST_F(MainWindow, TheColumnsScrollTogether) {
     ASSERT_EQ(column(0).size(), 22);
     // A full table fits the columns at the designed font; lower columns, as a
     // larger desktop font would make them, have to scroll.
-    for (int i = 0; i < 8; ++i)
-        mw().list_m(i)->setFixedHeight(mw().list_m(i)->height() / 3);
-    QScrollBar *bar = mw().list_m(3)->verticalScrollBar();
+    ui::Columns *panel = mw().list_m();
+    panel->setFixedHeight(panel->height() / 3);
+    QScrollBar *bar = panel->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
     bar->setValue(bar->maximum());
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(mw().list_m(i)->verticalScrollBar()->value(), bar->maximum()) << "column " << i;
+    // Every column shows its last row, none its header.
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_FALSE(panel->itemRect(i, 21).isEmpty()) << "column " << i;
+        EXPECT_TRUE(panel->itemRect(i, 0).isEmpty()) << "column " << i;
+        EXPECT_EQ(panel->itemRect(i, 21).top(), panel->itemRect(0, 21).top()) << "column " << i;
+    }
 }
 
 TEST_F(MainWindow, EndingWithAppendedRowsAsksFirst) {

@@ -200,12 +200,15 @@ private:
             mw.window().close();
             return QStringLiteral("MW closed");
         }
-        QListWidget *list = mw.list_m(pick(8));
+        ui::Columns *panel = mw.list_m();
+        const int column = pick(8);
         if (roll < 85) {
-            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(5 + pick(40), 5 + pick(320)));
-            return QStringLiteral("list clicked");
+            const QPoint at = panel->columnRect(column).topLeft() + QPoint(5 + pick(40), 5 + pick(320));
+            QTest::mouseClick(panel, Qt::LeftButton, {}, at);
+            return QStringLiteral("list %1 clicked").arg(column);
         }
-        return typeInto(list, QStringLiteral("list"));
+        panel->focusOn(column);
+        return typeInto(panel, QStringLiteral("list %1").arg(column));
     }
 
     QString onNewDialog() {
@@ -283,24 +286,23 @@ private:
     // Header and separator on top of every column, one item per row across
     // the eight, and the table's rows at the bottom of the panel.
     void checkPanel(MW &mw, const Expect &expect) {
-        const int count = mw.list_m(0)->count();
+        const ui::Columns *panel = mw.list_m();
+        const int count = panel->count(0);
         for (int i = 0; i < 8; ++i) {
-            QListWidget *list = mw.list_m(i);
-            expect(list->count() == count,
-                   QStringLiteral("column %1 holds %2 of %3").arg(i).arg(list->count()).arg(count));
-            if (list->count() < 2) continue;
-            const QString header = list->item(0)->text();
+            expect(panel->count(i) == count,
+                   QStringLiteral("column %1 holds %2 of %3").arg(i).arg(panel->count(i)).arg(count));
+            if (panel->count(i) < 2) continue;
+            const QString header = panel->text(i, 0);
             expect(header == testing::Headers[i] || (i == 7 && header == QStringLiteral("ВВП(1)")),
                    QStringLiteral("header %1: %2").arg(i).arg(header));
-            expect(list->item(1)->text() == QStringLiteral("\\_____/"),
-                   QStringLiteral("separator %1").arg(i));
+            expect(panel->text(i, 1) == QStringLiteral("\\_____/"), QStringLiteral("separator %1").arg(i));
         }
         const int rows = mw.ic - 1;
         expect(count >= 2 + rows, QStringLiteral("%1 items for %2 rows").arg(count).arg(rows));
         for (int r = 1; r <= rows && count >= 2 + rows; ++r) {
             const QStringList items = panelItems(mw.base[size_t(r)]);
             for (int i = 0; i < 8; ++i)
-                expect(mw.list_m(i)->item(count - rows + r - 1)->text() == items[i],
+                expect(panel->text(i, count - rows + r - 1) == items[i],
                        QStringLiteral("row %1 column %2").arg(r).arg(i));
         }
         expect(mw.m_inp()->isChecked() == program_->inp().isLoaded(), QStringLiteral("m_inp mark"));

@@ -2,6 +2,7 @@
 
 #include "shared/ui/about_authors.h"
 #include "shared/ui/button.h"
+#include "shared/ui/columns.h"
 #include "shared/ui/form.h"
 #include "shared/ui/frame.h"
 #include "shared/ui/listbox.h"
@@ -121,6 +122,8 @@ QObject *make(const ControlDesign &d, QWidget *parent) {
         return textBox(d, parent);
     case Kind::ListBox:
         return new ListBox(parent);
+    case Kind::Columns:
+        return new ui::Columns(parent);
     case Kind::ComboBox: {
         auto *combo = new ComboBox(parent);
         combo->setText(text(d.caption));

@@ -36,6 +36,7 @@ enum class Kind : uint8_t {
     Label,      // wraps at its width, transparent
     TextBox,    // one line; or a box of several lines (MultiLine)
     ListBox,    // a column of texts
+    Columns,    // columns of texts that scroll as one (ui::Columns), placed where the first column lies
     ComboBox,   // an editable drop-down; the caption is its text
     Button,     // a command button; its caption wraps; its picture is its icon unless Graphical
     CheckBox,   // Graphical: a button that stays down while checked

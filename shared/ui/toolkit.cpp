@@ -73,6 +73,11 @@ QFont sansSerif(double points, bool bold, bool underline) {
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setUnderline(underline);
+    // Full hinting draws each glyph once, at a whole pixel, where the default
+    // draws it again at every fraction of a pixel it lands on. Bold text comes
+    // out wider with it, and the wrapped bold legends would break their lines
+    // elsewhere, so bold keeps the default.
+    font.setHintingPreference(bold ? QFont::PreferDefaultHinting : QFont::PreferFullHinting);
     return font;
 }
 
@@ -207,6 +212,7 @@ void render(const core::DisplayList &list, QPainter &painter, const QFont &font,
                 } else if constexpr (std::is_same_v<T, core::Text>) {
                     QFont f = font;
                     f.setBold(v.bold);
+                    if (v.bold) f.setHintingPreference(QFont::PreferDefaultHinting); // as sansSerif
                     painter.setFont(f);
                     painter.setPen(colour(v.colour));
                     const QFontMetrics m(f);
