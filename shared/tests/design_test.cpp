@@ -170,6 +170,11 @@ TEST_F(DesignTest, EachKindIsMadeWithItsNotes) {
     EXPECT_TRUE(btn->isDefault());
     EXPECT_TRUE(btn->autoDefault());
     EXPECT_TRUE(btn->font().bold());
+    // Bold text keeps the default hinting, which full hinting would widen, even
+    // though the application's regular face is fully hinted.
+    EXPECT_EQ(QApplication::font().hintingPreference(), QFont::PreferFullHinting);
+    EXPECT_EQ(btn->font().hintingPreference(), QFont::PreferDefaultHinting);
+    EXPECT_EQ(lab->font().hintingPreference(), QFont::PreferFullHinting);
     auto *pic = form.get<QPushButton>("ch_pic");
     EXPECT_TRUE(pic->isCheckable());
     EXPECT_FALSE(pic->autoDefault());

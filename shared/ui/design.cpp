@@ -43,6 +43,7 @@ QFont fontOf(const FontDesign &f) {
     font.setBold(f.bold);
     if (f.italic) font.setItalic(true);
     font.setUnderline(f.underline);
+    setHinting(font);
     return font;
 }
 

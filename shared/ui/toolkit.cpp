@@ -68,16 +68,21 @@ void describe(QWidget *control, const QString &text) {
     control->setToolTip(text);
 }
 
+void setHinting(QFont &font) {
+    // Full hinting draws each glyph once, at a whole pixel, where the default
+    // draws it again at every fraction of a pixel it lands on. Bold text comes
+    // out wider with it, and the wrapped bold legends would break their lines
+    // elsewhere, so bold keeps the default. Set either way, so that a bold font
+    // never takes the full hinting of the font it is resolved against.
+    font.setHintingPreference(font.bold() ? QFont::PreferDefaultHinting : QFont::PreferFullHinting);
+}
+
 QFont sansSerif(double points, bool bold, bool underline) {
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPointSizeF(points);
     font.setBold(bold);
     font.setUnderline(underline);
-    // Full hinting draws each glyph once, at a whole pixel, where the default
-    // draws it again at every fraction of a pixel it lands on. Bold text comes
-    // out wider with it, and the wrapped bold legends would break their lines
-    // elsewhere, so bold keeps the default.
-    font.setHintingPreference(bold ? QFont::PreferDefaultHinting : QFont::PreferFullHinting);
+    setHinting(font);
     return font;
 }
 
@@ -212,7 +217,7 @@ void render(const core::DisplayList &list, QPainter &painter, const QFont &font,
                 } else if constexpr (std::is_same_v<T, core::Text>) {
                     QFont f = font;
                     f.setBold(v.bold);
-                    if (v.bold) f.setHintingPreference(QFont::PreferDefaultHinting); // as sansSerif
+                    setHinting(f);
                     painter.setFont(f);
                     painter.setPen(colour(v.colour));
                     const QFontMetrics m(f);
@@ -270,17 +275,6 @@ QString StatusBar::clockText() const {
 void StatusBar::showTime() {
     const QString now = QTime::currentTime().toString(QStringLiteral("H:mm"));
     if (clock_->text() != now) clock_->setText(now);
-}
-
-QWidget *cloneGeometry(QWidget *element0, QWidget *copy) {
-    copy->setParent(element0->parentWidget());
-    copy->setGeometry(element0->geometry());
-    copy->setFont(element0->font());
-    copy->setPalette(element0->palette());
-    copy->setAutoFillBackground(element0->autoFillBackground());
-    copy->setEnabled(element0->isEnabled());
-    copy->hide();
-    return copy;
 }
 
 } // namespace ui

@@ -48,6 +48,8 @@ void setForeColour(QWidget *control, uint32_t value);
 // The programs' fonts. "MS Sans Serif" and "Arial" are mapped onto installed
 // families of the same metrics when the application starts.
 QFont sansSerif(double points, bool bold = false, bool underline = false);
+// The hinting of the programs' faces: full for regular text, the default for bold.
+void setHinting(QFont &font);
 
 // A label: wraps at its width, breaks at CR LF, text from its top left.
 class Label : public QLabel {
@@ -150,14 +152,10 @@ public:
     void setClockPicture(const QPixmap &picture, int width);
 
 private:
-    QLabel *text_;
-    QLabel *clock_;
+    QLabel *text_ = nullptr;
+    QLabel *clock_ = nullptr;
     QTimer tick_;
     void showTime();
 };
-
-// A copy of element 0 of a control array: same parent, place, font and look,
-// hidden until made visible.
-QWidget *cloneGeometry(QWidget *element0, QWidget *copy);
 
 } // namespace ui
