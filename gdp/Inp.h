@@ -42,6 +42,7 @@ public:
     QPushButton *btn_OK();
 
     int32_t ipr = 0, iinvest = 0, igos = 0, ipe = 0, ipopul = 1;
+    // prevYear and firstAdd are the window's designed variables: written by an Add, read by nothing.
     int16_t iyear = 0, prevYear = 0, listLeft = 22;
     bool firstAdd = true;
 

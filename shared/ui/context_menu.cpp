@@ -105,7 +105,7 @@ protected:
 
 private:
     struct Item {
-        QAction *action;
+        QAction *action = nullptr;
         std::function<bool()> available;
     };
 

@@ -24,7 +24,7 @@ public:
     }
     // The focus moves on while the widget goes: the window hears no more of it.
     ~FormWindow() override { disconnect(focus_); }
-    Form *form_;
+    Form *form_ = nullptr;
     QWidget *client = nullptr;
 
     // The button that Enter presses when no other button stands in for it.

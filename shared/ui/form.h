@@ -57,7 +57,7 @@ enum class Border {
 struct WindowDesign {
     QString caption;
     Border border = Border::FixedSingle;
-    bool showInTaskbar = true;
+    bool showInTaskbar = true; // as designed; unread: every main window is in the task bar (owner below)
     bool minButton = false;
     bool controlBox = true; // false: no close button, and close requests are ignored:
                             // the window closes through its own commands
