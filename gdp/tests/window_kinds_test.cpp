@@ -1,8 +1,6 @@
 // What a desktop lists of Dunvar's windows.
 #include "gdp/tests/gdp_fixture.h"
 
-#include <QWindow>
-
 namespace gdp::testing {
 namespace {
 
@@ -15,22 +13,10 @@ using WindowKinds = GdpProgram;
 TEST_F(WindowKinds, MainWindowsStandAloneAndTheOthersStayAboveTheMainWindow) {
     testkit::writeFile(path(QStringLiteral("base.txt")), records(2000, 3));
     start();
-    QWindow *main = mw().window().windowHandle();
-    ASSERT_NE(main, nullptr);
-    const struct {
-        const char *name;
-        ui::Form &form;
-        bool dialog;
-    } windows[] = {{"MW", mw(), false},
-                   {"Wdiag", program->wdiag(), false},
-                   {"Inp", program->inp(), true},
-                   {"graf", program->graph(), true}};
-    for (const auto &w : windows) {
-        QWidget &window = w.form.window();
-        window.winId();
-        EXPECT_EQ(window.windowType(), w.dialog ? Qt::Dialog : Qt::Window) << w.name;
-        EXPECT_EQ(window.windowHandle()->transientParent(), w.dialog ? main : nullptr) << w.name;
-    }
+    testkit::expectWindowKinds(mw(), {{"MW", mw(), false},
+                                      {"Wdiag", program->wdiag(), false},
+                                      {"Inp", program->inp(), true},
+                                      {"graf", program->graph(), true}});
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "shared/core/recordfile.h"
 #include "shared/ui/application.h"
+#include "shared/ui/form.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -12,6 +13,9 @@
 #include <QTest>
 #include <QThreadPool>
 #include <QWidget>
+#include <QWindow>
+
+#include <gtest/gtest.h>
 
 #include <csignal>
 #include <iomanip>
@@ -81,6 +85,17 @@ int printedRecordLength() {
 
 void setPrintedRecordLength(int length) {
     recordLength = length;
+}
+
+void expectWindowKinds(ui::Form &mainWindow, std::initializer_list<WindowKind> windows) {
+    QWindow *main = mainWindow.window().windowHandle();
+    ASSERT_NE(main, nullptr);
+    for (const WindowKind &w : windows) {
+        QWidget &window = w.form.window();
+        window.winId();
+        EXPECT_EQ(window.windowType(), w.dialog ? Qt::Dialog : Qt::Window) << w.name;
+        EXPECT_EQ(window.windowHandle()->transientParent(), w.dialog ? main : nullptr) << w.name;
+    }
 }
 
 QByteArray readFile(const QString &path) {

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <ostream>
 #include <random>
@@ -18,6 +19,10 @@
 #include <Qt>
 
 class QWidget;
+
+namespace ui {
+class Form;
+}
 
 // Readable texts in failure messages.
 inline void PrintTo(const QString &text, std::ostream *os) {
@@ -51,6 +56,16 @@ void settle();
 
 // What a screen reader says a control is called.
 QString accessibleName(QWidget *control);
+
+// What a desktop is told of a window: a normal window of its own, or a dialog
+// kept above the main window.
+struct WindowKind {
+    const char *name;
+    ui::Form &form;
+    bool dialog;
+};
+// Loads each window and checks its type and the window it stays above.
+void expectWindowKinds(ui::Form &mainWindow, std::initializer_list<WindowKind> windows);
 
 // Makes the window the active one, as a click on it would; false when the
 // platform did not activate it.

@@ -27,16 +27,8 @@ using testing::NoWaybill;
 using testing::SumCaption;
 using testing::WaybillShown;
 
-class MainWindow : public testing::VorbelTest {
+class MainWindow : public testing::MainWindowTest {
 protected:
-    MW *mw = nullptr;
-    void SetUp() override {
-        VorbelTest::SetUp();
-        mw = &program->mw();
-        program->start();
-        activate(*mw);
-    }
-
     QStringList column(const char *name) {
         QStringList items;
         const auto *list = child<QListWidget>(*mw, name);

@@ -44,15 +44,8 @@ TEST(WaybillText, TextsLoseTheirPaddingNumbersTheirBlankAndAShownTotalEndsIt) {
         EXPECT_EQ(core::tabSeparated(waybillTable({}, c.caption)), Heading);
 }
 
-class WaybillCopy : public testing::VorbelTest {
+class WaybillCopy : public testing::MainWindowTest {
 protected:
-    MW *mw = nullptr;
-    void SetUp() override {
-        VorbelTest::SetUp();
-        mw = &program->mw();
-        program->start();
-        activate(*mw);
-    }
     QListWidget *list(const char *name) { return child<QListWidget>(*mw, name); }
     void open(const QByteArray &bytes) {
         const QString file = path(QStringLiteral("w.dat"));

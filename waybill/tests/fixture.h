@@ -3,6 +3,7 @@
 // reach its windows' controls and to make waybill files byte by byte.
 
 #include "waybill/Create.h"
+#include "waybill/MW.h"
 #include "waybill/Program.h"
 #include "waybill/core/waybill_file.h"
 
@@ -11,7 +12,6 @@
 #include "shared/ui/form.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -77,6 +77,18 @@ protected:
     void activate(ui::Form &form) {
         form.show();
         EXPECT_TRUE(testkit::activate(form.window()));
+    }
+};
+
+// The program started, its main window shown and active.
+class MainWindowTest : public VorbelTest {
+protected:
+    MW *mw = nullptr;
+    void SetUp() override {
+        VorbelTest::SetUp();
+        mw = &program->mw();
+        program->start();
+        activate(*mw);
     }
 };
 

@@ -4,8 +4,6 @@
 #include "waybill/about.h"
 #include "waybill/tests/fixture.h"
 
-#include <QWindow>
-
 namespace waybill {
 namespace {
 
@@ -16,21 +14,9 @@ using WindowKinds = testing::VorbelTest;
 // owner.
 TEST_F(WindowKinds, TheMainWindowStandsAloneAndTheOthersStayAboveIt) {
     program->start();
-    QWindow *main = program->mw().window().windowHandle();
-    ASSERT_NE(main, nullptr);
-    const struct {
-        const char *name;
-        ui::Form &form;
-        bool dialog;
-    } windows[] = {{"MW", program->mw(), false},
-                   {"Create", program->create(), true},
-                   {"about", program->aboutWindow(), true}};
-    for (const auto &w : windows) {
-        QWidget &window = w.form.window();
-        window.winId();
-        EXPECT_EQ(window.windowType(), w.dialog ? Qt::Dialog : Qt::Window) << w.name;
-        EXPECT_EQ(window.windowHandle()->transientParent(), w.dialog ? main : nullptr) << w.name;
-    }
+    testkit::expectWindowKinds(program->mw(), {{"MW", program->mw(), false},
+                                               {"Create", program->create(), true},
+                                               {"about", program->aboutWindow(), true}});
 }
 
 } // namespace
