@@ -73,7 +73,7 @@ ui::WindowDesign MW::design() const {
     d.width = 6285;
     d.height = 4140;
     d.clientSize = true;
-    d.icon = ui::icon(QStringLiteral(":/arraymax/images/pellix.png"));
+    d.icon = ui::icon(QStringLiteral(":/arraymax/images/pellix.pam"));
     return d;
 }
 

@@ -74,7 +74,7 @@ ui::WindowDesign Inp::design() const {
 void Inp::build(QWidget &client) {
     using enum ui::Kind;
     using ui::NoColour, ui::on, ui::SansSerifUnderlined, ui::SansSerifBold, ui::RightAligned;
-    constexpr const char *Record = ":/gdp/images/inp_record.png";
+    constexpr const char *Record = ":/gdp/images/inp_record.pam";
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event, hatch
@@ -117,7 +117,7 @@ void Inp::build(QWidget &client) {
         {"Shape2", Shape, nullptr, nullptr, {60, 1920, 7095, 1035}, {}, NoColour, 0xE0E0E0,
             ui::Rounded | ui::Behind, 0, nullptr, nullptr, 0xC0C0C0},
         {"btn_OK", Button, nullptr, nullptr, {6240, 3060, 900, 300}, {}, NoColour, 0x0000FF, ui::Graphical, 0,
-            ":/gdp/images/inp_ok.png", on<&Inp::btn_OK_Click>},
+            ":/gdp/images/inp_ok.pam", on<&Inp::btn_OK_Click>},
     };
     // clang-format on
     const ui::BuiltControls made = ui::buildControls(Design, client, *this);

@@ -99,7 +99,7 @@ ui::WindowDesign MW::design() const {
     d.width = 9660;
     d.height = 5340;
     d.clientSize = true;
-    d.icon = ui::icon(QStringLiteral(":/gdp/images/mw_icon.png"));
+    d.icon = ui::icon(QStringLiteral(":/gdp/images/mw_icon.pam"));
     return d;
 }
 
@@ -111,7 +111,7 @@ void MW::build(QWidget &client) {
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
         {"btn_lshow", Button, nullptr, nullptr, {6180, 60, 195, 5115}, {}, NoColour, NoColour,
-            ui::Graphical | ui::Default, 0, ":/gdp/images/mw_lshow_back.png", on<&MW::btn_lshow_Click>},
+            ui::Graphical | ui::Default, 0, ":/gdp/images/mw_lshow_back.pam", on<&MW::btn_lshow_Click>},
         {"fr2", Frame, nullptr, "Легенда.", {6420, 0, 3195, 5235}},
         {"legend", Label, "fr2", "Легенда", {120, 240, 3015, 4695}, ui::SansSerifBold, NoColour, NoColour,
             ui::Centred},
@@ -417,8 +417,8 @@ void MW::exit_Click() {
 void MW::btn_lshow_Click() {
     c_->list_m->focusOn(0);
     lshow = !lshow;
-    c_->btn_lshow->setPicture(ui::picture(lshow ? QStringLiteral(":/gdp/images/mw_lshow_back.png")
-                                                : QStringLiteral(":/gdp/images/mw_lshow.png")));
+    c_->btn_lshow->setPicture(ui::picture(lshow ? QStringLiteral(":/gdp/images/mw_lshow_back.pam")
+                                                : QStringLiteral(":/gdp/images/mw_lshow.pam")));
     describeLegendButton(c_->btn_lshow, lshow);
     setWidthTwips(lshow ? 9750 : 6500);
 }

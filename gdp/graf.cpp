@@ -91,12 +91,12 @@ void graf::build(QWidget &client) {
         {"ch_filled", CheckBox, "fr1", "Заштриховать", {2520, 780, 2055, 315}, SansSerifUnderlined, NoColour,
             LightGrey, 0, 0, nullptr, on<&graf::ch_filled_Click>},
         {"ch_legend", CheckBox, "fr1", "Легенда", {4620, 240, 975, 795}, {}, NoColour, NoColour, ui::Graphical,
-            0, ":/gdp/images/graf_legend.png", on<&graf::ch_legend_Click>},
+            0, ":/gdp/images/graf_legend.pam", on<&graf::ch_legend_Click>},
         {"Label1", Label, "fr1", "Для сохранения изображения нажмите PrintScreen, затем в любом графическом "
             "редакторе выполните операцию \"ВСТАВИТЬ\".", {5700, 240, 2775, 795}},
         {"Shape1", Shape, "fr1", nullptr, {60, 180, 8475, 975}, {}, LightGrey, LightGrey, ui::Rounded | ui::Behind},
         {"btn_OK", Button, nullptr, nullptr, {7740, 5580, 900, 300}, {}, NoColour, Red, ui::Graphical, 0,
-            ":/gdp/images/graf_ok.png", on<&graf::btn_OK_Click>},
+            ":/gdp/images/graf_ok.pam", on<&graf::btn_OK_Click>},
     };
     // clang-format on
     const ui::BuiltControls made = ui::buildControls(Design, client, *this);

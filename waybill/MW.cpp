@@ -46,7 +46,7 @@ ui::WindowDesign MW::design() const {
     d.width = 9810;
     d.height = 6030;
     d.clientSize = true;
-    d.icon = ui::icon(QStringLiteral(":/waybill/images/road.png"));
+    d.icon = ui::icon(QStringLiteral(":/waybill/images/road.pam"));
     return d;
 }
 
@@ -57,7 +57,7 @@ void MW::build(QWidget &client) {
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
         {"stb", StatusBar, nullptr, "Состояние : Загрузите нужный файл.", {0, 5715, 9810, 315}, {}, NoColour,
-            NoColour, 0, 1000, ":/waybill/images/clock.png"},
+            NoColour, 0, 1000, ":/waybill/images/clock.pam"},
         {"Frame1", Frame, nullptr, "Имеющиеся данные", {60, 0, 9675, 4875}},
         {"Label1", Label, "Frame1", "Поставщик", {120, 300, 1935, 255}, {}, NoColour, NoColour, Centred},
         {"Label2", Label, "Frame1", "Пункт назначения", {2040, 300, 1995, 255}, {}, NoColour, NoColour, Centred},

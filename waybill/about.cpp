@@ -31,7 +31,7 @@ ui::WindowDesign about::design() const {
     d.width = 5730;
     d.height = 3555;
     d.clientSize = true;
-    d.icon = ui::icon(QStringLiteral(":/waybill/images/balloon.png"));
+    d.icon = ui::icon(QStringLiteral(":/waybill/images/balloon.pam"));
     return d;
 }
 
@@ -42,7 +42,7 @@ void about::build(QWidget &client) {
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
         {"picIcon", Picture, nullptr, nullptr, {240, 240, 540, 540}, {}, NoColour, NoColour, 0, 0,
-            ":/waybill/images/road.png"},
+            ":/waybill/images/road.pam"},
         {"lblTitle", Label, nullptr, "Работа с Товарно-Транспротными Накладными.", {840, 240, 4425, 480},
             ui::SansSerifBold, 0x000000},
         {"lblVersion", Label, nullptr, "Версия: 1.0.1", {1050, 780, 3885, 225}, {}, 0x000000},
@@ -59,7 +59,7 @@ void about::build(QWidget &client) {
 
     // The picture is larger than the window and is drawn from its top left corner.
     QPalette background = client.palette();
-    background.setBrush(QPalette::Window, QBrush(ui::picture(QStringLiteral(":/waybill/images/fly.png"))));
+    background.setBrush(QPalette::Window, QBrush(ui::picture(QStringLiteral(":/waybill/images/fly.pam"))));
     client.setPalette(background);
     client.setAutoFillBackground(true);
 

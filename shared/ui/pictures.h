@@ -1,8 +1,10 @@
 #pragma once
-// The programs' pictures, read as the PNG files they are. Naming the format
-// spares Qt from trying every image plugin on the first picture it reads,
-// which costs start-up time and memory. A NAME@2x.png beside a picture is
-// used on screens that scale by two or more, so pictures stay sharp there.
+// The programs' pictures. In the programs' resources each is a PAM file (8-bit
+// RGB_ALPHA): its pixels as they are shown, so reading one costs a copy and
+// no decoding, where a PNG would have to be inflated and unfiltered. A PNG
+// is read as one, its format named to spare Qt from trying every image
+// plugin on it. A NAME@2x picture beside NAME is used on screens that scale
+// by two or more, so pictures stay sharp there.
 
 #include <QIcon>
 #include <QPixmap>
