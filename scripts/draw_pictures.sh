@@ -31,7 +31,9 @@ draw() { # name width height background primitives-and-settings...
   shift 4
   render "$name.png" "$w" "$h" $k "$bg" "$@"
   render "$name@2x.png" "$w" "$h" $((2 * k)) "$bg" "$@"
-  # The programs hold them as PAM files, which they show with no decoding.
+  # The programs hold them as PAM files, which they show with no decoding;
+  # pam=no keeps a large picture that no first window shows as PNG alone.
+  [ "${pam:-yes}" = no ] && return
   convert "$name.png" "PAM:$name.pam"
   convert "$name@2x.png" "PAM:$name@2x.pam"
 }

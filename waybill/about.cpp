@@ -59,7 +59,7 @@ void about::build(QWidget &client) {
 
     // The picture is larger than the window and is drawn from its top left corner.
     QPalette background = client.palette();
-    background.setBrush(QPalette::Window, QBrush(ui::picture(QStringLiteral(":/waybill/images/fly.pam"))));
+    background.setBrush(QPalette::Window, QBrush(ui::picture(QStringLiteral(":/waybill/images/fly.png"))));
     client.setPalette(background);
     client.setAutoFillBackground(true);
 

@@ -37,8 +37,10 @@ draw clock 16 16 none \
   -stroke '#e0c060' 'line 7.5,8 6,12' -fill '#e0c060' 'circle 6,12.5 6,11.3'
 
 # The about window's background: a pale grey picture of a fly lying on its back,
-# drawn at four times the size it is shown at, enough for its soft lines.
-k=4 draw fly 400 300 '#e9e9e9' \
+# drawn at four times the size it is shown at, enough for its soft lines. Only
+# the about window shows it, so it stays a PNG: as raw pixels it would weigh
+# 2.4 MB in the program.
+k=4 pam=no draw fly 400 300 '#e9e9e9' \
   -stroke '#d0d0d0' -strokewidth 3 -fill none \
   'path "M 262.5,150.5 Q 280.5,105.5 300.5,95.5"' 'path "M 300.5,95.5 L 312.5,78.5"' \
   'path "M 268.5,168.5 Q 300.5,140.5 322.5,140.5"' 'path "M 322.5,140.5 L 338.5,126.5"' \
