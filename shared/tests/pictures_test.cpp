@@ -104,6 +104,11 @@ TEST_F(PicturesTest, AnythingButAnRgbAlphaPamOfItsSizeShowsNothing) {
         {"a pixel over", header + pixels + "\x7f\x7f\x7f\x7f"},
         {"no end of the header", header.left(header.indexOf("ENDHDR"))},
         {"a header cut in a line", header.left(10)},
+        // Sides whose product overflows: the size check must not wrap round to the pixels given.
+        {"sides too large", QByteArray(header)
+                                    .replace("WIDTH 12", "WIDTH 2147483647")
+                                    .replace("HEIGHT 10", "HEIGHT 2147483647") +
+                                pixels},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);

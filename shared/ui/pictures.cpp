@@ -50,7 +50,10 @@ QImage readPam(const QString &path) {
         else if (key == "TUPLTYPE")
             type = value;
     }
-    if (width <= 0 || height <= 0 || depth != 4 || maxval != 255 || type != "RGB_ALPHA") return {};
+    // A side past 16384 pixels is no picture of these programs, and would overflow the sizes below.
+    if (width <= 0 || height <= 0 || width > 16384 || height > 16384 || depth != 4 || maxval != 255 ||
+        type != "RGB_ALPHA")
+        return {};
     if (bytes.size() - at != qsizetype(width) * height * 4) return {};
     const QImage tuples(reinterpret_cast<const uchar *>(bytes.constData() + at), width, height, width * 4,
                         QImage::Format_RGBA8888);
