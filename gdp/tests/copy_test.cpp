@@ -161,6 +161,12 @@ TEST_F(CopyTest, EveryColumnOpensTheTableMenuFromMouseAndKeyboard) {
         for (int column = 0; column < 8; ++column) {
             QMenu *menu = openColumnMenu(column, how);
             ASSERT_NE(menu, nullptr) << int(how) << " " << column;
+            if (how != Opening::Mouse) {
+                // From the keyboard it opens on the column that has the focus.
+                const QRect at = mw().list_m()->columnRect(column);
+                EXPECT_TRUE(QRect(mw().list_m()->mapToGlobal(at.topLeft()), at.size()).contains(menu->pos()))
+                    << int(how) << " " << column;
+            }
             EXPECT_EQ(items(menu), QStringList(QStringLiteral("Копировать таблицу")));
             EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
             fillClipboard();

@@ -1,5 +1,7 @@
 #include "shared/ui/context_menu.h"
 
+#include "shared/ui/columns.h"
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
@@ -16,8 +18,14 @@ namespace ui {
 namespace {
 
 // Where a menu opened from the keyboard appears: on the current item of a
-// list, else in the middle of the control.
+// list or of the focused column, else in the middle of the control.
 QPoint keyboardPlace(QWidget *target) {
+    if (auto *columns = qobject_cast<Columns *>(target)) {
+        const int column = columns->focusColumn();
+        const QRect item = columns->itemRect(column, columns->currentRow(column));
+        const QRect place = item.isEmpty() ? columns->columnRect(column) : item;
+        return columns->mapToGlobal(item.isEmpty() ? place.topLeft() + QPoint(4, 4) : place.center());
+    }
     if (auto *view = qobject_cast<QAbstractItemView *>(target)) {
         const QRect item = view->visualRect(view->currentIndex());
         if (item.isValid() && view->viewport()->rect().intersects(item))
