@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -154,6 +155,29 @@ TEST_F(ColumnsTest, AllColumnsScrollAsOne) {
     columns->setCurrentRow(1, 2);
     EXPECT_EQ(bar->value(), 2);
     EXPECT_FALSE(columns->itemRect(2, 2).isEmpty());
+    // A fine wheel or a touchpad sends small steps, which add up to a notch.
+    bar->setValue(0);
+    for (int i = 0; i < 8; ++i) {
+        const QPointF at(10, 10);
+        QWheelEvent wheel(at, columns->mapToGlobal(at), QPoint(), QPoint(0, -15), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(columns, &wheel);
+    }
+    EXPECT_EQ(bar->value(), QApplication::wheelScrollLines());
+}
+
+// A column added once rows are out of view gets the scroll bar, which a list
+// box keeps at its right.
+TEST_F(ColumnsTest, TheScrollBarStandsInTheLastColumnAddedToo) {
+    fill(30);
+    QScrollBar *bar = columns->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisibleTo(columns));
+    const int last = columns->addColumn(columns->columnRect(columns->columnCount() - 1).right() + 1, 40,
+                                        QStringLiteral("ещё"));
+    columns->resize(columns->columnRect(last).right() + 1, columns->height());
+    EXPECT_TRUE(columns->columnRect(last).contains(bar->geometry())) << "in the new last column";
+    for (int i = 0; i < last; ++i)
+        EXPECT_FALSE(columns->columnRect(i).intersects(bar->geometry())) << "column " << i;
 }
 
 TEST_F(ColumnsTest, TabWalksTheColumnsBeforeItLeaves) {

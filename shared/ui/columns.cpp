@@ -178,6 +178,7 @@ Columns::Columns(QWidget *parent) : QWidget(parent) {
 
 int Columns::addColumn(int x, int width, const QString &name) {
     columns_.push_back(Column{x, width, name, {}, -1, -1});
+    updateScrolling(); // the scroll bar stands in the last column
     update();
     return columnCount() - 1;
 }
@@ -331,12 +332,10 @@ void Columns::scrollTo(int row) {
 void Columns::moveCurrent(int column, int row, bool select) {
     Column &c = columns_[size_t(column)];
     if (row < 0 || row >= c.items.size()) return;
-    const bool moved = c.current != row;
     c.current = row;
     if (select) c.selected = row;
     scrollTo(row);
     update(columnRect(column));
-    if (moved) emit currentChanged(column, row);
     if (column == focus_ && hasFocus()) notifyFocus();
 }
 
@@ -456,9 +455,10 @@ void Columns::search(const QString &typed) {
 }
 
 void Columns::wheelEvent(QWheelEvent *event) {
-    const int steps = event->angleDelta().y() / 120 * QApplication::wheelScrollLines();
-    if (steps == 0) return event->ignore();
-    setTop(top_ - steps);
+    // The scroll bar adds up the small steps of a touchpad or a fine wheel,
+    // as a list box's does.
+    if (!bar_ || !bar_->isVisibleTo(this)) return event->ignore();
+    QCoreApplication::sendEvent(bar_, event);
 }
 
 void Columns::focusInEvent(QFocusEvent *event) {

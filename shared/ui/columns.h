@@ -54,10 +54,6 @@ public:
     // column -1 between or outside the columns.
     std::pair<int, int> itemAt(QPoint point) const;
 
-signals:
-    // The current item of a column changed, by the user or by setCurrentRow.
-    void currentChanged(int column, int row);
-
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
