@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTest>
@@ -60,6 +61,22 @@ TEST(PictureCommands, AreDisabledWhileTheBoxShowsNothing) {
     EXPECT_EQ(image.size(), QSize(120, 80));
     EXPECT_EQ(image.pixel(60, 40), qRgb(255, 0, 0));
     EXPECT_EQ(image.pixel(60, 10), qRgb(192, 192, 192));
+}
+
+// The picture takes the keyboard focus last in the window, and stays under a
+// control made after it that lies over it.
+TEST(PictureCommands, ThePictureComesLastInTheTabOrderAndKeepsItsPlaceBelow) {
+    QWidget window;
+    auto *box = new ui::PictureBox(&window);
+    box->setGeometry(10, 10, 120, 80);
+    auto *over = new QLineEdit(&window);
+    over->setGeometry(20, 20, 60, 20);
+    auto *after = new QLineEdit(&window);
+    after->setGeometry(10, 100, 60, 20);
+    ui::ScriptedDialogs dialogs;
+    ui::addPictureCommands(window, *box, QStringLiteral("Рисунок"), dialogs);
+    EXPECT_EQ(window.childAt(30, 25), over);
+    EXPECT_EQ(after->nextInFocusChain(), box);
 }
 
 } // namespace

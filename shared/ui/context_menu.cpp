@@ -59,12 +59,19 @@ public:
             target->setFocusPolicy(Qt::StrongFocus);
             framed_.append(target);
             // Last in the Tab order, so that the window's first stop stays
-            // where it was: a widget given a parent again joins the chain's end.
+            // where it was: a widget given a parent again joins the chain's
+            // end. It then goes back under the sibling it lay under, so that
+            // what it covers stays as designed.
             const bool hidden = target->isHidden();
             QWidget *parent = target->parentWidget();
+            QWidget *above = nullptr;
+            const QObjectList &siblings = parent->children();
+            for (qsizetype i = siblings.indexOf(target) + 1; !above && i < siblings.size(); ++i)
+                above = qobject_cast<QWidget *>(siblings.at(i));
             target->setParent(nullptr);
             target->setParent(parent);
             target->setHidden(hidden);
+            if (above) target->stackUnder(above);
         }
     }
 
