@@ -139,11 +139,12 @@ TEST_F(DesignTest, EachControlIsInItsContainerAtItsTwips) {
         auto *w = form.get<QWidget>(c.name);
         ASSERT_TRUE(w) << c.name;
         EXPECT_EQ(w->objectName(), QString::fromLatin1(c.name));
-        // With no container, a control lies in the client area, below the menu bar.
-        const QWidget *expected = c.container ? form.get<QWidget>(c.container) : w->parentWidget();
-        EXPECT_EQ(w->parentWidget(), expected) << c.name;
+        // With no container, a control lies in the client area, below the menu bar,
+        // where the outer frame lies too.
+        const QWidget *expected = form.get<QWidget>(c.container ? c.container : "fr");
+        EXPECT_EQ(w->parentWidget(), c.container ? expected : expected->parentWidget()) << c.name;
         if (!c.container) {
-            EXPECT_EQ(expected->parentWidget(), &form.window()) << c.name;
+            EXPECT_EQ(w->parentWidget()->parentWidget(), &form.window()) << c.name;
         }
         EXPECT_EQ(w->geometry(), c.geometry) << c.name;
     }

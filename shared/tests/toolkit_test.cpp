@@ -123,10 +123,12 @@ TEST_F(FormTest, VariablesSurviveAnUnloadAndControlsComeBackAsDesigned) {
     EXPECT_EQ(p.txt->text(), QStringLiteral("1"));
 }
 
-TEST_F(FormTest, TheProgramEndsWhenTheLastWindowUnloadsToolWindowsIncluded) {
+// A window kept above the main window still keeps the program alive once the
+// main window is gone, whatever Qt's own last-window rule makes of it.
+TEST_F(FormTest, TheProgramEndsWhenTheLastWindowUnloadsOwnedWindowsIncluded) {
     Probe main(set), tool(set);
     tool.d.border = Border::FixedToolWindow;
-    tool.d.showInTaskbar = false;
+    tool.d.owner = &main;
     main.show();
     tool.show();
     EXPECT_EQ(set.loadedCount(), 2);

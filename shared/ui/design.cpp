@@ -26,9 +26,8 @@ QObject *BuiltControls::find(const char *name) const {
     return nullptr;
 }
 
-QObject *checkedCast(QObject *object, const char *name, const char *type) {
+void missingControl(QObject *object, const char *name, const char *type) {
     qFatal("the design has no %s named %s%s", type, name, object ? " (another kind has that name)" : "");
-    return nullptr;
 }
 
 namespace {
@@ -213,13 +212,17 @@ void buildMenus(std::span<const MenuDesign> table, QMenuBar &bar, Form &form, Di
     for (const MenuDesign &d : table) {
         QMenu *menu = d.in ? qobject_cast<QMenu *>(made.find(d.in)) : nullptr;
         if (d.in && !menu) qFatal("%s: no menu %s made before it", d.name, d.in);
+        // A row with no event, check mark or shortcut is a menu of its own.
+        const bool submenu = !d.event && !(d.notes & (Checkable | AboutAuthors)) &&
+                             d.shortcut == QKeyCombination() && qstrcmp(d.caption, "-") != 0;
+        if (!menu && !submenu) qFatal("%s: an item needs a menu to stand in", d.name);
         const QString caption = QString::fromUtf8(d.caption);
         QObject *item = nullptr;
         if (d.notes & AboutAuthors) {
             item = addAboutAuthors(menu, caption, dialogs);
         } else if (caption == QLatin1String("-")) {
             item = menu->addSeparator();
-        } else if (!d.event && !(d.notes & Checkable) && d.shortcut == QKeyCombination()) {
+        } else if (submenu) {
             item = menu ? menu->addMenu(caption) : bar.addMenu(caption);
         } else {
             QAction *action = menu->addAction(caption);

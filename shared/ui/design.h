@@ -135,12 +135,13 @@ BuiltControls buildControls(std::span<const ControlDesign> table, QWidget &clien
 void buildMenus(std::span<const MenuDesign> table, QMenuBar &bar, Form &form, Dialogs &dialogs,
                 BuiltControls &made);
 
-QObject *checkedCast(QObject *object, const char *name, const char *type);
+// Ends the program: a window asked its table for a control it does not have.
+[[noreturn]] void missingControl(QObject *object, const char *name, const char *type);
 
 template <class T> T *BuiltControls::get(const char *name) const {
     QObject *object = find(name);
     T *control = qobject_cast<T *>(object);
-    if (!control) checkedCast(object, name, T::staticMetaObject.className());
+    if (!control) missingControl(object, name, T::staticMetaObject.className());
     return control;
 }
 

@@ -60,7 +60,7 @@ protected:
             e->ignore();
             return;
         }
-        for (QPushButton *b : findChildren<QPushButton *>())
+        for (QPushButton *b : buttons())
             if (b->isDefault() && b->isVisible()) {
                 if (b->isEnabled()) b->click();
                 return;
