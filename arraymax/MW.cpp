@@ -25,20 +25,6 @@ constexpr uint32_t Red = 0x000000FF;
 
 constexpr int MaxText = 32767;
 
-// A screen reader names a box after what stands beside it: the caption of its
-// label, or the title of its frame, without the closing punctuation.
-void nameAfter(QWidget *control, const QString &caption) {
-    QString name = caption;
-    while (name.endsWith(QLatin1Char(':')) || name.endsWith(QLatin1Char('.')))
-        name.chop(1);
-    control->setAccessibleName(name);
-}
-
-void nameAfter(QWidget *box, ui::Label *label) {
-    label->setBuddy(box);
-    nameAfter(box, label->caption());
-}
-
 // The indicator's colour in words, for a screen reader and for anyone who
 // cannot tell the red from the grey. Said once a change handler is done, so
 // that the grey a handler starts with is not announced on the way to red.
@@ -137,10 +123,10 @@ void MW::build(QWidget &client) {
     c.txt_Array = made.get<QTextEdit>("txt_Array");
     c.war = made.get<ui::Shape>("war");
 
-    nameAfter(c.txt_One, c.l_One);
-    nameAfter(c.txt_All, c.l_All);
-    nameAfter(c.txt_Array, made.get<QGroupBox>("Frame3")->title());
-    nameAfter(c.war, made.get<ui::Label>("Label2")->caption());
+    ui::nameAfter(c.txt_One, c.l_One);
+    ui::nameAfter(c.txt_All, c.l_All);
+    ui::nameAfter(c.txt_Array, made.get<QGroupBox>("Frame3")->title());
+    ui::nameAfter(c.war, made.get<ui::Label>("Label2")->caption());
     sayIndicator(*c.war);
 
     QWidget::setTabOrder(c.sel_One, c.sel_All);

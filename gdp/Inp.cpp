@@ -152,13 +152,11 @@ void Inp::build(QWidget &client) {
         {c.txt_potr, 0}, {c.txt_invest, 1}, {c.txt_gos, 2}, {c.txt_pure, 3}, {c.txt_nas, 4}};
     for (const auto &[box, i] : named) {
         keepWindowColour(box);
-        box->setAccessibleName(lab[i]->caption());
-        lab[i]->setBuddy(box);
+        ui::nameAfter(box, lab[i]);
     }
     keepWindowColour(c.combo_year);
     // A screen reader on this desktop names a combo box by its label, not by its own name.
-    lab[5]->setBuddy(c.combo_year);
-    c.combo_year->setAccessibleName(lab[5]->caption().trimmed());
+    ui::nameAfter(c.combo_year, lab[5]);
     c.combo_year->lineEdit()->setAccessibleName(c.combo_year->accessibleName());
 
     // Down the boxes, then the year, then the buttons.

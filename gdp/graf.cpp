@@ -116,14 +116,11 @@ void graf::build(QWidget &client) {
 
     // Each box is named by the label beside it; the step's label runs round its box.
     const auto lb = [&made](const char *name) { return made.get<ui::Label>(name); };
-    c.txt_xscale->setAccessibleName(lb("lb0")->caption());
-    c.txt_yscale->setAccessibleName(lb("lb1")->caption());
-    c.txt_size->setAccessibleName(lb("lb2")->caption());
-    c.txt_ystep->setAccessibleName(QStringLiteral("Шаг, МЛРД РУБ"));
-    lb("lb0")->setBuddy(c.txt_xscale);
-    lb("lb1")->setBuddy(c.txt_yscale);
-    lb("lb2")->setBuddy(c.txt_size);
+    ui::nameAfter(c.txt_xscale, lb("lb0"));
+    ui::nameAfter(c.txt_yscale, lb("lb1"));
+    ui::nameAfter(c.txt_size, lb("lb2"));
     lb("lb3")->setBuddy(c.txt_ystep);
+    c.txt_ystep->setAccessibleName(QStringLiteral("Шаг, МЛРД РУБ"));
 
     // The back colour is that of the caption's ground; the box itself stays white.
     QPalette palette = c.ch_filled->palette();

@@ -120,10 +120,8 @@ void Create::build(QWidget &client) {
                                                           {"Label4", c.txt_quant},
                                                           {"Label5", c.txt_price}};
     for (const auto &[labelName, box] : named) {
-        auto *label = made.get<ui::Label>(labelName);
-        box->setAccessibleName(label->caption());
+        ui::nameAfter(box, made.get<ui::Label>(labelName));
         refuseWhatDoesNotFit(box, BoxText::Waybill);
-        label->setBuddy(box);
     }
     c.l_recN->setAccessibleDescription(made.get<ui::Label>("Label6")->caption());
     ui::describe(c.btn_prev, QStringLiteral("Предыдущая запись"));

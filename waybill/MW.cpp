@@ -107,11 +107,8 @@ void MW::build(QWidget &client) {
                                                               {"Label3", c.name_list},
                                                               {"Label4", c.quant_list},
                                                               {"Label5", c.price_list}};
-    for (const auto &[heading, list] : columns) {
-        auto *label = made.get<ui::Label>(heading);
-        list->setAccessibleName(label->caption());
-        label->setBuddy(list);
-    }
+    for (const auto &[heading, list] : columns)
+        ui::nameAfter(list, made.get<ui::Label>(heading));
     addWaybillCopy(client, {c.post_list, c.dest_list, c.name_list, c.quant_list, c.price_list}, *c.l_summ);
 }
 

@@ -94,6 +94,12 @@ protected:
 // says of it and its tooltip, both `text`.
 void describe(QWidget *control, const QString &text);
 
+// A screen reader names a control after what stands beside it: the caption
+// of its label, or the title of its frame, without blanks or the closing
+// punctuation around it. A label given also becomes the control's buddy.
+void nameAfter(QWidget *control, const QString &caption);
+void nameAfter(QWidget *control, Label *label);
+
 // A check box value: 0 clear, 1 checked.
 int value(const QAbstractButton *checkBox);
 void setValue(QAbstractButton *checkBox, int v);
