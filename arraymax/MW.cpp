@@ -194,8 +194,9 @@ void MW::sel_All_Click() {
     ui::setForeColour(c_->l_All, ui::HighlightText);
 }
 
-// Holds at most five characters ending in a digit; anything else empties the
-// box, and the nested change on the empty text leaves the indicator red.
+// Holds at most five digits, with a minus before them, or the minus alone while
+// the digits are typed; anything else empties the box, and the nested change on
+// the empty text leaves the indicator red.
 void MW::txt_One_Change() {
     c_->war->setFillColour(Grey);
     if (!elementBoxKeeps(c_->txt_One->text())) {
@@ -205,8 +206,9 @@ void MW::txt_One_Change() {
     sayIndicator(*c_->war);
 }
 
-// Only the last character is checked: a blank or a digit there keeps the list.
-// A tab, a line break or a no-break space is a blank, as in the list itself.
+// Only the last character is checked: a blank, a digit or a minus that starts
+// a value there keeps the list. A tab, a line break or a no-break space is a
+// blank, as in the list itself.
 void MW::txt_All_Change() {
     c_->war->setFillColour(Grey);
     if (!listBoxKeeps(c_->txt_All->text())) {
