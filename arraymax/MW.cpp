@@ -66,7 +66,7 @@ ui::WindowDesign MW::design() const {
 void MW::build(QWidget &client) {
     using enum ui::Kind;
     using ui::NoColour, ui::on, ui::SansSerifUnderlined, ui::WholePaste;
-    // Enter in a text box must not press a button of its own accord: no button is the default.
+    // No button is the default: Enter in a box presses only the button of that box (below).
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
@@ -140,6 +140,10 @@ void MW::build(QWidget &client) {
 
     for (ui::WholePasteEdit *box : {c.txt_One, c.txt_All})
         box->onRefused = [this] { pasteRefused(); };
+    // Enter in an entry box finishes what that box is for: an element, or the
+    // list. A disabled button's click does nothing.
+    QObject::connect(c.txt_One, &QLineEdit::returnPressed, c.btn_Add, &QPushButton::click);
+    QObject::connect(c.txt_All, &QLineEdit::returnPressed, c.btn_End, &QPushButton::click);
 }
 
 void MW::dropControls() {

@@ -174,6 +174,27 @@ TEST_F(PellixTest, TypedListIsReadAsPasted) {
     EXPECT_EQ(program.mw().arrayText(), " 5 3 9" + CountLine + " 3");
 }
 
+// Enter in the one-by-one box adds as Add does, and in the list box ends as
+// End does, each only while its button is enabled.
+TEST_F(PellixTest, EnterAddsInTheOneByOneBoxAndEndsInTheListBox) {
+    type("txt_One", QStringLiteral("7"));
+    key("txt_One", Qt::Key_Return);
+    type("txt_One", QStringLiteral("-2"));
+    QTest::keyClick(txt_One(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(program.mw().nextIdx(), 3);
+    EXPECT_EQ(txt_One()->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), txt_One());
+
+    click("sel_All");
+    type("txt_All", QStringLiteral("5 3 9"));
+    key("txt_All", Qt::Key_Return);
+    EXPECT_EQ(program.mw().arrayText(), " 5 3 9" + CountLine + " 3");
+    EXPECT_FALSE(get("btn_End")->isEnabled());
+    key("txt_All", Qt::Key_Return);
+    EXPECT_EQ(program.mw().arrayText(), " 5 3 9" + CountLine + " 3") << "End is disabled";
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(PellixTest, EndWithAnEmptyListShowsWhatWasAddedOneByOne) {
     click("sel_All");
     click("btn_End");
