@@ -66,7 +66,7 @@ ui::WindowDesign MW::design() const {
 void MW::build(QWidget &client) {
     using enum ui::Kind;
     using ui::NoColour, ui::on, ui::SansSerifUnderlined, ui::WholePaste;
-    // Enter in a text box must not press a button of its own accord: no button is the default.
+    // No button is the default: Enter in a box presses only the button of that box (below).
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
@@ -140,6 +140,10 @@ void MW::build(QWidget &client) {
 
     for (ui::WholePasteEdit *box : {c.txt_One, c.txt_All})
         box->onRefused = [this] { pasteRefused(); };
+    // Enter in an entry box finishes what that box is for: an element, or the
+    // list. A disabled button's click does nothing.
+    QObject::connect(c.txt_One, &QLineEdit::returnPressed, c.btn_Add, &QPushButton::click);
+    QObject::connect(c.txt_All, &QLineEdit::returnPressed, c.btn_End, &QPushButton::click);
 }
 
 void MW::dropControls() {
@@ -194,8 +198,9 @@ void MW::sel_All_Click() {
     ui::setForeColour(c_->l_All, ui::HighlightText);
 }
 
-// Holds at most five characters ending in a digit; anything else empties the
-// box, and the nested change on the empty text leaves the indicator red.
+// Holds at most five digits, with a minus before them, or the minus alone while
+// the digits are typed; anything else empties the box, and the nested change on
+// the empty text leaves the indicator red.
 void MW::txt_One_Change() {
     c_->war->setFillColour(Grey);
     if (!elementBoxKeeps(c_->txt_One->text())) {
@@ -205,8 +210,9 @@ void MW::txt_One_Change() {
     sayIndicator(*c_->war);
 }
 
-// Only the last character is checked: a blank or a digit there keeps the list.
-// A tab, a line break or a no-break space is a blank, as in the list itself.
+// Only the last character is checked: a blank, a digit or a minus that starts
+// a value there keeps the list. A tab, a line break or a no-break space is a
+// blank, as in the list itself.
 void MW::txt_All_Change() {
     c_->war->setFillColour(Grey);
     if (!listBoxKeeps(c_->txt_All->text())) {

@@ -170,6 +170,8 @@ void MW::btn_sum_Click() {
     };
     const auto total = sumOfRows(texts(c_->quant_list), texts(c_->price_list));
     if (!total.ok()) {
+        // An earlier total would stand beside columns it does not describe.
+        c_->l_summ->setCaption(SumCaption);
         program_.dialogs().messageBox(total.error().message);
         return;
     }

@@ -1,7 +1,7 @@
 #pragma once
 // What the editor's boxes refuse as it is typed, pasted or dropped: an edit
 // that would bring in a character the box's text cannot hold. The whole edit
-// is refused, so the box keeps what it held, and a tooltip under the box says
+// is refused, so the box keeps what it held, and a note beside the box says
 // what was refused and why.
 
 class QLineEdit;

@@ -68,12 +68,30 @@ bool partsValues(QChar c) {
     return c.isSpace();
 }
 
+namespace {
+
+bool isMinus(QChar c) {
+    return c == QLatin1Char('-');
+}
+
+// A minus at the end of the text that starts a value: at the start of the
+// text or after a blank.
+bool startsAValue(const QString &text) {
+    const qsizetype last = text.size() - 1;
+    return last >= 0 && isMinus(text.at(last)) && (last == 0 || partsValues(text.at(last - 1)));
+}
+
+} // namespace
+
 bool elementBoxKeeps(const QString &text) {
-    return core::lastIsDigit(text) && text.size() <= 5;
+    constexpr qsizetype Digits = 5;
+    if (text == QStringLiteral("-")) return true;
+    const bool signed_ = !text.isEmpty() && isMinus(text.front());
+    return core::lastIsDigit(text) && text.size() <= Digits + (signed_ ? 1 : 0);
 }
 
 bool listBoxKeeps(const QString &text) {
-    return (!text.isEmpty() && partsValues(text.back())) || core::lastIsDigit(text);
+    return (!text.isEmpty() && partsValues(text.back())) || core::lastIsDigit(text) || startsAValue(text);
 }
 
 std::vector<QString> listPieces(const QString &text) {

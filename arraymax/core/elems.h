@@ -48,11 +48,13 @@ core::Result<int16_t> readElement(const QString &text, const ElemArray &elems);
 bool partsValues(QChar c);
 
 // What the one-by-one box keeps as it is typed: at most five characters, the
-// last a digit. Anything else empties it.
+// last a digit, and a minus before them; the minus alone too, while the
+// digits after it are typed. Anything else empties it.
 bool elementBoxKeeps(const QString &text);
 
 // What the list box keeps as it is typed: a text whose last character is a
-// digit or a blank; only that one is checked. Anything else empties it.
+// digit, a blank, or a minus that starts a value (at the start or after a
+// blank); only that one is checked. Anything else empties it.
 bool listBoxKeeps(const QString &text);
 
 // The pieces of a list text cut at every blank: the characters up to a blank

@@ -85,32 +85,39 @@ TEST_F(AccessibilityTest, TheInputIndicatorSaysInWordsWhatItsColourShows) {
     EXPECT_EQ(accessibleName(war), QStringLiteral("Индикатор ввода")) << "the name stays";
 }
 
-// The two option buttons are one stop for Tab, as option groups are on the
-// desktop: the arrow keys move between them, and mark neither.
+// Tab stops at each option button in its place, marked or not; the arrow keys
+// still move between them, and the buttons stay exclusive.
 TEST_F(AccessibilityTest, TabWalksTheControlsInTheirOrderAndComesRound) {
-    auto *sel_One = window().findChild<QWidget *>(QStringLiteral("sel_One"));
-    QStringList chain;
-    for (QWidget *w = sel_One->nextInFocusChain(); w != sel_One; w = w->nextInFocusChain())
-        if (w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(&window())) chain << w->objectName();
-    EXPECT_EQ(chain.join(' ').toStdString(),
-              "sel_All txt_One txt_All txt_Array btn_End btn_Add btn_Max btn_Clear");
+    auto *sel_One = window().findChild<QAbstractButton *>(QStringLiteral("sel_One"));
+    auto *sel_All = window().findChild<QAbstractButton *>(QStringLiteral("sel_All"));
+    const auto walk = [](QWidget *from, int keys, Qt::Key key = Qt::Key_Tab) {
+        from->setFocus();
+        QStringList walked = {QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < keys; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        return walked.join(' ').toStdString();
+    };
+    EXPECT_EQ(walk(sel_One, 9),
+              "sel_One sel_All txt_One txt_All txt_Array btn_End btn_Add btn_Max btn_Clear sel_One");
+    EXPECT_EQ(walk(window().findChild<QWidget *>(QStringLiteral("txt_One")), 3, Qt::Key_Backtab),
+              "txt_One sel_All sel_One btn_Clear");
 
-    sel_One->setFocus();
-    QStringList walked = {QApplication::focusWidget()->objectName()};
-    for (int i = 0; i < 8; ++i) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        walked << QApplication::focusWidget()->objectName();
-    }
-    EXPECT_EQ(walked.join(' ').toStdString(),
-              "sel_One txt_One txt_All txt_Array btn_End btn_Add btn_Max btn_Clear sel_One");
-
-    QTest::keyClick(sel_One, Qt::Key_Down);
-    auto *sel_All = qobject_cast<QAbstractButton *>(QApplication::focusWidget());
-    ASSERT_TRUE(sel_All);
-    EXPECT_EQ(sel_All->objectName(), QStringLiteral("sel_All"));
+    // Marked, the other button is a stop still; the disabled box is none.
+    QTest::mouseClick(sel_All, Qt::LeftButton);
+    EXPECT_EQ(walk(window().findChild<QWidget *>(QStringLiteral("btn_Clear")), 3),
+              "btn_Clear sel_One sel_All txt_All");
+    QTest::mouseClick(sel_One, Qt::LeftButton);
+    QTest::mouseClick(sel_One, Qt::LeftButton);
+    EXPECT_TRUE(sel_One->isChecked()) << "a click on the marked button keeps it marked";
     EXPECT_FALSE(sel_All->isChecked());
-    QTest::keyClick(sel_All, Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txt_One"));
+
+    // An arrow key moves the mark along with the focus.
+    QTest::keyClick(sel_One, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), sel_All);
+    EXPECT_TRUE(sel_All->isChecked());
+    EXPECT_FALSE(sel_One->isChecked());
 }
 
 } // namespace

@@ -39,16 +39,20 @@ TEST(ReadList, TakesAListWholeOrNotAtAll) {
     }
 }
 
+// A "-" that starts a number is kept while its digits are typed: alone in the
+// one-by-one box, at the start of the list or after a blank in it.
 TEST(EntryBoxes, KeepWhatEndsInADigitAndTheListABlankToo) {
     const struct {
         const char *typed;
         bool element, list;
     } cases[] = {
-        {"7", true, true},        {"-12", true, true},  {"12345", true, true},    {"123456", false, true},
-        {"1 2", true, true},      {"1 ", false, true},  {"1\t", false, true},     {"1\r\n", false, true},
-        {"1\u00A0", false, true}, {"1a", false, false}, {"a1", true, true},       {"-", false, false},
-        {"1.", false, false},     {"", false, false},   {"\u0661", false, false}, // an Arabic-Indic one is no
-                                                                                  // digit here
+        {"7", true, true},        {"-12", true, true},      {"12345", true, true},    {"123456", false, true},
+        {"1 2", true, true},      {"1 ", false, true},      {"1\t", false, true},     {"1\r\n", false, true},
+        {"1\u00A0", false, true}, {"1a", false, false},     {"a1", true, true},       {"1.", false, false},
+        {"", false, false},       {"\u0661", false, false}, // an Arabic-Indic one is no digit here
+        {"-", true, true},        {"-12345", true, true},   {"-123456", false, true}, {"1-2345", false, true},
+        {"5 -", false, true},     {"5\t-", false, true},    {"5-", false, false},     {"--", false, false},
+        {"5 --", false, false},   {"5 -3", true, true},     {"12-", false, false},
     };
     for (const auto &c : cases) {
         const QString text = QString::fromUtf8(c.typed);

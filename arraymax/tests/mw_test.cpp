@@ -34,15 +34,10 @@ struct PellixTest : PellixProgram {
         QTest::keyClick(get(name), Qt::Key_V, Qt::ControlModifier);
     }
 
-    // Adds elements one by one as a person would; a minus is typed in front of
-    // the digits afterwards, since the box only keeps texts ending in a digit.
+    // Adds elements one by one as a person would.
     void add(const std::vector<int> &values) {
         for (int v : values) {
-            type("txt_One", QString::number(std::abs(v)));
-            if (v < 0) {
-                key("txt_One", Qt::Key_Home);
-                type("txt_One", QStringLiteral("-"));
-            }
+            type("txt_One", QString::number(v));
             click("btn_Add");
         }
     }
@@ -67,8 +62,9 @@ TEST_F(PellixTest, OneByOneBoxKeepsAtMostFiveCharactersEndingInADigit) {
         QString text;
         uint32_t colour;
     } cases[] = {
-        {"12", "12", Grey},  {"12a", "", Red},    {"12345", "12345", Grey},
-        {"123456", "", Red}, {"12a3", "3", Grey}, {"1234567", "7", Grey},
+        {"12", "12", Grey},   {"12a", "", Red},       {"12345", "12345", Grey}, {"123456", "", Red},
+        {"12a3", "3", Grey},  {"1234567", "7", Grey}, {"-", "-", Grey},         {"-32768", "-32768", Grey},
+        {"-123456", "", Red}, {"--", "", Red},        {"4-", "", Red},
     };
     for (const auto &c : cases) {
         txt_One()->clear();
@@ -96,6 +92,25 @@ TEST_F(PellixTest, ListBoxTestsOnlyItsLastCharacter) {
     type("txt_All", QStringLiteral("x"));
     EXPECT_EQ(txt_All()->text(), QStringLiteral("x73"));
     EXPECT_EQ(indicator(), Grey);
+}
+
+// A "-" that starts a number, at the start of the list or after a blank, is
+// kept while its digits follow; one anywhere else empties the list.
+TEST_F(PellixTest, ListBoxKeepsAMinusThatStartsANumber) {
+    click("sel_All");
+    for (QChar ch : QStringLiteral("-5 -3 12")) {
+        type("txt_All", QString(ch));
+        EXPECT_EQ(indicator(), Grey) << "at " << QString(ch).toStdString();
+    }
+    EXPECT_EQ(txt_All()->text(), QStringLiteral("-5 -3 12"));
+    type("txt_All", QStringLiteral("-"));
+    EXPECT_EQ(txt_All()->text(), QString());
+    EXPECT_EQ(indicator(), Red);
+
+    type("txt_All", QStringLiteral("-5 -3 12"));
+    click("btn_End");
+    EXPECT_EQ(program.mw().arrayText(), "-5-3 12" + CountLine + " 3");
+    EXPECT_EQ(maxReport(), QStringLiteral(" Максимальный элемент:  3\r\nи имеет значение 12"));
 }
 
 TEST_F(PellixTest, EndCutsTheListAtEveryBlankAndShowsTheArrayWithItsCount) {
@@ -157,6 +172,27 @@ TEST_F(PellixTest, TypedListIsReadAsPasted) {
     type("txt_All", QStringLiteral("5 3 9"));
     click("btn_End");
     EXPECT_EQ(program.mw().arrayText(), " 5 3 9" + CountLine + " 3");
+}
+
+// Enter in the one-by-one box adds as Add does, and in the list box ends as
+// End does, each only while its button is enabled.
+TEST_F(PellixTest, EnterAddsInTheOneByOneBoxAndEndsInTheListBox) {
+    type("txt_One", QStringLiteral("7"));
+    key("txt_One", Qt::Key_Return);
+    type("txt_One", QStringLiteral("-2"));
+    QTest::keyClick(txt_One(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(program.mw().nextIdx(), 3);
+    EXPECT_EQ(txt_One()->text(), QString());
+    EXPECT_EQ(QApplication::focusWidget(), txt_One());
+
+    click("sel_All");
+    type("txt_All", QStringLiteral("5 3 9"));
+    key("txt_All", Qt::Key_Return);
+    EXPECT_EQ(program.mw().arrayText(), " 5 3 9" + CountLine + " 3");
+    EXPECT_FALSE(get("btn_End")->isEnabled());
+    key("txt_All", Qt::Key_Return);
+    EXPECT_EQ(program.mw().arrayText(), " 5 3 9" + CountLine + " 3") << "End is disabled";
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(PellixTest, EndWithAnEmptyListShowsWhatWasAddedOneByOne) {

@@ -34,10 +34,22 @@ bool endsInDigit(const QString &text) {
     return !text.isEmpty() && text.back().unicode() >= u'0' && text.back().unicode() <= u'9';
 }
 
-// The list box keeps a text that ends in a digit or in white space, which parts
-// values as a blank does.
+bool isMinus(const QString &text, qsizetype at) {
+    return at >= 0 && at < text.size() && text.at(at) == QLatin1Char('-');
+}
+
+// The one-by-one box keeps up to five digits with a minus before them, the
+// minus alone too.
+bool elementKept(const QString &text) {
+    return text == QStringLiteral("-") || (endsInDigit(text) && text.size() <= (isMinus(text, 0) ? 6 : 5));
+}
+
+// The list box keeps a text that ends in a digit, in white space, which parts
+// values as a blank does, or in a minus that starts a value.
 bool listKept(const QString &text) {
-    return endsInDigit(text) || (!text.isEmpty() && text.back().isSpace());
+    const qsizetype last = text.size() - 1;
+    return endsInDigit(text) || (!text.isEmpty() && text.back().isSpace()) ||
+           (isMinus(text, last) && (last == 0 || text.at(last - 1).isSpace()));
 }
 
 class RandomUse {
@@ -70,11 +82,11 @@ public:
         const MW &mw = program_.mw();
         EXPECT_GE(mw.nextIdx(), 1) << action.toStdString();
         EXPECT_LE(mw.nextIdx(), Capacity + 1) << action.toStdString();
-        EXPECT_LE(one_->text().size(), 5) << action.toStdString();
+        EXPECT_LE(one_->text().size(), 6) << action.toStdString();
         EXPECT_LE(all_->text().size(), 32767) << action.toStdString();
         // The box whose change ran last decides the indicator; a step that
         // changed neither box leaves it as it was.
-        if (changed_ == one_) expected_ = endsInDigit(one_->text()) ? Grey : Red;
+        if (changed_ == one_) expected_ = elementKept(one_->text()) ? Grey : Red;
         if (changed_ == all_) expected_ = listKept(all_->text()) ? Grey : Red;
         EXPECT_EQ(indicator(), expected_) << action.toStdString() << " one=" << one_->text().toStdString()
                                           << " all=" << all_->text().left(20).toStdString();
@@ -150,7 +162,7 @@ private:
         if (!box->isEnabled()) return text;
         if (!ch.isPrint() || box->hasSelectedText() || text.size() >= box->maxLength()) return std::nullopt;
         text.insert(box->cursorPosition(), ch);
-        const bool keeps = box == one_ ? endsInDigit(text) && text.size() <= 5 : listKept(text);
+        const bool keeps = box == one_ ? elementKept(text) : listKept(text);
         return keeps ? text : QString();
     }
 

@@ -6,6 +6,7 @@
 #include "shared/ui/form.h"
 #include "shared/ui/frame.h"
 #include "shared/ui/listbox.h"
+#include "shared/ui/option_button.h"
 #include "shared/ui/pictures.h"
 #include "shared/ui/toolkit.h"
 #include "shared/ui/whole_paste_edit.h"
@@ -13,7 +14,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRadioButton>
 #include <QTextEdit>
 
 #include <cstring>
@@ -135,7 +135,7 @@ QObject *make(const ControlDesign &d, QWidget *parent) {
         if (d.notes & Graphical) return button(d, parent);
         return new QCheckBox(text(d.caption), parent);
     case Kind::Option:
-        return new QRadioButton(text(d.caption), parent);
+        return new OptionButton(text(d.caption), parent);
     case Kind::Shape: {
         auto *shape = new Shape((d.notes & Rounded) ? Shape::RoundedRectangle : Shape::Rectangle, parent);
         if (d.back != NoColour) shape->setFillColour(d.back);

@@ -1,6 +1,6 @@
 // Pictures of the windows for the documentation: waybill_screens <outdir>
 // saves the main window with a small waybill opened and summed, the editor
-// with a record typed, and the about window.
+// with a record typed, and with a character it refuses, and the about window.
 #include "waybill/Create.h"
 #include "waybill/MW.h"
 #include "waybill/Program.h"
@@ -16,8 +16,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -52,6 +54,33 @@ bool writeFixture(const QString &path) {
         rec.price = row.price;
     }
     return waybill::writeWaybill(path, r + 1, recs, saveBuf).ok();
+}
+
+// Types a character the box refuses, as a key press, and saves the screen
+// under the window and the note that tells why: the note is a window of its
+// own, which a grab of the window leaves out.
+bool saveRefusal(QWidget &window, QLineEdit &box, const QString &folder, const QString &name) {
+    box.setFocus();
+    box.end(false);
+    screens::settle();
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("Ω"));
+    QCoreApplication::sendEvent(&box, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("Ω"));
+    QCoreApplication::sendEvent(&box, &release);
+    screens::settle();
+    QWidget *note = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->inherits("QTipLabel") && w->isVisible()) note = w;
+    if (!note) {
+        std::fputs("no refusal note shown\n", stderr);
+        return false;
+    }
+    const QRect area = window.frameGeometry().united(note->frameGeometry());
+    QScreen *screen = window.screen();
+    const QPixmap full = screen->grabWindow(0);
+    const qreal ratio = qreal(full.width()) / screen->geometry().width();
+    const QRect cut((area.topLeft() - screen->geometry().topLeft()) * ratio, area.size() * ratio);
+    return full.copy(cut).save(folder + QStringLiteral("/Vorbel-") + name + QStringLiteral(".png"));
 }
 
 } // namespace
@@ -102,6 +131,9 @@ int main(int argc, char **argv) {
     type("txt_price", "0.4");
     ed.window().activateWindow();
     ok = save(ed.window(), out, QStringLiteral("Create")) && ok;
+    ok = saveRefusal(ed.window(), *control<QLineEdit>(ed, "txt_name"), out,
+                     QStringLiteral("Create-refused")) &&
+         ok;
 
     control<QAction>(mw, "ab002")->trigger();
     ok = save(program.aboutWindow().window(), out, QStringLiteral("about")) && ok;

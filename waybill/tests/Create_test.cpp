@@ -318,7 +318,7 @@ void hideTip() {
 
 // A character that the file's code page has no byte for, or a control
 // character, does not enter a box, typed or pasted; a paste that holds one is
-// refused whole. The hint under the box names what was refused. A file name
+// refused whole. The note beside the box names what was refused. A file name
 // is free but for control characters.
 TEST_F(Editor, RefusesCharactersThatTheBoxCannotHold) {
     const QString nul(QChar(1));
@@ -370,6 +370,41 @@ TEST_F(Editor, RefusesCharactersThatTheBoxCannotHold) {
     QTest::keyClick(box("txt_post"), Qt::Key_V, Qt::ControlModifier);
     click("btn_add");
     EXPECT_EQ(ed->recs(1).post.text(), QStringLiteral("Завод").leftJustified(20));
+}
+
+// The note stands beside the box it speaks of, or right above it where there
+// is no room beside, so that it hides neither that box nor anything after it in
+// the tab order. Here the wide boxes have no room beside them on the screen.
+TEST_F(Editor, TheRefusalNoteHidesNothingStillToBeTypedInto) {
+    ed->window().move(0, 200);
+    const char *const order[] = {"txt_post", "txt_dest",  "txt_name", "txt_quant",  "txt_price", "btn_prev",
+                                 "btn_add",  "btn_erase", "btn_next", "btn_create", "txt_Fname"};
+    const auto onScreen = [](QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    QStringList beside;
+    for (std::size_t i = 0; i < std::size(order); ++i) {
+        auto *b = qobject_cast<QLineEdit *>(child<QWidget>(*ed, order[i]));
+        if (!b) continue;
+        SCOPED_TRACE(order[i]);
+        hideTip();
+        b->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("\t"));
+        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+        QWidget *note = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->inherits("QTipLabel") && w->isVisible()) note = w;
+        ASSERT_TRUE(note);
+        const QRect at = note->frameGeometry(), box = onScreen(b);
+        const bool level = at.top() <= box.bottom() && at.bottom() >= box.top();
+        const bool right = level && at.left() > box.right() && at.left() <= box.right() + 4;
+        const bool above = at.bottom() < box.top() && at.bottom() >= box.top() - 4 && at.left() < box.right();
+        EXPECT_TRUE(right || above) << "note at " << at.x() << "," << at.y();
+        if (right) beside << QString::fromLatin1(order[i]);
+        for (std::size_t j = i; j < std::size(order); ++j)
+            EXPECT_FALSE(at.intersects(onScreen(child<QWidget>(*ed, order[j])))) << order[j];
+    }
+    EXPECT_TRUE(beside.contains(QStringLiteral("txt_quant"))) << beside.join(' ').toStdString();
+    EXPECT_FALSE(beside.contains(QStringLiteral("txt_post"))) << beside.join(' ').toStdString();
+    hideTip();
 }
 
 // No box lets such a character in any more; Save still refuses a record that

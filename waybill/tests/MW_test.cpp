@@ -254,7 +254,11 @@ TEST_F(MainWindow, OpenThatFailsReportsItAndStaysWithNoWaybill) {
     EXPECT_EQ(column("post_list").size(), 2);
 }
 
-TEST_F(MainWindow, TotalBeyondTheFloatRangeWarnsAndKeepsTheLabel) {
+// A total from an earlier waybill does not stay beside columns it no longer
+// describes: after the warning the label shows its caption alone.
+TEST_F(MainWindow, TotalBeyondTheFloatRangeWarnsAndShowsTheCaptionAlone) {
+    sum();
+    ASSERT_EQ(total(), SumCaption + QStringLiteral(" 0 усл. ед."));
     open(recordBytes("a", "", "", 2, 1e38f) + recordBytes("b", "", "", 2, 1e38f));
     sum();
     ASSERT_EQ(dialogs.shown.size(), 1u);
