@@ -342,6 +342,28 @@ TEST_F(MainWindow, TheLegendButtonFoldsTheWindow) {
     EXPECT_EQ(mw().list_m()->focusColumn(), 0) << "the year's column";
 }
 
+// The main window has no default button: Enter in the table or on the legend
+// button folds nothing, while Space still presses the focused button.
+TEST_F(MainWindow, EnterPressesNoButton) {
+    testkit::writeFile(path("gdp.txt"), records(1995, 3));
+    start();
+    QPushButton *button = mw().window().findChild<QPushButton *>("btn_lshow");
+    ASSERT_TRUE(button);
+    const int width = mw().window().width();
+    for (QWidget *focus : {static_cast<QWidget *>(mw().list_m()), static_cast<QWidget *>(button)})
+        for (const auto &[key, modifiers] :
+             {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+            SCOPED_TRACE(focus->objectName().toStdString() + (key == Qt::Key_Enter ? " keypad" : ""));
+            focus->setFocus();
+            press(mw(), key, modifiers);
+            EXPECT_TRUE(mw().lshow);
+            EXPECT_EQ(mw().window().width(), width);
+        }
+    ASSERT_EQ(mw().window().focusWidget(), button);
+    press(mw(), Qt::Key_Space);
+    EXPECT_FALSE(mw().lshow);
+}
+
 TEST_F(MainWindow, TheColumnsScrollTogether) {
     testkit::writeFile(path("gdp.txt"), records(1980, 20));
     start();
