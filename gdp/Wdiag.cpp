@@ -72,6 +72,9 @@ void Wdiag::build(QWidget &client) {
     client.window()->setAccessibleName(QStringLiteral("Создание новой базы"));
     c.txt_fname->setAccessibleName(QStringLiteral("Имя новой базы"));
     c.txt_fname->setAccessibleDescription(made.get<ui::Label>("Label1")->caption());
+    // The box opens with the focus: its hint is selected, so that a name typed
+    // at once replaces it. Tab selects it again; a click empties the box.
+    c.txt_fname->selectAll();
 }
 
 // The close button answers No.

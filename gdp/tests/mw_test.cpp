@@ -99,6 +99,27 @@ TEST_F(MainWindow, NoAndTheCloseButtonEndTheProgram) {
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// At each showing the box holds the hint, selected: a name typed at once
+// replaces it, as a click on the box would empty it first.
+TEST_F(MainWindow, ANameTypedAtOnceReplacesTheHint) {
+    start();
+    ASSERT_TRUE(testkit::activate(wdiag().window()));
+    ASSERT_EQ(wdiag().window().focusWidget(), wdiag().txt_fname());
+    testkit::type(wdiag().txt_fname(), "first");
+    EXPECT_EQ(wdiag().txt_fname()->text(), "first");
+    press(wdiag(), Qt::Key_Return);
+    EXPECT_EQ(mw().Fname, "first.txt");
+
+    press(mw(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(wdiag().isVisible());
+    // Away and back by the keyboard: the hint is selected again.
+    press(wdiag(), Qt::Key_Tab);
+    press(wdiag(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(wdiag().window().focusWidget(), wdiag().txt_fname());
+    testkit::type(wdiag().txt_fname(), "second");
+    EXPECT_EQ(wdiag().txt_fname()->text(), "second");
+}
+
 TEST_F(MainWindow, AStartWithADatabaseShowsItsRows) {
     testkit::writeFile(path("gdp.txt"), record(1995, 40, 20, 30, 10, 3) + record(1996, 41, 21, 30, -12, 3) +
                                             record(1997, 42, 22, 31, 8, 7));
