@@ -7,6 +7,7 @@
 #include "shared/ui/toolkit.h"
 
 #include <QPushButton>
+#include <QShortcut>
 
 namespace gdp {
 
@@ -75,6 +76,9 @@ void Wdiag::build(QWidget &client) {
     // The box opens with the focus: its hint is selected, so that a name typed
     // at once replaces it. Tab selects it again; a click empties the box.
     c.txt_fname->selectAll();
+    // Escape answers as the close button does.
+    auto *escape = new QShortcut(QKeySequence::Cancel, client.window());
+    QObject::connect(escape, &QShortcut::activated, escape, [this] { onCloseButton(); });
 }
 
 // The close button answers No.

@@ -120,6 +120,19 @@ TEST_F(MainWindow, ANameTypedAtOnceReplacesTheHint) {
     EXPECT_EQ(wdiag().txt_fname()->text(), "second");
 }
 
+// Escape answers No, like the close button, wherever the focus is.
+TEST_F(MainWindow, EscapeInTheDialogEndsTheProgram) {
+    for (const char *focus : {"txt_fname", "btn_yes"}) {
+        SCOPED_TRACE(focus);
+        ended = false;
+        start();
+        wdiag().window().findChild<QWidget *>(focus)->setFocus();
+        press(wdiag(), Qt::Key_Escape);
+        EXPECT_TRUE(ended);
+        EXPECT_FALSE(mw().isLoaded());
+    }
+}
+
 TEST_F(MainWindow, AStartWithADatabaseShowsItsRows) {
     testkit::writeFile(path("gdp.txt"), record(1995, 40, 20, 30, 10, 3) + record(1996, 41, 21, 30, -12, 3) +
                                             record(1997, 42, 22, 31, 8, 7));
