@@ -22,10 +22,6 @@ namespace {
 const QString VvpCaption = QStringLiteral("ВВП = ");
 const QString NvvpCaption = QStringLiteral("ВВП (на 1 чел.) = ");
 
-int32_t number(const QString &text) {
-    return core::toInt32(core::leadingNumber(text)).value_or(0);
-}
-
 // The frame's colour is for its ground: a text field inside keeps the
 // desktop's window colour, white, like the text boxes of every other window.
 void keepWindowColour(QWidget *field) {
@@ -182,30 +178,30 @@ void Inp::onLoad() {
     ipopul = 1;
 }
 
-void Inp::component_Change(QLineEdit *box, int32_t &variable, const QString &reset) {
-    if (!typedFigure(box->text())) setBoxText(box, reset); // runs this handler again, on the reset text
-    variable = number(box->text());
+void Inp::component_Change(QLineEdit *box, int32_t &variable, FigureBox kind) {
+    if (!typedFigure(box->text(), kind)) setBoxText(box, resetText(kind)); // runs this handler again
+    variable = typedFigure(box->text(), kind).value_or(0);
     showVvp();
 }
 
 void Inp::txt_potr_Change() {
-    component_Change(c_->txt_potr, ipr, QString());
+    component_Change(c_->txt_potr, ipr, FigureBox::Component);
 }
 
 void Inp::txt_invest_Change() {
-    component_Change(c_->txt_invest, iinvest, QString());
+    component_Change(c_->txt_invest, iinvest, FigureBox::Component);
 }
 
 void Inp::txt_gos_Change() {
-    component_Change(c_->txt_gos, igos, QString());
+    component_Change(c_->txt_gos, igos, FigureBox::Component);
 }
 
 void Inp::txt_pure_Change() {
-    component_Change(c_->txt_pure, ipe, QString());
+    component_Change(c_->txt_pure, ipe, FigureBox::NetExports);
 }
 
 void Inp::txt_nas_Change() {
-    component_Change(c_->txt_nas, ipopul, QStringLiteral("1"));
+    component_Change(c_->txt_nas, ipopul, FigureBox::Population);
 }
 
 Figures Inp::figures() const {

@@ -21,6 +21,7 @@ namespace gdp {
 
 class Program;
 struct Figures;
+enum class FigureBox;
 
 class Inp : public ui::Form {
 public:
@@ -56,9 +57,9 @@ private:
     struct Controls;
     Controls &controls(); // loads the window when needed
     void shrinkYearList(int index);
-    // A box's change: a text that does not end in a digit, or whose number
-    // does not fit 32 bits, gives way to `reset`; the variable takes the number.
-    void component_Change(QLineEdit *box, int32_t &variable, const QString &reset);
+    // A box's change: a text that the box's rule does not keep gives way to
+    // the box's reset text; the variable takes the number.
+    void component_Change(QLineEdit *box, int32_t &variable, FigureBox kind);
     void txt_potr_Change();
     void txt_invest_Change();
     void txt_gos_Change();

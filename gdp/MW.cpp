@@ -106,12 +106,12 @@ ui::WindowDesign MW::design() const {
 void MW::build(QWidget &client) {
     using enum ui::Kind;
     using ui::NoColour, ui::on;
-    // The legend button is the window's default: Enter in the table presses it.
+    // The window has no default button: Enter in the table presses nothing.
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
         {"btn_lshow", Button, nullptr, nullptr, {6180, 60, 195, 5115}, {}, NoColour, NoColour,
-            ui::Graphical | ui::Default, 0, ":/gdp/images/mw_lshow_back.pam", on<&MW::btn_lshow_Click>},
+            ui::Graphical, 0, ":/gdp/images/mw_lshow_back.pam", on<&MW::btn_lshow_Click>},
         {"fr2", Frame, nullptr, "Легенда.", {6420, 0, 3195, 5235}},
         {"legend", Label, "fr2", "Легенда", {120, 240, 3015, 4695}, ui::SansSerifBold, NoColour, NoColour,
             ui::Centred},

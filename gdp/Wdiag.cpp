@@ -7,6 +7,7 @@
 #include "shared/ui/toolkit.h"
 
 #include <QPushButton>
+#include <QShortcut>
 
 namespace gdp {
 
@@ -72,6 +73,12 @@ void Wdiag::build(QWidget &client) {
     client.window()->setAccessibleName(QStringLiteral("Создание новой базы"));
     c.txt_fname->setAccessibleName(QStringLiteral("Имя новой базы"));
     c.txt_fname->setAccessibleDescription(made.get<ui::Label>("Label1")->caption());
+    // The box opens with the focus: its hint is selected, so that a name typed
+    // at once replaces it. Tab selects it again; a click empties the box.
+    c.txt_fname->selectAll();
+    // Escape answers as the close button does.
+    auto *escape = new QShortcut(QKeySequence::Cancel, client.window());
+    QObject::connect(escape, &QShortcut::activated, escape, [this] { onCloseButton(); });
 }
 
 // The close button answers No.

@@ -27,6 +27,15 @@ std::optional<int32_t> typedFigure(const QString &text) {
     return core::toInt32(core::leadingNumber(text));
 }
 
+std::optional<int32_t> typedFigure(const QString &text, FigureBox box) {
+    if (box == FigureBox::NetExports && text == QLatin1String("-")) return 0;
+    return typedFigure(text);
+}
+
+QString resetText(FigureBox box) {
+    return box == FigureBox::Population ? QStringLiteral("1") : QString();
+}
+
 std::optional<float> gdpPerHead(const Figures &figures) {
     const auto vvp = gdpOf(figures);
     if (!vvp || figures.popul == 0) return std::nullopt;

@@ -34,6 +34,15 @@ ListAfterAdd shrinkYearList(int16_t listLeft, int index);
 // its number fit 32 bits. Nothing: the box gives way to its reset text.
 std::optional<int32_t> typedFigure(const QString &text);
 
+// The window's figure boxes by the rule their typed text follows. The four
+// components keep a text ending in a digit. Net exports are negative in many
+// years, so that box also keeps a "-" alone, the start of a negative figure
+// being typed; it counts 0. The population gives way to "1", not to an empty box.
+enum class FigureBox { Component, NetExports, Population };
+std::optional<int32_t> typedFigure(const QString &text, FigureBox box);
+// The text a box gives way to when it does not keep its typed text.
+QString resetText(FigureBox box);
+
 // GDP per head, when there is a GDP (the sum fits 32 bits) and a population.
 std::optional<float> gdpPerHead(const Figures &figures);
 

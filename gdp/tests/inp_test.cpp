@@ -132,6 +132,41 @@ TEST_F(InputWindow, ComponentBoxesTakeUpToFourDigits) {
     }
 }
 
+// Net exports are negative in many years: their box keeps a leading "-",
+// typed or pasted, in its four characters; the other boxes do not.
+TEST_F(InputWindow, TheNetExportsBoxTakesANegativeFigure) {
+    open({});
+    QLineEdit *pure = inp().txt_pure();
+    retype(inp().txt_potr(), "100");
+    retype(pure, "-");
+    EXPECT_EQ(pure->text(), "-");
+    EXPECT_EQ(inp().ipe, 0);
+    EXPECT_EQ(inp().lb_vvp()->caption(), "ВВП =  100");
+    testkit::type(pure, "1234");
+    EXPECT_EQ(pure->text(), "-123");
+    EXPECT_EQ(inp().ipe, -123);
+    EXPECT_EQ(inp().lb_vvp()->caption(), "ВВП = -23");
+    QTest::keyClick(pure, Qt::Key_Backspace);
+    QTest::keyClick(pure, Qt::Key_Backspace);
+    EXPECT_EQ(inp().ipe, -1);
+    QTest::keyClick(pure, Qt::Key_Backspace);
+    EXPECT_EQ(pure->text(), "-");
+    EXPECT_EQ(inp().ipe, 0);
+    testkit::type(pure, "-");
+    EXPECT_EQ(pure->text(), "");
+
+    paste(pure, "-");
+    EXPECT_EQ(pure->text(), "-");
+    paste(pure, "-45");
+    EXPECT_EQ(inp().ipe, -45);
+    retype(inp().txt_gos(), "-");
+    EXPECT_EQ(inp().txt_gos()->text(), "");
+
+    add(1995);
+    EXPECT_EQ(column(4).mid(2), QStringList({"-45"}));
+    EXPECT_EQ(column(6).mid(2), QStringList({" 55"}));
+}
+
 TEST_F(InputWindow, ThePopulationBoxFallsBackToOne) {
     open({});
     QLineEdit *nas = inp().txt_nas();

@@ -83,6 +83,30 @@ TEST(InputRules, ABoxKeepsATextEndingInADigitWhoseNumberFits32Bits) {
         EXPECT_EQ(typedFigure(QString::fromUtf8(c.typed)), c.kept) << c.typed;
 }
 
+// Only the net exports' box keeps a "-" alone, as the start of a negative figure.
+TEST(InputRules, EachBoxKeepsItsOwnTexts) {
+    using enum FigureBox;
+    const std::optional<int32_t> none;
+    const struct {
+        const char *typed;
+        std::optional<int32_t> component, netExports, population;
+    } cases[] = {
+        {"-", none, 0, none},     {"-7", -7, -7, -7},       {"-999", -999, -999, -999},
+        {"12", 12, 12, 12},       {"", none, none, none},   {" -", none, none, none},
+        {"--", none, none, none}, {"-a", none, none, none}, {"5-", none, none, none},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        const QString text = QString::fromUtf8(c.typed);
+        EXPECT_EQ(typedFigure(text, Component), c.component);
+        EXPECT_EQ(typedFigure(text, NetExports), c.netExports);
+        EXPECT_EQ(typedFigure(text, Population), c.population);
+    }
+    EXPECT_EQ(resetText(Component), "");
+    EXPECT_EQ(resetText(NetExports), "");
+    EXPECT_EQ(resetText(Population), "1");
+}
+
 TEST(InputRules, GdpPerHeadNeedsAGdpAndAPopulation) {
     const struct {
         const char *why;

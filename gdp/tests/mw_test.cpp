@@ -99,6 +99,40 @@ TEST_F(MainWindow, NoAndTheCloseButtonEndTheProgram) {
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// At each showing the box holds the hint, selected: a name typed at once
+// replaces it, as a click on the box would empty it first.
+TEST_F(MainWindow, ANameTypedAtOnceReplacesTheHint) {
+    start();
+    ASSERT_TRUE(testkit::activate(wdiag().window()));
+    ASSERT_EQ(wdiag().window().focusWidget(), wdiag().txt_fname());
+    testkit::type(wdiag().txt_fname(), "first");
+    EXPECT_EQ(wdiag().txt_fname()->text(), "first");
+    press(wdiag(), Qt::Key_Return);
+    EXPECT_EQ(mw().Fname, "first.txt");
+
+    press(mw(), Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(wdiag().isVisible());
+    // Away and back by the keyboard: the hint is selected again.
+    press(wdiag(), Qt::Key_Tab);
+    press(wdiag(), Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(wdiag().window().focusWidget(), wdiag().txt_fname());
+    testkit::type(wdiag().txt_fname(), "second");
+    EXPECT_EQ(wdiag().txt_fname()->text(), "second");
+}
+
+// Escape answers No, like the close button, wherever the focus is.
+TEST_F(MainWindow, EscapeInTheDialogEndsTheProgram) {
+    for (const char *focus : {"txt_fname", "btn_yes"}) {
+        SCOPED_TRACE(focus);
+        ended = false;
+        start();
+        wdiag().window().findChild<QWidget *>(focus)->setFocus();
+        press(wdiag(), Qt::Key_Escape);
+        EXPECT_TRUE(ended);
+        EXPECT_FALSE(mw().isLoaded());
+    }
+}
+
 TEST_F(MainWindow, AStartWithADatabaseShowsItsRows) {
     testkit::writeFile(path("gdp.txt"), record(1995, 40, 20, 30, 10, 3) + record(1996, 41, 21, 30, -12, 3) +
                                             record(1997, 42, 22, 31, 8, 7));
@@ -340,6 +374,28 @@ TEST_F(MainWindow, TheLegendButtonFoldsTheWindow) {
     }
     EXPECT_EQ(mw().window().focusWidget(), mw().list_m());
     EXPECT_EQ(mw().list_m()->focusColumn(), 0) << "the year's column";
+}
+
+// The main window has no default button: Enter in the table or on the legend
+// button folds nothing, while Space still presses the focused button.
+TEST_F(MainWindow, EnterPressesNoButton) {
+    testkit::writeFile(path("gdp.txt"), records(1995, 3));
+    start();
+    QPushButton *button = mw().window().findChild<QPushButton *>("btn_lshow");
+    ASSERT_TRUE(button);
+    const int width = mw().window().width();
+    for (QWidget *focus : {static_cast<QWidget *>(mw().list_m()), static_cast<QWidget *>(button)})
+        for (const auto &[key, modifiers] :
+             {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+            SCOPED_TRACE(focus->objectName().toStdString() + (key == Qt::Key_Enter ? " keypad" : ""));
+            focus->setFocus();
+            press(mw(), key, modifiers);
+            EXPECT_TRUE(mw().lshow);
+            EXPECT_EQ(mw().window().width(), width);
+        }
+    ASSERT_EQ(mw().window().focusWidget(), button);
+    press(mw(), Qt::Key_Space);
+    EXPECT_FALSE(mw().lshow);
 }
 
 TEST_F(MainWindow, TheColumnsScrollTogether) {

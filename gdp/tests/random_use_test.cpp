@@ -322,7 +322,9 @@ private:
                                                          {inp.txt_pure(), inp.ipe}};
         for (const auto &[box, value] : boxes) {
             const QString text = box->text();
-            expect(text.size() <= 4 && (text.isEmpty() || core::lastIsDigit(text)),
+            // Net exports may be a "-" alone, the start of a negative figure.
+            const bool minus = box == inp.txt_pure() && text == QStringLiteral("-");
+            expect(text.size() <= 4 && (text.isEmpty() || core::lastIsDigit(text) || minus),
                    box->objectName() + QStringLiteral(" holds ") + text);
             expect(value == longOf(text), box->objectName() + QStringLiteral(" value"));
         }
