@@ -384,7 +384,7 @@ private:
         // Put back what was there; the first failure is what the user is told.
         int ignored = 0;
         writeAt(fd, old.constData(), old.size(), offset_, Step::Restore, ignored);
-        if (end > oldSize) (void)::ftruncate(fd, oldSize);
+        if (end > oldSize && ::ftruncate(fd, oldSize) != 0) ignored = errno;
         (void)::fsync(fd);
         return code;
     }
