@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for tests that drive real widgets on the offscreen platform.
 
+#include "shared/core/filepath.h"
 #include "shared/core/message.h"
 
 #include <QByteArray>
@@ -34,6 +35,9 @@ inline void PrintTo(const QString &text, std::ostream *os) {
 void PrintTo(const QByteArray &bytes, std::ostream *os);
 
 namespace core {
+inline void PrintTo(const FilePath &path, std::ostream *os) {
+    *os << '"' << path.native().toStdString() << '"';
+}
 // A message box's icon, buttons and answer by name in failure messages.
 void PrintTo(Icon icon, std::ostream *os);
 void PrintTo(Buttons buttons, std::ostream *os);
