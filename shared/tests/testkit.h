@@ -75,8 +75,11 @@ void expectWindowKinds(ui::Form &mainWindow, std::initializer_list<WindowKind> w
 // platform did not activate it.
 bool activate(QWidget &window);
 
-QByteArray readFile(const QString &path);
-void writeFile(const QString &path, const QByteArray &bytes);
+// Byte for byte, under the name's bytes.
+QByteArray readFile(const core::FilePath &path);
+void writeFile(const core::FilePath &path, const QByteArray &bytes);
+// The names in a folder as the file system holds them, sorted.
+QList<QByteArray> namesIn(const core::FilePath &folder);
 
 // While it lives, every write of a record file fails with `error` (ENOSPC, EIO...).
 struct FailingWrites {
