@@ -113,5 +113,26 @@ TEST(DatabaseFolder, ASecondStartKeepsWhatTheFirstMade) {
     EXPECT_EQ(QFileInfo(second.value().shown() + QStringLiteral("/base.txt")).size(), 10);
 }
 
+// A data folder whose name is not UTF-8 is made and used under its own bytes.
+TEST(DatabaseFolder, AFolderNamedInBytesKeepsItsBytes) {
+    QTemporaryDir root;
+    const QString bin = root.filePath(QStringLiteral("prefix/bin"));
+    QDir().mkpath(QDir(bin).filePath(QStringLiteral("../share/trimel")));
+    QFile mark(QDir(bin).filePath(InstalledMark));
+    ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+    const core::FilePath named = core::FilePath(root.path()) / core::FilePath::fromNative("h\xe9");
+    const struct {
+        UserFolders user;
+        core::FilePath want;
+    } cases[] = {{{{}, named}, named / core::FilePath(".local/share/trimel/Dunvar")},
+                 {{named / core::FilePath("./data/"), {}}, named / core::FilePath("data/trimel/Dunvar")}};
+    for (const auto &c : cases) {
+        const auto got = databaseFolder(bin, c.user);
+        ASSERT_TRUE(got.ok()) << got.error().message.text.toStdString();
+        EXPECT_EQ(got.value(), c.want);
+        EXPECT_TRUE(core::isFolder(c.want));
+    }
+}
+
 } // namespace
 } // namespace gdp
