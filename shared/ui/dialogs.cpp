@@ -54,6 +54,8 @@ std::optional<core::FilePath> chosen(const QString &path) {
     return core::FilePath(path);
 }
 
+} // namespace
+
 core::Message notHandedOver(const core::FilePath &path) {
     return {QStringLiteral("Имя «%1», выбранное в диалоге, нельзя передать программе без искажений: в имени "
                            "файла или папки есть знаки не в кодировке UTF-8, и диалог показывает их как "
@@ -62,8 +64,6 @@ core::Message notHandedOver(const core::FilePath &path) {
                 .arg(path.shown()),
             core::Icon::Warning, QStringLiteral("Имя файла")};
 }
-
-} // namespace
 
 core::Answer QtDialogs::messageBox(const core::Message &message, core::Buttons buttons) {
     QMessageBox box(activeWindow());
@@ -130,7 +130,8 @@ std::optional<Dialogs::SaveChoice> QtDialogs::saveFileAs(const QString &current,
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
     if (path.isEmpty()) return std::nullopt;
-    return SaveChoice{path, int(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
+    return SaveChoice{core::FilePath(path),
+                      int(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
 }
 
 core::Answer ScriptedDialogs::messageBox(const core::Message &message, core::Buttons buttons) {
@@ -161,7 +162,7 @@ std::optional<Dialogs::SaveChoice> ScriptedDialogs::saveFileAs(const QString &, 
     if (!filterAnswers.empty()) filterAnswers.pop_front();
     const auto path = nextFile("save");
     if (!path) return std::nullopt;
-    return SaveChoice{path->shown(), filter};
+    return SaveChoice{*path, filter};
 }
 
 bool FileDialog::showOpen() {

@@ -31,7 +31,7 @@ public:
     // A save dialog that offers file types ("Рисунок PNG (*.png)"); the path
     // and the index of the type the user left chosen, or nothing on cancel.
     struct SaveChoice {
-        QString path;
+        core::FilePath path;
         int filter = 0;
     };
     virtual std::optional<SaveChoice> saveFileAs(const QString &current, const QStringList &filters) = 0;
@@ -68,6 +68,9 @@ public:
 private:
     std::optional<core::FilePath> nextFile(const char *kind);
 };
+
+// The refusal of a dialog's name that is not intact.
+core::Message notHandedOver(const core::FilePath &path);
 
 // A file dialog control: keeps the file name between uses; a cancel leaves it.
 // A chosen name that is not intact is refused with a message that says why,
