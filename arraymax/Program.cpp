@@ -10,7 +10,7 @@ static void loadPictures() {
 
 namespace arraymax {
 
-Program::Program(QString folder, ui::Dialogs &dialogs)
+Program::Program(core::FilePath folder, ui::Dialogs &dialogs)
     : folder_(std::move(folder)), dialogs_(dialogs), mw_(std::make_unique<MW>(*this)) {
     loadPictures();
 }

@@ -11,7 +11,6 @@
 #include "shared/ui/toolkit.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QMenuBar>
 
 namespace gdp {
@@ -179,7 +178,7 @@ void MW::onLoad() {
     ic = 1;
     appended_ = false;
 
-    const QString found = core::firstMatch(program_.folder() + QStringLiteral("/*.txt"));
+    const core::FilePath found = core::firstMatch(program_.folder() / QStringLiteral("*.txt"));
     if (found.isEmpty()) {
         program_.wdiag().lb_quote()->setCaption(firstStartGreeting());
         hide();
@@ -230,7 +229,7 @@ void MW::appendRow(const YearRec &rec) {
 }
 
 void MW::setDatabaseCaption() {
-    setCaption(Caption + QStringLiteral("  - (") + bareName(Fname) + QLatin1Char(')'));
+    setCaption(Caption + QStringLiteral("  - (") + bareName(Fname).shown() + QLatin1Char(')'));
 }
 
 ui::Columns *MW::list_m() {
@@ -268,7 +267,7 @@ core::Result<void> MW::Massign(int32_t popul, int32_t gos, int32_t invest, int32
 
 bool MW::loadBase() {
     window();
-    const QString path = databasePath(program_.folder(), Fname);
+    const core::FilePath path = databasePath(program_.folder(), Fname);
     const auto loaded = gdp::loadBase(path, base, ic, program_.mm());
     if (!loaded.ok()) {
         program_.dialogs().messageBox(loaded.error().message);
@@ -290,11 +289,11 @@ bool MW::saveBase() {
             program_.dialogs().messageBox(target.error().message);
             return false;
         }
-        const QString &path = target.value();
+        const core::FilePath &path = target.value();
         if (changedElsewhere(path) &&
             program_.dialogs().messageBox({QStringLiteral("Файл базы «%1» изменён другой программой.\r\n"
                                                           "Записать поверх него таблицу этого окна?")
-                                               .arg(bareName(path)),
+                                               .arg(bareName(path).shown()),
                                            core::Icon::Warning, QStringLiteral("Сохранение")},
                                           core::Buttons::YesNo) != core::Answer::Yes)
             return false;
@@ -309,17 +308,17 @@ bool MW::saveBase() {
     return true;
 }
 
-void MW::rememberFile(const QString &path) {
+void MW::rememberFile(const core::FilePath &path) {
     knownPath_ = path;
     known_ = core::stampOf(path);
 }
 
 // Only a file that is still there and still a file can have been changed by
 // someone: anything else the save reports by itself.
-bool MW::changedElsewhere(const QString &path) const {
+bool MW::changedElsewhere(const core::FilePath &path) const {
     if (path != knownPath_ || !known_) return false;
     const auto now = core::stampOf(path);
-    return now && QFileInfo(path).isFile() && !(*now == *known_);
+    return now && core::isFile(path) && !(*now == *known_);
 }
 
 void MW::clearBase() {
@@ -363,7 +362,7 @@ void MW::new_Click() {
 
 void MW::open_Click() {
     const bool atStart = autoload;
-    const QString oldName = Fname;
+    const core::FilePath oldName = Fname;
     const QString oldCaption = caption();
     const bool oldSave = c_->save->isEnabled();
     if (!atStart) {
@@ -375,7 +374,7 @@ void MW::open_Click() {
     setDatabaseCaption();
     if (!loadBase()) {
         // What could not be read is not the database: a later save must not land in it.
-        Fname = atStart ? QString() : oldName;
+        Fname = atStart ? core::FilePath() : oldName;
         setCaption(atStart ? Caption : oldCaption);
         c_->save->setEnabled(oldSave);
     }

@@ -28,7 +28,7 @@ public:
     // The table: rows 1 to ic - 1 hold the years in order.
     Base base{};
     int16_t ic = 1;
-    QString Fname; // a bare name in the program folder, a full path, or "" with no database
+    core::FilePath Fname; // a bare name in the program folder, a full path, or "" with no database
     bool saved = true;
     bool lshow = true;
     bool autoload = false;
@@ -57,7 +57,7 @@ public:
     // Notes the database file as it is now on disk, after this program read,
     // wrote or created it: a save asks before it overwrites what another
     // program changed since.
-    void rememberFile(const QString &path);
+    void rememberFile(const core::FilePath &path);
 
     // The timer's tick, every 60 seconds.
     void save_t_Timer();
@@ -96,10 +96,10 @@ private:
 
     Program &program_;
     std::unique_ptr<Controls> c_;
-    bool appended_ = false; // rows appended since the last load or save
-    QString knownPath_;     // the database file as this program last saw it
+    bool appended_ = false;    // rows appended since the last load or save
+    core::FilePath knownPath_; // the database file as this program last saw it
     std::optional<core::FileStamp> known_;
-    bool changedElsewhere(const QString &path) const;
+    bool changedElsewhere(const core::FilePath &path) const;
 };
 
 } // namespace gdp

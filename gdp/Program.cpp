@@ -10,7 +10,7 @@ static void initResources() {
 
 namespace gdp {
 
-Program::Program(QString folder, ui::Dialogs &dialogs)
+Program::Program(core::FilePath folder, ui::Dialogs &dialogs)
     : dialogs_(dialogs), folder_(std::move(folder)), mw_(*this), wdiag_(*this), inp_(*this), graph_(*this) {
     initResources();
 }

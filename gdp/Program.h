@@ -16,7 +16,7 @@ namespace gdp {
 
 class Program {
 public:
-    Program(QString folder, ui::Dialogs &dialogs);
+    Program(core::FilePath folder, ui::Dialogs &dialogs);
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
 
@@ -25,7 +25,7 @@ public:
 
     ui::FormSet &forms() { return forms_; }
     ui::Dialogs &dialogs() { return dialogs_; }
-    const QString &folder() const { return folder_; }
+    const core::FilePath &folder() const { return folder_; }
     MM &mm() { return mm_; }
     MW &mw() { return mw_; }
     Wdiag &wdiag() { return wdiag_; }
@@ -35,7 +35,7 @@ public:
 private:
     ui::FormSet forms_;
     ui::Dialogs &dialogs_;
-    QString folder_;
+    core::FilePath folder_;
     MM mm_;
     MW mw_;
     Wdiag wdiag_;

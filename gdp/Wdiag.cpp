@@ -123,7 +123,7 @@ void Wdiag::btn_yes_Click() {
         program_.dialogs().messageBox(target.error().message);
         return;
     }
-    const QString &path = target.value();
+    const core::FilePath &path = target.value();
     if (const auto created = core::createEmptyFile(path); !created.ok()) {
         program_.dialogs().messageBox(created.error().message);
         return;

@@ -10,8 +10,9 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     ui::setUpApplication(app, QStringLiteral("Dunvar"));
     ui::QtDialogs dialogs;
-    const core::Result<QString> folder = gdp::databaseFolder(
-        core::appFolder(), {qEnvironmentVariable("XDG_DATA_HOME"), qEnvironmentVariable("HOME")});
+    const auto folder =
+        gdp::databaseFolder(core::appFolder(), {core::FilePath::fromNative(qgetenv("XDG_DATA_HOME")),
+                                                core::FilePath::fromNative(qgetenv("HOME"))});
     if (!folder.ok()) {
         dialogs.messageBox(folder.error().message);
         return 1;

@@ -12,7 +12,8 @@ static void loadPictures() {
 
 namespace waybill {
 
-Program::Program(QString folder, ui::Dialogs &dialogs) : folder_(std::move(folder)), dialogs_(dialogs) {
+Program::Program(core::FilePath folder, ui::Dialogs &dialogs)
+    : folder_(std::move(folder)), dialogs_(dialogs) {
     loadPictures();
     mw_ = std::make_unique<MW>(*this);
     create_ = std::make_unique<Create>(*this);

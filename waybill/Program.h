@@ -1,6 +1,7 @@
 #pragma once
 // The waybill program: its three windows, its folder and its dialogs.
 
+#include "shared/core/filepath.h"
 #include "shared/ui/form.h"
 
 #include <QString>
@@ -19,13 +20,13 @@ class about;
 
 class Program {
 public:
-    Program(QString folder, ui::Dialogs &dialogs);
+    Program(core::FilePath folder, ui::Dialogs &dialogs);
     ~Program();
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;
 
     ui::FormSet &forms() { return forms_; }
-    const QString &folder() const { return folder_; }
+    const core::FilePath &folder() const { return folder_; }
     ui::Dialogs &dialogs() { return dialogs_; }
 
     MW &mw() { return *mw_; }
@@ -36,7 +37,7 @@ public:
     void start();
 
 private:
-    QString folder_;
+    core::FilePath folder_;
     ui::Dialogs &dialogs_;
     ui::FormSet forms_; // outlives the windows
     std::unique_ptr<MW> mw_;

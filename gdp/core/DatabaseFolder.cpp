@@ -1,19 +1,36 @@
 #include "gdp/core/DatabaseFolder.h"
 
 #include <QDir>
-#include <QFileInfo>
+
+#include <cerrno>
+#include <sys/stat.h>
 
 namespace gdp {
 
 namespace {
 
+// The path without "." parts, ".." parts that can go, and doubled slashes,
+// byte for byte: Latin-1 carries every byte through QDir's text unchanged.
+core::FilePath cleanPath(const core::FilePath &path) {
+    return core::FilePath::fromNative(QDir::cleanPath(QString::fromLatin1(path.native())).toLatin1());
+}
+
 // $XDG_DATA_HOME when it names an absolute folder (a relative one is to be
 // ignored), else ~/.local/share; empty when neither can be told.
-QString userDataHome(const UserFolders &user) {
-    if (!user.xdgDataHome.isEmpty() && QDir::isAbsolutePath(user.xdgDataHome))
-        return QDir::cleanPath(user.xdgDataHome);
-    if (user.home.isEmpty() || !QDir::isAbsolutePath(user.home)) return {};
-    return QDir::cleanPath(user.home + QStringLiteral("/.local/share"));
+core::FilePath userDataHome(const UserFolders &user) {
+    if (user.xdgDataHome.isAbsolute()) return cleanPath(user.xdgDataHome);
+    if (!user.home.isAbsolute()) return {};
+    return cleanPath(user.home / QStringLiteral(".local/share"));
+}
+
+// Makes the folder and those above it that are missing.
+bool makeFolders(const core::FilePath &folder) {
+    const QByteArray &path = folder.native();
+    for (qsizetype slash = path.indexOf('/', 1);; slash = path.indexOf('/', slash + 1)) {
+        const QByteArray part = slash < 0 ? path : path.left(slash);
+        if (::mkdir(part.constData(), 0777) != 0 && errno != EEXIST) return false;
+        if (slash < 0) return core::isFolder(folder);
+    }
 }
 
 core::Error noFolder(const QString &text) {
@@ -22,17 +39,18 @@ core::Error noFolder(const QString &text) {
 
 } // namespace
 
-core::Result<QString> databaseFolder(const QString &programFolder, const UserFolders &user) {
-    if (!QFileInfo::exists(QDir(programFolder).filePath(InstalledMark))) return programFolder;
-    const QString dataHome = userDataHome(user);
+core::Result<core::FilePath> databaseFolder(const core::FilePath &programFolder, const UserFolders &user) {
+    struct stat st {};
+    if (::stat((programFolder / InstalledMark).native().constData(), &st) != 0) return programFolder;
+    const core::FilePath dataHome = userDataHome(user);
     if (dataHome.isEmpty())
         return noFolder(QStringLiteral("Не найдена домашняя папка пользователя (HOME), и в ней нельзя "
                                        "создать папку для баз данных."));
-    const QString folder = dataHome + QStringLiteral("/trimel/Dunvar");
-    if (!QDir().mkpath(folder) || !QFileInfo(folder).isDir())
+    const core::FilePath folder = cleanPath(dataHome / QStringLiteral("trimel/Dunvar"));
+    if (!makeFolders(folder))
         return noFolder(QStringLiteral("Не удалось создать папку для баз данных:\n%1\n"
                                        "Проверьте, что она доступна для записи.")
-                            .arg(QDir::toNativeSeparators(folder)));
+                            .arg(QDir::toNativeSeparators(folder.shown())));
     return folder;
 }
 

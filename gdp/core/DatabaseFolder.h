@@ -10,6 +10,7 @@
 // prefix: share/trimel/installed, seen from the program's folder (bin/) as
 // ../share/trimel/installed. A build folder or a copied-out program has none.
 
+#include "shared/core/filepath.h"
 #include "shared/core/result.h"
 
 #include <QString>
@@ -19,15 +20,15 @@ namespace gdp {
 // The mark of an install, relative to the folder of the program file.
 inline const QString InstalledMark = QStringLiteral("../share/trimel/installed");
 
-// What the choice reads from the environment.
+// What the choice reads from the environment, as the environment holds it.
 struct UserFolders {
-    QString xdgDataHome; // $XDG_DATA_HOME, empty when not set
-    QString home;        // $HOME
+    core::FilePath xdgDataHome; // $XDG_DATA_HOME, empty when not set
+    core::FilePath home;        // $HOME
 };
 
 // The folder of the databases for a program whose file lies in programFolder;
 // the user's data folder is made when it is missing. An error tells the user
 // why there is no folder to use.
-core::Result<QString> databaseFolder(const QString &programFolder, const UserFolders &user);
+core::Result<core::FilePath> databaseFolder(const core::FilePath &programFolder, const UserFolders &user);
 
 } // namespace gdp

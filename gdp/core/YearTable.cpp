@@ -2,9 +2,6 @@
 
 #include "shared/core/conv.h"
 
-#include <QFile>
-#include <QFileInfo>
-
 #include <cerrno>
 
 namespace gdp {
@@ -71,7 +68,7 @@ QStringList panelItems(const YearRec &rec) {
             numText(rec.pe),   numText(rec.popul), numText(rec.vvp),    numText(rec.nvvp)};
 }
 
-core::Result<int> loadBase(const QString &path, Base &base, int16_t &ic, MM &mm) {
+core::Result<int> loadBase(const core::FilePath &path, Base &base, int16_t &ic, MM &mm) {
     // A database is read where it is: a name that names no file (mistyped, a
     // pattern, gone since it was chosen) must not leave an empty file behind.
     return loadBase(core::recordsOf(core::RecordFile(path, RecordLength), core::Missing::Report), base, ic,
@@ -105,18 +102,18 @@ QList<QByteArray> baseRecords(const Base &base, int16_t ic) {
     return records;
 }
 
-core::Result<void> saveBase(const QString &path, const Base &base, int16_t ic) {
+core::Result<void> saveBase(const core::FilePath &path, const Base &base, int16_t ic) {
     const QList<QByteArray> records = baseRecords(base, ic);
     if (records.isEmpty()) return {};
     return core::RecordFile(path, RecordLength).write(1, records);
 }
 
-QString databasePath(const QString &folder, const QString &fname) {
-    return QFileInfo(fname).isAbsolute() ? fname : folder + QLatin1Char('/') + fname;
+core::FilePath databasePath(const core::FilePath &folder, const core::FilePath &fname) {
+    return fname.isAbsolute() ? fname : folder / fname;
 }
 
-QString bareName(const QString &fname) {
-    return QFileInfo(fname).fileName();
+core::FilePath bareName(const core::FilePath &fname) {
+    return fname.fileName();
 }
 
 namespace {
@@ -139,7 +136,7 @@ std::optional<QString> badBaseName(const QString &name) {
 
 } // namespace
 
-core::Result<QString> savePath(const QString &folder, const QString &fname) {
+core::Result<core::FilePath> savePath(const core::FilePath &folder, const core::FilePath &fname) {
     if (fname.isEmpty())
         return core::Error{
             {QStringLiteral("База не открыта: создайте новую (Новый) или откройте её (Открыть)."),
@@ -147,7 +144,7 @@ core::Result<QString> savePath(const QString &folder, const QString &fname) {
     return databasePath(folder, bareName(fname));
 }
 
-core::Result<QString> newBasePath(const QString &folder, const QString &name) {
+core::Result<core::FilePath> newBasePath(const core::FilePath &folder, const QString &name) {
     if (const auto why = badBaseName(name))
         return core::Error{{*why, core::Icon::Warning, QStringLiteral("Новая база")}};
     return databasePath(folder, name + QStringLiteral(".txt"));

@@ -46,27 +46,27 @@ QStringList panelItems(const YearRec &rec);
 // Reads records 1 to 20 of the database into base and sets ic and the year
 // range. An empty database (first year 0) changes nothing. Returns the number
 // of rows loaded; on an error, a missing file included, nothing changes.
-core::Result<int> loadBase(const QString &path, Base &base, int16_t &ic, MM &mm);
+core::Result<int> loadBase(const core::FilePath &path, Base &base, int16_t &ic, MM &mm);
 // The same from records wherever they come from.
 core::Result<int> loadBase(const core::ReadRecord &read, Base &base, int16_t &ic, MM &mm);
 
 // Writes rows 1 to ic - 1 as records 1 to ic - 1; later records stay. With no
 // rows the file is not touched.
-[[nodiscard]] core::Result<void> saveBase(const QString &path, const Base &base, int16_t ic);
+[[nodiscard]] core::Result<void> saveBase(const core::FilePath &path, const Base &base, int16_t ic);
 // The records such a save writes.
 QList<QByteArray> baseRecords(const Base &base, int16_t ic);
 
 // Where the database named by fname lies: a bare name is a file in the folder.
-QString databasePath(const QString &folder, const QString &fname);
+core::FilePath databasePath(const core::FilePath &folder, const core::FilePath &fname);
 // The file name without its folder.
-QString bareName(const QString &fname);
+core::FilePath bareName(const core::FilePath &fname);
 
 // Where a save of a table with rows goes: the database fname names in the
 // folder, or, with no database, the warning that refuses the save.
-core::Result<QString> savePath(const QString &folder, const QString &fname);
+core::Result<core::FilePath> savePath(const core::FilePath &folder, const core::FilePath &fname);
 
 // Where the new database a typed name makes goes: "NAME.txt" in the folder,
 // or the warning that tells why the name cannot name one.
-core::Result<QString> newBasePath(const QString &folder, const QString &name);
+core::Result<core::FilePath> newBasePath(const core::FilePath &folder, const QString &name);
 
 } // namespace gdp

@@ -313,6 +313,19 @@ TEST_F(CopyTest, TheSavedPictureIsAPngOrAnSvgOfTheSameDrawing) {
     }
 }
 
+// What Qt's dialog hands over for a name that is not UTF-8 names another file.
+TEST_F(CopyTest, ASaveUnderANameThatLostItsBytesIsRefused) {
+    startGraph();
+    const auto before = testkit::snapshot(home);
+    dialogs.files.push_back(path(QStringLiteral("caf\uFFFD.png")));
+    QMenu *menu = openMenu(img(), Opening::ShiftF10);
+    ASSERT_NE(menu, nullptr);
+    click(menu, 1);
+    EXPECT_EQ(testkit::changes(before, testkit::snapshot(home)), QString());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Имя файла"));
+}
+
 TEST_F(CopyTest, ASaveThatCannotWriteSaysSoAndACancelWritesNothing) {
     startGraph();
     const QString folder = path(QStringLiteral("taken.png"));

@@ -65,7 +65,9 @@ TEST_P(DatabaseFolderTest, ChoosesAndMakesTheFolder) {
     touch(at("@/file"));
     touch(at("@/xdg2/trimel/Dunvar"));
 
-    const core::Result<QString> got = databaseFolder(bin, {at(c.xdg), at(c.home)});
+    const auto result = databaseFolder(bin, {at(c.xdg), at(c.home)});
+    const core::Result<QString> got =
+        result.ok() ? core::Result<QString>(result.value().shown()) : result.error();
 
     if (*c.want) {
         ASSERT_TRUE(got.ok()) << got.error().message.text.toStdString();
@@ -98,17 +100,38 @@ TEST(DatabaseFolder, ASecondStartKeepsWhatTheFirstMade) {
     ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
     const UserFolders user{{}, root.filePath(QStringLiteral("home"))};
 
-    const core::Result<QString> first = databaseFolder(bin, user);
+    const core::Result<core::FilePath> first = databaseFolder(bin, user);
     ASSERT_TRUE(first.ok());
-    QFile db(first.value() + QStringLiteral("/base.txt"));
+    QFile db(first.value().shown() + QStringLiteral("/base.txt"));
     ASSERT_TRUE(db.open(QIODevice::WriteOnly));
     ASSERT_EQ(db.write("0123456789"), 10);
     db.close();
 
-    const core::Result<QString> second = databaseFolder(bin, user);
+    const core::Result<core::FilePath> second = databaseFolder(bin, user);
     ASSERT_TRUE(second.ok());
     EXPECT_EQ(second.value(), first.value());
-    EXPECT_EQ(QFileInfo(second.value() + QStringLiteral("/base.txt")).size(), 10);
+    EXPECT_EQ(QFileInfo(second.value().shown() + QStringLiteral("/base.txt")).size(), 10);
+}
+
+// A data folder whose name is not UTF-8 is made and used under its own bytes.
+TEST(DatabaseFolder, AFolderNamedInBytesKeepsItsBytes) {
+    QTemporaryDir root;
+    const QString bin = root.filePath(QStringLiteral("prefix/bin"));
+    QDir().mkpath(QDir(bin).filePath(QStringLiteral("../share/trimel")));
+    QFile mark(QDir(bin).filePath(InstalledMark));
+    ASSERT_TRUE(mark.open(QIODevice::WriteOnly));
+    const core::FilePath named = core::FilePath(root.path()) / core::FilePath::fromNative("h\xe9");
+    const struct {
+        UserFolders user;
+        core::FilePath want;
+    } cases[] = {{{{}, named}, named / core::FilePath(".local/share/trimel/Dunvar")},
+                 {{named / core::FilePath("./data/"), {}}, named / core::FilePath("data/trimel/Dunvar")}};
+    for (const auto &c : cases) {
+        const auto got = databaseFolder(bin, c.user);
+        ASSERT_TRUE(got.ok()) << got.error().message.text.toStdString();
+        EXPECT_EQ(got.value(), c.want);
+        EXPECT_TRUE(core::isFolder(c.want));
+    }
 }
 
 } // namespace

@@ -186,7 +186,7 @@ protected:
         m.ic = mw().ic;
         for (int i = 0; i < 8; ++i)
             m.panel << column(i);
-        m.Fname = mw().Fname;
+        m.Fname = mw().Fname.shown();
         m.caption = mw().caption();
         m.saved = mw().saved;
         m.saveEnabled = mw().menuItem("save")->isEnabled();

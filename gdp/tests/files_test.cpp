@@ -143,5 +143,66 @@ TEST_F(Files, ASecondCopysSaveIsNotLostWithoutAQuestion) {
     EXPECT_EQ(dialogs.shown.size(), 2u);
 }
 
+// Names that are not UTF-8: each such byte shows as U+FFFD, which names no file.
+class Names : public GdpProgram {
+protected:
+    static core::FilePath bytes(const char *name) { return core::FilePath::fromNative(name); }
+};
+
+TEST_F(Names, ADatabaseFoundUnderBytesIsLoadedAndSavedUnderTheSameBytes) {
+    for (const char *folderName : {"база", "d\xe9p"}) {
+        SCOPED_TRACE(folderName);
+        const core::FilePath folder = core::FilePath(home) / bytes(folderName);
+        ASSERT_EQ(::mkdir(folder.native().constData(), 0755), 0);
+        const core::FilePath file = folder / bytes("caf\xe9.txt");
+        testkit::writeFile(file, records(2000, 3));
+        start(folder);
+        EXPECT_TRUE(dialogs.shown.empty()) << dialogs.shown[0].text.toStdString();
+        EXPECT_EQ(mw().Fname, bytes("caf\xe9.txt"));
+        EXPECT_EQ(mw().caption(), Caption + QStringLiteral("  - (caf\uFFFD.txt)"));
+        EXPECT_EQ(column(0).size(), 2 + 3);
+
+        mw().Massign(3, 30, 20, 43, 7, 2003);
+        press(mw(), Qt::Key_S, Qt::ControlModifier);
+        EXPECT_TRUE(dialogs.shown.empty());
+        EXPECT_EQ(testkit::readFile(file), records(2000, 3) + record(2003, 43, 20, 30, 7, 3));
+        EXPECT_EQ(testkit::namesIn(folder), QList<QByteArray>{"caf\xe9.txt"});
+        program.reset();
+        testkit::settle();
+    }
+}
+
+TEST_F(Names, AnOpenDialogsNameIsTakenOnlyWhenItStandsForTheFilesBytes) {
+    testkit::writeFile(path("gdp.txt"), records(2000, 3));
+    const core::FilePath file = core::FilePath(home) / bytes("caf\xe9.txt");
+    testkit::writeFile(file, records(1990, 2));
+    const QList<QByteArray> names = testkit::namesIn(home);
+    start();
+    const QString caption = mw().caption();
+    // What Qt's dialog hands over for that file, and a text no file name decodes to.
+    for (const QString &given : {home + QStringLiteral("/caf\uFFFD.txt"),
+                                 home + QStringLiteral("/caf") + QChar(0xD800) + QStringLiteral(".txt")}) {
+        dialogs.shown.clear();
+        dialogs.files.push_back(given);
+        press(mw(), Qt::Key_O, Qt::ControlModifier);
+        ASSERT_EQ(dialogs.shown.size(), 1u);
+        EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Имя файла"));
+        EXPECT_TRUE(dialogs.shown[0].text.contains(given)) << dialogs.shown[0].text.toStdString();
+        EXPECT_EQ(mw().Fname, "gdp.txt");
+        EXPECT_EQ(mw().caption(), caption);
+        EXPECT_EQ(mw().ic, 4);
+        EXPECT_TRUE(mw().menuItem("save")->isEnabled());
+        EXPECT_EQ(testkit::namesIn(home), names);
+    }
+    // A dialog that hands over the bytes opens the file.
+    dialogs.shown.clear();
+    dialogs.files.push_back(file);
+    press(mw(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(mw().Fname, file);
+    EXPECT_EQ(mw().caption(), Caption + QStringLiteral("  - (caf\uFFFD.txt)"));
+    EXPECT_EQ(mw().ic, 3);
+}
+
 } // namespace
 } // namespace gdp::testing

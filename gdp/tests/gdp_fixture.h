@@ -56,8 +56,9 @@ protected:
 
     QString path(const QString &name) const { return home + QLatin1Char('/') + name; }
 
-    void start() {
-        program = std::make_unique<Program>(home, dialogs);
+    void start() { start(home); }
+    void start(const core::FilePath &folder) {
+        program = std::make_unique<Program>(folder, dialogs);
         program->forms().onLastUnload = [this] { ended = true; };
         program->start();
         testkit::settle();

@@ -347,7 +347,7 @@ TEST_F(MainWindow, ANewDatabaseOfAnExistingNameKeepsItsBytesAndTheTable) {
     testkit::writeFile(path("gdp.txt"), records(2000, 3));
     testkit::writeFile(path("old.txt"), records(1980, 5));
     start();
-    const QString found = mw().Fname;
+    const QString found = mw().Fname.shown();
     const QString other = found == "gdp.txt" ? "old" : "gdp";
     const QByteArray otherBytes = testkit::readFile(path(other + ".txt"));
     const QStringList panel = column(0);

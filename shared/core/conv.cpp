@@ -1,13 +1,14 @@
 #include "shared/core/conv.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 
+#include <climits>
 #include <dirent.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -208,8 +209,15 @@ bool lastIsDigit(const QString &text) {
     return !text.isEmpty() && text.back() >= QLatin1Char('0') && text.back() <= QLatin1Char('9');
 }
 
-QString appFolder() {
-    return QCoreApplication::applicationDirPath();
+FilePath appFolder() {
+    // The link to the running file names it as the file system does; Qt's
+    // own answer is that name decoded.
+    char target[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", target, sizeof target);
+    if (n <= 0 || n == ssize_t(sizeof target)) return QCoreApplication::applicationDirPath();
+    const QByteArray file(target, n);
+    const qsizetype slash = file.lastIndexOf('/');
+    return FilePath::fromNative(slash > 0 ? file.left(slash) : QByteArray("/"));
 }
 
 namespace {
@@ -234,25 +242,25 @@ QString wildcardExpression(const QString &wildcard) {
 
 } // namespace
 
-QString firstMatch(const QString &pattern) {
-    const QFileInfo info(pattern);
-    const QString wildcard = info.fileName();
-    const QString folder = info.path();
+FilePath firstMatch(const FilePath &pattern) {
+    const QString wildcard = pattern.fileName().shown();
+    const qsizetype slash = pattern.native().lastIndexOf('/');
+    const QByteArray native = slash < 0    ? QByteArray(".")
+                              : slash == 0 ? QByteArray("/")
+                                           : pattern.native().left(slash);
     if (wildcard.isEmpty()) return {};
-    const QByteArray native = QFile::encodeName(folder);
     DIR *dir = opendir(native.constData());
     if (!dir) return {};
     const QRegularExpression re(wildcardExpression(wildcard),
                                 QRegularExpression::CaseInsensitiveOption |
                                     QRegularExpression::DotMatchesEverythingOption);
-    QString found;
+    FilePath found;
     while (const dirent *entry = readdir(dir)) {
-        const QString name = QFile::decodeName(entry->d_name);
-        if (!re.match(name).hasMatch()) continue;
+        if (!re.match(QFile::decodeName(entry->d_name)).hasMatch()) continue;
         struct stat st {};
         const QByteArray full = native + '/' + entry->d_name;
         if (stat(full.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-            found = name;
+            found = FilePath::fromNative(entry->d_name);
             break;
         }
     }

@@ -2,6 +2,8 @@
 // Conversions between numbers and texts, and the folder and file look-ups that
 // all three programs use. Core layer: QtCore only.
 
+#include "shared/core/filepath.h"
+
 #include <QString>
 
 #include <concepts>
@@ -45,14 +47,16 @@ double roundTo(double x, int n);
 // True when the last character is a digit 0 to 9.
 bool lastIsDigit(const QString &text);
 
-// The folder of the running program's file, without a trailing separator.
-QString appFolder();
+// The folder of the running program's file, without a trailing separator, as
+// the file system names it.
+FilePath appFolder();
 
 // Name (no folder) of the first file, in the folder's own unsorted order,
 // whose name matches the last part of the pattern, case-insensitive: * is any
 // run of characters, ? one character, and every other character is itself.
-// Empty if none matches or the folder cannot be read.
-QString firstMatch(const QString &pattern);
+// Empty if none matches or the folder cannot be read. The name is the one the
+// folder holds, byte for byte; it matches as its text shows it.
+FilePath firstMatch(const FilePath &pattern);
 
 // r + 256 g + 65536 b.
 constexpr uint32_t rgbColour(int r, int g, int b) {

@@ -80,28 +80,28 @@ bool FileStamp::operator==(const FileStamp &other) const {
            modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
 }
 
-std::optional<FileStamp> stampOf(const QString &path) {
+std::optional<FileStamp> stampOf(const FilePath &path) {
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    if (::stat(path.native().constData(), &st) != 0) return std::nullopt;
     return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
 }
 
 QString stagedName(const QString &fileName) {
-    const QString readable = QLatin1Char('.') + fileName + QStringLiteral(".~new");
-    if (QFile::encodeName(readable).size() <= NAME_MAX) return readable;
+    return QFile::decodeName(stagedName(QFile::encodeName(fileName)));
+}
+
+QByteArray stagedName(const QByteArray &fileName) {
+    const QByteArray readable = '.' + fileName + ".~new";
+    if (readable.size() <= NAME_MAX) return readable;
     // A name near the length limit: a short one that still belongs to it alone.
-    const QByteArray hash = QCryptographicHash::hash(QFile::encodeName(fileName), QCryptographicHash::Sha1);
-    return QStringLiteral(".~") + QString::fromLatin1(hash.toHex().left(20)) + QStringLiteral(".~new");
+    const QByteArray hash = QCryptographicHash::hash(fileName, QCryptographicHash::Sha1);
+    return ".~" + hash.toHex().left(20) + ".~new";
 }
 
 namespace {
 
-QByteArray native(const QString &path) {
-    return QFile::encodeName(path);
-}
-
-Error failure(const QString &path, const char *what, int code) {
-    return fileError(path, code, QString::fromUtf8(what));
+Error failure(const FilePath &path, const char *what, int code) {
+    return fileError(path.shown(), code, QString::fromUtf8(what));
 }
 
 int injected(Step step) {
@@ -326,14 +326,14 @@ private:
     }
 
     void removeLeftover(int folder) {
-        staged_ = native(stagedName(QFile::decodeName(name_)));
+        staged_ = stagedName(name_);
         int code = 0;
         Fd fd(openStaged(folder, code));
         if (fd.fd >= 0) ::unlinkat(folder, staged_.constData(), 0);
     }
 
     Outcome replace(int folder, int old, const struct stat *st, int &code) {
-        staged_ = native(stagedName(QFile::decodeName(name_)));
+        staged_ = stagedName(name_);
         if ((code = injected(Step::Stage))) return Outcome::Failed;
         Fd fd(openStaged(folder, code));
         if (fd.fd < 0) return code == EBUSY ? Outcome::Failed : Outcome::CannotStage;
@@ -395,9 +395,9 @@ private:
     bool whole_;
 };
 
-Result<void> writeBytes(const QString &path, const QByteArray &bytes, off_t offset, bool whole) {
+Result<void> writeBytes(const FilePath &path, const QByteArray &bytes, off_t offset, bool whole) {
     if (path.isEmpty()) return failure(path, "записать", ENOENT);
-    QByteArray target = native(path);
+    QByteArray target = path.native();
     int code = 0;
     if (!resolveLinks(target, code)) return failure(path, "записать", code);
 
@@ -423,9 +423,9 @@ Result<void> writeBytes(const QString &path, const QByteArray &bytes, off_t offs
 
 Result<QByteArray> RecordFile::read(int r, Missing missing) const {
     int code = 0;
-    Fd fd(openRegular(native(path_), O_RDONLY, false, code));
+    Fd fd(openRegular(path_.native(), O_RDONLY, false, code));
     if (fd.fd < 0 && code == ENOENT && missing == Missing::Create)
-        fd.reset(openRegular(native(path_), O_RDWR, true, code));
+        fd.reset(openRegular(path_.native(), O_RDWR, true, code));
     if (fd.fd < 0) return failure(path_, "открыть", code);
     QByteArray record;
     if (!readAt(fd.fd, record, length_, off_t(r - 1) * length_, code))
@@ -453,13 +453,13 @@ ReadRecord recordsIn(QByteArray bytes, int recordLength) {
     };
 }
 
-Result<void> writeWholeFile(const QString &path, const QByteArray &bytes) {
+Result<void> writeWholeFile(const FilePath &path, const QByteArray &bytes) {
     return writeBytes(path, bytes, 0, true);
 }
 
-Result<void> createEmptyFile(const QString &path) {
+Result<void> createEmptyFile(const FilePath &path) {
     int code = 0;
-    Fd fd(openRegular(native(path), O_WRONLY, true, code));
+    Fd fd(openRegular(path.native(), O_WRONLY, true, code));
     if (fd.fd < 0) return failure(path, "создать", code);
     return {};
 }

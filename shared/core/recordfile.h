@@ -18,6 +18,7 @@
 //   extended attributes stay. A crash in the middle of the write may leave a
 //   mix of old and new records; nothing outside the written range changes.
 
+#include "shared/core/filepath.h"
 #include "shared/core/result.h"
 
 #include <QByteArray>
@@ -85,11 +86,13 @@ struct FileStamp {
     bool operator==(const FileStamp &other) const;
 };
 // The stamp of the file a name leads to, or nothing when there is none.
-std::optional<FileStamp> stampOf(const QString &path);
+std::optional<FileStamp> stampOf(const FilePath &path);
 
 // The hidden name beside a file under which its new content is staged. It
 // never ends like the file, so a folder scan for "*.txt" never takes it.
 QString stagedName(const QString &fileName);
+// The same for a name as the file system gives it.
+QByteArray stagedName(const QByteArray &fileName);
 
 // What a read does when no file stands under the name.
 enum class Missing {
@@ -99,9 +102,9 @@ enum class Missing {
 
 class RecordFile {
 public:
-    RecordFile(QString path, int recordLength) : path_(std::move(path)), length_(recordLength) {}
+    RecordFile(FilePath path, int recordLength) : path_(std::move(path)), length_(recordLength) {}
 
-    const QString &path() const { return path_; }
+    const FilePath &path() const { return path_; }
 
     // Record r (from 1); a record past the end reads as zeros.
     [[nodiscard]] Result<QByteArray> read(int r, Missing missing) const;
@@ -112,7 +115,7 @@ public:
     [[nodiscard]] Result<void> write(int first, const QList<QByteArray> &records) const;
 
 private:
-    QString path_;
+    FilePath path_;
     int length_;
 };
 
@@ -125,9 +128,9 @@ ReadRecord recordsIn(QByteArray bytes, int recordLength);
 // The file comes to hold exactly these bytes, written the way records are
 // (the same refusals, the same two ways, and on a failure the old content
 // stays whole); a longer old file is shortened.
-[[nodiscard]] Result<void> writeWholeFile(const QString &path, const QByteArray &bytes);
+[[nodiscard]] Result<void> writeWholeFile(const FilePath &path, const QByteArray &bytes);
 
 // Creates an empty file when none exists; an existing file is left as it is.
-[[nodiscard]] Result<void> createEmptyFile(const QString &path);
+[[nodiscard]] Result<void> createEmptyFile(const FilePath &path);
 
 } // namespace core

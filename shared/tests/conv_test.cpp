@@ -7,7 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fcntl.h>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace core;
 
@@ -228,6 +231,19 @@ TEST(FirstMatch, FindsFilesByWildcardIgnoringCase) {
     EXPECT_EQ(firstMatch(d + QStringLiteral("/other.txt")), QString());
     EXPECT_EQ(firstMatch(d + QStringLiteral("/missing/*.txt")), QString());
     EXPECT_EQ(firstMatch(QString()), QString());
+}
+
+// A name that is not UTF-8 matches as it shows (one U+FFFD for the byte) and
+// comes back as its bytes, in a folder named so too.
+TEST(FirstMatch, GivesTheNameAsTheFolderHoldsIt) {
+    QTemporaryDir dir;
+    const FilePath folder = FilePath(dir.path()) / FilePath::fromNative("d\xe9");
+    ASSERT_EQ(::mkdir(folder.native().constData(), 0755), 0);
+    const FilePath name = FilePath::fromNative("caf\xe9.txt");
+    ::close(::open((folder / name).native().constData(), O_CREAT | O_WRONLY, 0644));
+    for (const char *pattern : {"*.txt", "caf?.txt", "CAF?.TXT"})
+        EXPECT_EQ(firstMatch(folder / FilePath(pattern)), name) << pattern;
+    EXPECT_EQ(firstMatch(folder / FilePath("caf.txt")), FilePath());
 }
 
 // Brackets, braces and backslashes are characters of a name like any other.

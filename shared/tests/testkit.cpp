@@ -17,7 +17,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <iomanip>
 
 #include <grp.h>
@@ -98,15 +102,37 @@ void expectWindowKinds(ui::Form &mainWindow, std::initializer_list<WindowKind> w
     }
 }
 
-QByteArray readFile(const QString &path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return {};
+QByteArray readFile(const core::FilePath &path) {
+    QFile f;
+    const int fd = ::open(path.native().constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return {};
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return {};
+    }
     return f.readAll();
 }
 
-void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+void writeFile(const core::FilePath &path, const QByteArray &bytes) {
+    QFile f;
+    const int fd = ::open(path.native().constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return;
+    if (f.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
+        f.write(bytes);
+    else
+        ::close(fd);
+}
+
+QList<QByteArray> namesIn(const core::FilePath &folder) {
+    QList<QByteArray> names;
+    if (DIR *d = ::opendir(folder.native().constData())) {
+        while (const dirent *entry = ::readdir(d))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.append(entry->d_name);
+        ::closedir(d);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 FailingWrites::FailingWrites(int error) {

@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for tests that drive real widgets on the offscreen platform.
 
+#include "shared/core/filepath.h"
 #include "shared/core/message.h"
 
 #include <QByteArray>
@@ -34,6 +35,9 @@ inline void PrintTo(const QString &text, std::ostream *os) {
 void PrintTo(const QByteArray &bytes, std::ostream *os);
 
 namespace core {
+inline void PrintTo(const FilePath &path, std::ostream *os) {
+    *os << '"' << path.native().toStdString() << '"';
+}
 // A message box's icon, buttons and answer by name in failure messages.
 void PrintTo(Icon icon, std::ostream *os);
 void PrintTo(Buttons buttons, std::ostream *os);
@@ -71,8 +75,11 @@ void expectWindowKinds(ui::Form &mainWindow, std::initializer_list<WindowKind> w
 // platform did not activate it.
 bool activate(QWidget &window);
 
-QByteArray readFile(const QString &path);
-void writeFile(const QString &path, const QByteArray &bytes);
+// Byte for byte, under the name's bytes.
+QByteArray readFile(const core::FilePath &path);
+void writeFile(const core::FilePath &path, const QByteArray &bytes);
+// The names in a folder as the file system holds them, sorted.
+QList<QByteArray> namesIn(const core::FilePath &folder);
 
 // While it lives, every write of a record file fails with `error` (ENOSPC, EIO...).
 struct FailingWrites {

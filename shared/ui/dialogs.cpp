@@ -49,12 +49,21 @@ void fitToScreen(QMessageBox &box) {
     grid->addWidget(area, row, column, rows, columns);
 }
 
-std::optional<QString> chosen(const QString &path) {
+std::optional<core::FilePath> chosen(const QString &path) {
     if (path.isEmpty()) return std::nullopt;
-    return path;
+    return core::FilePath(path);
 }
 
 } // namespace
+
+core::Message notHandedOver(const core::FilePath &path) {
+    return {QStringLiteral("Имя «%1», выбранное в диалоге, нельзя передать программе без искажений: в имени "
+                           "файла или папки есть знаки не в кодировке UTF-8, и диалог показывает их как "
+                           "«\uFFFD».\r\nПереименуйте файл или папку так, чтобы в имени были только обычные "
+                           "буквы, цифры и знаки, или выберите другое имя.")
+                .arg(path.shown()),
+            core::Icon::Warning, QStringLiteral("Имя файла")};
+}
 
 core::Answer QtDialogs::messageBox(const core::Message &message, core::Buttons buttons) {
     QMessageBox box(activeWindow());
@@ -89,12 +98,12 @@ core::Answer QtDialogs::messageBox(const core::Message &message, core::Buttons b
     return core::Answer::Ok;
 }
 
-std::optional<QString> QtDialogs::openFile(const QString &current) {
-    return chosen(QFileDialog::getOpenFileName(activeWindow(), QString(), current));
+std::optional<core::FilePath> QtDialogs::openFile(const core::FilePath &current) {
+    return chosen(QFileDialog::getOpenFileName(activeWindow(), QString(), current.shown()));
 }
 
-std::optional<QString> QtDialogs::saveFile(const QString &current) {
-    return chosen(QFileDialog::getSaveFileName(activeWindow(), QString(), current));
+std::optional<core::FilePath> QtDialogs::saveFile(const core::FilePath &current) {
+    return chosen(QFileDialog::getSaveFileName(activeWindow(), QString(), current.shown()));
 }
 
 namespace {
@@ -121,7 +130,8 @@ std::optional<Dialogs::SaveChoice> QtDialogs::saveFileAs(const QString &current,
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     const QString path = dialog.selectedFiles().constFirst();
     if (path.isEmpty()) return std::nullopt;
-    return SaveChoice{path, int(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
+    return SaveChoice{core::FilePath(path),
+                      int(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
 }
 
 core::Answer ScriptedDialogs::messageBox(const core::Message &message, core::Buttons buttons) {
@@ -132,7 +142,7 @@ core::Answer ScriptedDialogs::messageBox(const core::Message &message, core::But
     return answer;
 }
 
-std::optional<QString> ScriptedDialogs::nextFile(const char *kind) {
+std::optional<core::FilePath> ScriptedDialogs::nextFile(const char *kind) {
     opened.emplace_back(QString::fromLatin1(kind));
     if (files.empty()) return std::nullopt;
     auto answer = files.front();
@@ -140,10 +150,10 @@ std::optional<QString> ScriptedDialogs::nextFile(const char *kind) {
     return answer;
 }
 
-std::optional<QString> ScriptedDialogs::openFile(const QString &) {
+std::optional<core::FilePath> ScriptedDialogs::openFile(const core::FilePath &) {
     return nextFile("open");
 }
-std::optional<QString> ScriptedDialogs::saveFile(const QString &) {
+std::optional<core::FilePath> ScriptedDialogs::saveFile(const core::FilePath &) {
     return nextFile("save");
 }
 std::optional<Dialogs::SaveChoice> ScriptedDialogs::saveFileAs(const QString &, const QStringList &filters) {
@@ -162,9 +172,14 @@ bool FileDialog::showSave() {
     return take(dialogs_.saveFile(FileName));
 }
 
-bool FileDialog::take(const std::optional<QString> &path) {
-    if (path) FileName = *path;
-    return path.has_value();
+bool FileDialog::take(const std::optional<core::FilePath> &path) {
+    if (!path) return false;
+    if (!path->intact()) {
+        dialogs_.messageBox(notHandedOver(*path));
+        return false;
+    }
+    FileName = *path;
+    return true;
 }
 
 } // namespace ui

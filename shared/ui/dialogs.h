@@ -3,6 +3,7 @@
 // open and save dialogs. The real dialogs show Qt's; the scripted ones answer
 // from a queue and remember what was shown, so tests can stand in for the user.
 
+#include "shared/core/filepath.h"
 #include "shared/core/message.h"
 
 #include <QString>
@@ -22,13 +23,15 @@ public:
     // Modal; the answer is Yes or No when the box offers both, else OK.
     virtual core::Answer messageBox(const core::Message &message,
                                     core::Buttons buttons = core::Buttons::Ok) = 0;
-    // The chosen file's full path, or nothing when the user cancels.
-    virtual std::optional<QString> openFile(const QString &current) = 0;
-    virtual std::optional<QString> saveFile(const QString &current) = 0;
+    // The chosen file's full path, or nothing when the user cancels. Qt's
+    // dialogs hand it over as text, which a name that is not UTF-8 does not
+    // survive (FilePath::intact).
+    virtual std::optional<core::FilePath> openFile(const core::FilePath &current) = 0;
+    virtual std::optional<core::FilePath> saveFile(const core::FilePath &current) = 0;
     // A save dialog that offers file types ("Рисунок PNG (*.png)"); the path
     // and the index of the type the user left chosen, or nothing on cancel.
     struct SaveChoice {
-        QString path;
+        core::FilePath path;
         int filter = 0;
     };
     virtual std::optional<SaveChoice> saveFileAs(const QString &current, const QStringList &filters) = 0;
@@ -38,8 +41,8 @@ public:
 class QtDialogs : public Dialogs {
 public:
     core::Answer messageBox(const core::Message &message, core::Buttons buttons = core::Buttons::Ok) override;
-    std::optional<QString> openFile(const QString &current) override;
-    std::optional<QString> saveFile(const QString &current) override;
+    std::optional<core::FilePath> openFile(const core::FilePath &current) override;
+    std::optional<core::FilePath> saveFile(const core::FilePath &current) override;
     std::optional<SaveChoice> saveFileAs(const QString &current, const QStringList &filters) override;
 };
 
@@ -51,31 +54,36 @@ public:
         core::Buttons buttons = core::Buttons::Ok;
     };
     std::deque<core::Answer> answers;
-    std::deque<std::optional<QString>> files;
+    std::deque<std::optional<core::FilePath>> files;
     std::vector<Shown> shown;      // every message box, in order
     std::vector<QString> opened;   // "open" or "save" for every file dialog, in order
     std::deque<int> filterAnswers; // the type chosen in each saveFileAs, 0 when empty
     QStringList offered;           // the types the last saveFileAs offered
 
     core::Answer messageBox(const core::Message &message, core::Buttons buttons = core::Buttons::Ok) override;
-    std::optional<QString> openFile(const QString &current) override;
-    std::optional<QString> saveFile(const QString &current) override;
+    std::optional<core::FilePath> openFile(const core::FilePath &current) override;
+    std::optional<core::FilePath> saveFile(const core::FilePath &current) override;
     std::optional<SaveChoice> saveFileAs(const QString &current, const QStringList &filters) override;
 
 private:
-    std::optional<QString> nextFile(const char *kind);
+    std::optional<core::FilePath> nextFile(const char *kind);
 };
 
+// The refusal of a dialog's name that is not intact.
+core::Message notHandedOver(const core::FilePath &path);
+
 // A file dialog control: keeps the file name between uses; a cancel leaves it.
+// A chosen name that is not intact is refused with a message that says why,
+// and counts as a cancel.
 class FileDialog {
 public:
     explicit FileDialog(Dialogs &dialogs) : dialogs_(dialogs) {}
-    QString FileName;
-    bool showOpen(); // false when cancelled
+    core::FilePath FileName;
+    bool showOpen(); // false when cancelled or refused
     bool showSave();
 
 private:
-    bool take(const std::optional<QString> &path);
+    bool take(const std::optional<core::FilePath> &path);
     Dialogs &dialogs_;
 };
 

@@ -32,7 +32,7 @@ QByteArray png(const QImage &image) {
 
 // The type a name asks for by its suffix, else the one chosen in the dialog.
 int fileType(const Dialogs::SaveChoice &choice) {
-    const QString suffix = QFileInfo(choice.path).suffix().toLower();
+    const QString suffix = QFileInfo(choice.path.shown()).suffix().toLower();
     if (suffix == QLatin1String("svg")) return Svg;
     if (suffix == QLatin1String("png")) return 0;
     return choice.filter;
@@ -89,6 +89,10 @@ bool savePicture(const PictureBox &box, const QString &title, Dialogs &dialogs) 
     const QByteArray svg = pictureSvg(box, title);
     const auto choice = dialogs.saveFileAs(title + QStringLiteral(".png"), FileTypes);
     if (!choice) return false;
+    if (!choice->path.intact()) {
+        dialogs.messageBox(notHandedOver(choice->path));
+        return false;
+    }
     const auto written = core::writeWholeFile(choice->path, fileType(*choice) == Svg ? svg : png(image));
     if (!written.ok()) dialogs.messageBox(written.error().message);
     return written.ok();

@@ -60,7 +60,7 @@ bool endsData(const WaybillRec &rec) {
     return rec.price == 0 && rec.quant == 0;
 }
 
-core::Result<int> readWaybill(const QString &path, Records &readBuf, Records &recs) {
+core::Result<int> readWaybill(const core::FilePath &path, Records &readBuf, Records &recs) {
     // Opening a waybill that is not there creates it empty, as the program
     // always did: the user may open a new name to start a waybill under it.
     return readWaybill(core::recordsOf(core::RecordFile(path, RecordLength), core::Missing::Create), readBuf,
@@ -84,7 +84,7 @@ core::Result<int> readWaybill(const core::ReadRecord &read, Records &readBuf, Re
     return count;
 }
 
-core::Result<void> writeWaybill(const QString &path, int n, const Records &recs, Records &saveBuf) {
+core::Result<void> writeWaybill(const core::FilePath &path, int n, const Records &recs, Records &saveBuf) {
     Records newSaveBuf = saveBuf;
     QList<QByteArray> records;
     for (int r = 1; r <= n; ++r) {

@@ -33,7 +33,7 @@ bool endsData(const WaybillRec &rec);
 // Reads records 1 to 20 into readBuf, up to the end marker, and copies the
 // data records into recs. Returns how many records hold data. On a failure
 // neither array changes. A missing file is created empty and holds no data.
-core::Result<int> readWaybill(const QString &path, Records &readBuf, Records &recs);
+core::Result<int> readWaybill(const core::FilePath &path, Records &readBuf, Records &recs);
 // The same from records wherever they come from.
 core::Result<int> readWaybill(const core::ReadRecord &read, Records &readBuf, Records &recs);
 
@@ -41,7 +41,7 @@ core::Result<int> readWaybill(const core::ReadRecord &read, Records &readBuf, Re
 // file; everything after them stays. Either every record is written or the
 // file and saveBuf stay as they were. An empty name and a file that may not be
 // written (read-only) are refused.
-[[nodiscard]] core::Result<void> writeWaybill(const QString &path, int n, const Records &recs,
+[[nodiscard]] core::Result<void> writeWaybill(const core::FilePath &path, int n, const Records &recs,
                                               Records &saveBuf);
 
 } // namespace waybill

@@ -4,7 +4,9 @@
 
 #include "waybill/core/waybill_file.h"
 
+#include <QAction>
 #include <QDir>
+#include <QListWidget>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -83,6 +85,56 @@ TEST_F(Files, AWaybillInAFolderThatTakesNoNewFilesIsSaved) {
     if (code == -1) GTEST_SKIP() << "could not run as an unprivileged user";
     EXPECT_EQ(code, 0);
     EXPECT_EQ(testkit::readFile(file()), saved());
+}
+
+// Names that are not UTF-8: each such byte shows as U+FFFD, which names no file.
+class Names : public testing::MainWindowTest {
+protected:
+    const core::FilePath file = core::FilePath(dir.path()) / core::FilePath::fromNative("caf\xe9.dat");
+    // What Qt's dialog hands over for that file.
+    const QString shown = dir.path() + QStringLiteral("/caf\uFFFD.dat");
+
+    void SetUp() override {
+        testkit::writeFile(file, numberedRecords(2));
+        MainWindowTest::SetUp();
+    }
+    int listed() { return child<QListWidget>(*mw, "post_list")->count(); }
+    void open(const core::FilePath &given) {
+        dialogs.files.push_back(given);
+        QTest::keyClick(&mw->window(), Qt::Key_O, Qt::ControlModifier);
+    }
+    void saveAs(const core::FilePath &given) {
+        program->create().show();
+        addRecord(QStringLiteral("Завод"), QStringLiteral("Москва"), QStringLiteral("Болт М6"),
+                  QStringLiteral("100"), QStringLiteral("12.5"));
+        dialogs.files.push_back(given);
+        QTest::mouseClick(child<QPushButton>(program->create(), "btn_create"), Qt::LeftButton);
+    }
+};
+
+TEST_F(Names, AWaybillNamedInBytesIsOpenedAndSavedUnderThoseBytes) {
+    open(file);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(listed(), 2);
+    saveAs(file);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(testkit::readFile(file),
+              encodeRecord(testing::boltRecord()).value() + encodeRecord(WaybillRec{}).value());
+    EXPECT_EQ(testkit::namesIn(dir.path()), QList<QByteArray>{"caf\xe9.dat"});
+}
+
+TEST_F(Names, ADialogsNameThatLostItsBytesIsRefusedAndNoFileIsTouched) {
+    open(shown);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Имя файла"));
+    EXPECT_TRUE(dialogs.shown[0].text.contains(shown)) << dialogs.shown[0].text.toStdString();
+    EXPECT_EQ(listed(), 0);
+    EXPECT_TRUE(child<QAction>(*mw, "fl002")->isEnabled());
+    saveAs(shown);
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].title, QStringLiteral("Имя файла"));
+    EXPECT_EQ(testkit::readFile(file), numberedRecords(2));
+    EXPECT_EQ(testkit::namesIn(dir.path()), QList<QByteArray>{"caf\xe9.dat"});
 }
 
 } // namespace
