@@ -10,6 +10,7 @@
 #include "shared/ui/toolkit.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -23,6 +24,13 @@ const QString NvvpCaption = QStringLiteral("ВВП (на 1 чел.) = ");
 
 int32_t number(const QString &text) {
     return core::toInt32(core::leadingNumber(text)).value_or(0);
+}
+
+// The frame's colour is for its ground: the boxes keep the desktop's white, as in the input window.
+void keepWindowColour(QWidget *field) {
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    field->setPalette(palette);
 }
 
 } // namespace
@@ -112,8 +120,10 @@ void RowEdit::build(QWidget &client) {
                                                           {c.txt_gos, "lab2"},
                                                           {c.txt_pure, "lab3"},
                                                           {c.txt_nas, "lab4"}};
-    for (const auto &[box, label] : named)
+    for (const auto &[box, label] : named) {
+        keepWindowColour(box);
         ui::nameAfter(box, made.get<ui::Label>(label));
+    }
     QWidget *const order[] = {c.txt_potr, c.txt_invest, c.txt_gos,   c.txt_pure,
                               c.txt_nas,  c.btn_ok,     c.btn_cancel};
     for (size_t i = 1; i < std::size(order); ++i)
