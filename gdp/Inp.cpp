@@ -270,6 +270,26 @@ void Inp::btn_OK_Click() {
     unload();
 }
 
+void Inp::followTable() {
+    if (!isLoaded()) return;
+    const MW &mw = program_.mw();
+    const int last = mw.ic > 1 ? mw.base[size_t(std::min<int>(mw.ic - 1, MaxRows))].year : 0;
+    ui::ComboBox *combo = c_->combo_year;
+    combo->clear();
+    int skipped = 0;
+    for (const int y : offeredYears(program_.mm().yfirst, program_.mm().ylast)) {
+        if (y <= last) {
+            ++skipped;
+            continue;
+        }
+        combo->addItem(core::numText(y));
+    }
+    listLeft = int16_t(22 - skipped);
+    combo->setEnabled(true);
+    combo->setListIndex(-1);
+    combo->setEditText(QStringLiteral("год"));
+}
+
 QLineEdit *Inp::txt_potr() {
     return controls().txt_potr;
 }

@@ -42,6 +42,10 @@ public:
     QPushButton *btn_clr();
     QPushButton *btn_OK();
 
+    // The table changed through the main window (a paste, a removal): an open
+    // window's list offers the years after the table's last row again.
+    void followTable();
+
     int32_t ipr = 0, iinvest = 0, igos = 0, ipe = 0, ipopul = 1;
     // prevYear and firstAdd are the window's designed variables: written by an Add, read by nothing.
     int16_t iyear = 0, prevYear = 0, listLeft = 22;

@@ -1,6 +1,7 @@
 #include "gdp/MW.h"
 
 #include "gdp/Program.h"
+#include "gdp/core/TablePaste.h"
 #include "gdp/table_copy.h"
 #include "shared/core/conv.h"
 #include "shared/ui/button.h"
@@ -199,13 +200,14 @@ void MW::onUnload() {
     // The input and graph windows work on this window's table and menu: they go with it.
     program_.inp().unload();
     program_.graph().unload();
+    program_.rowEdit().unload();
 }
 
 void MW::createColumns() {
     // Each 740 twips right of the one before; they scroll as one, so a row always reads across.
     for (int i = 1; i < 8; ++i)
         c_->list_m->addColumn(ui::twips(740 * i), ui::twips(740), ColumnNames[i]);
-    addTableCopy(*c_->list_m->parentWidget(), *this, *c_->list_m);
+    addTableCopy(*c_->list_m->parentWidget(), program_, *c_->list_m);
 }
 
 void MW::addHeaders(bool atClose) {
@@ -265,6 +267,35 @@ core::Result<void> MW::Massign(int32_t popul, int32_t gos, int32_t invest, int32
     return result;
 }
 
+core::Result<void> MW::replaceRow(int row, const Figures &figures) {
+    window();
+    auto result = gdp::replaceRow(base, ic, row, figures);
+    if (result.ok()) {
+        const QStringList items = panelItems(base[size_t(row)]);
+        for (int i = 0; i < 8; ++i)
+            c_->list_m->setText(i, row + 1, items[i]);
+        appended_ = true;
+    }
+    return result;
+}
+
+void MW::removeLastRow() {
+    window();
+    if (ic <= 1) return;
+    gdp::removeLastRow(base, ic);
+    for (int i = 0; i < 8; ++i)
+        c_->list_m->truncate(i, ic + 1);
+    appended_ = removed_ = true;
+}
+
+void MW::tableChanged() {
+    if (program_.graph().isLoaded()) {
+        copySeries(base, ic, program_.mm());
+        program_.graph().redraw();
+    }
+    program_.inp().followTable();
+}
+
 bool MW::loadBase() {
     window();
     const core::FilePath path = databasePath(program_.folder(), Fname);
@@ -277,13 +308,13 @@ bool MW::loadBase() {
     // The panel shows the table; an empty database leaves both as they were.
     if (loaded.value() > 0) {
         showTable();
-        appended_ = false;
+        appended_ = removed_ = false;
     }
     return true;
 }
 
 bool MW::saveBase() {
-    if (ic > 1) {
+    if (ic > 1 || removed_) {
         const auto target = savePath(program_.folder(), Fname);
         if (!target.ok()) {
             program_.dialogs().messageBox(target.error().message);
@@ -297,14 +328,14 @@ bool MW::saveBase() {
                                            core::Icon::Warning, QStringLiteral("Сохранение")},
                                           core::Buttons::YesNo) != core::Answer::Yes)
             return false;
-        if (const auto saved = gdp::saveBase(path, base, ic); !saved.ok()) {
+        if (const auto saved = gdp::saveBase(path, base, ic, removed_); !saved.ok()) {
             program_.dialogs().messageBox(saved.error().message);
             return false;
         }
         rememberFile(path);
     }
     saved = true;
-    appended_ = false;
+    appended_ = removed_ = false;
     return true;
 }
 
@@ -323,7 +354,7 @@ bool MW::changedElsewhere(const core::FilePath &path) const {
 
 void MW::clearBase() {
     gdp::clearBase(base, ic);
-    appended_ = false;
+    appended_ = removed_ = false;
 }
 
 bool MW::askToSave() {

@@ -19,6 +19,7 @@ class Columns;
 namespace gdp {
 
 class Program;
+struct Figures;
 
 class MW : public ui::Form {
 public:
@@ -37,6 +38,15 @@ public:
     // table or a population of 0; the result says which.
     core::Result<void> Massign(int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32_t pe,
                                int16_t year);
+
+    // A paste's or a correction's new figures for row `row`, and the removal
+    // of the last row. The panel shows them at once; like an Add, each is a
+    // change that Exit offers to save.
+    core::Result<void> replaceRow(int row, const Figures &figures);
+    void removeLastRow();
+    // After a change other than an Add: an open graph draws the table again
+    // and an open input window offers the years after its last row.
+    void tableChanged();
 
     // The panel: its columns 0 to 7 are list_m(0) to list_m(7). And the two
     // window items of the File menu.
@@ -96,7 +106,8 @@ private:
 
     Program &program_;
     std::unique_ptr<Controls> c_;
-    bool appended_ = false;    // rows appended since the last load or save
+    bool appended_ = false;    // the table changed since the last load or save
+    bool removed_ = false;     // rows removed since then: a save marks where the table ends
     core::FilePath knownPath_; // the database file as this program last saw it
     std::optional<core::FileStamp> known_;
     bool changedElsewhere(const core::FilePath &path) const;

@@ -11,7 +11,8 @@ static void initResources() {
 namespace gdp {
 
 Program::Program(core::FilePath folder, ui::Dialogs &dialogs)
-    : dialogs_(dialogs), folder_(std::move(folder)), mw_(*this), wdiag_(*this), inp_(*this), graph_(*this) {
+    : dialogs_(dialogs), folder_(std::move(folder)), mw_(*this), wdiag_(*this), inp_(*this), rowEdit_(*this),
+      graph_(*this) {
     initResources();
 }
 

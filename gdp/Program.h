@@ -4,6 +4,7 @@
 
 #include "gdp/Inp.h"
 #include "gdp/MW.h"
+#include "gdp/RowEdit.h"
 #include "gdp/Wdiag.h"
 #include "gdp/core/MM.h"
 #include "gdp/graf.h"
@@ -30,6 +31,7 @@ public:
     MW &mw() { return mw_; }
     Wdiag &wdiag() { return wdiag_; }
     Inp &inp() { return inp_; }
+    RowEdit &rowEdit() { return rowEdit_; }
     graf &graph() { return graph_; }
 
 private:
@@ -40,6 +42,7 @@ private:
     MW mw_;
     Wdiag wdiag_;
     Inp inp_;
+    RowEdit rowEdit_;
     graf graph_;
 };
 

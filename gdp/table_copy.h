@@ -1,6 +1,7 @@
 #pragma once
 // The GDP table leaves the main window: "Копировать таблицу" on the columns
-// and Ctrl+C in the window put it on the clipboard for a spreadsheet.
+// and Ctrl+C in the window put it on the clipboard for a spreadsheet. The
+// same menu takes rows in, corrects a row and removes the last year.
 
 class QWidget;
 
@@ -10,8 +11,8 @@ class Columns;
 
 namespace gdp {
 
-class MW;
+class Program;
 
-void addTableCopy(QWidget &owner, MW &mw, ui::Columns &columns);
+void addTableCopy(QWidget &owner, Program &program, ui::Columns &columns);
 
 } // namespace gdp

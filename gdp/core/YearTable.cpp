@@ -95,15 +95,16 @@ core::Result<int> loadBase(const core::ReadRecord &readRecord, Base &base, int16
     return r - 1;
 }
 
-QList<QByteArray> baseRecords(const Base &base, int16_t ic) {
+QList<QByteArray> baseRecords(const Base &base, int16_t ic, bool endMark) {
     QList<QByteArray> records;
     for (int r = 1; r < ic && r <= MaxRows; ++r)
         records.append(encode(base[size_t(r)]));
+    if (endMark && records.size() < MaxRows) records.append(encode(emptyRecord()));
     return records;
 }
 
-core::Result<void> saveBase(const core::FilePath &path, const Base &base, int16_t ic) {
-    const QList<QByteArray> records = baseRecords(base, ic);
+core::Result<void> saveBase(const core::FilePath &path, const Base &base, int16_t ic, bool endMark) {
+    const QList<QByteArray> records = baseRecords(base, ic, endMark);
     if (records.isEmpty()) return {};
     return core::RecordFile(path, RecordLength).write(1, records);
 }

@@ -51,10 +51,13 @@ core::Result<int> loadBase(const core::FilePath &path, Base &base, int16_t &ic, 
 core::Result<int> loadBase(const core::ReadRecord &read, Base &base, int16_t &ic, MM &mm);
 
 // Writes rows 1 to ic - 1 as records 1 to ic - 1; later records stay. With no
-// rows the file is not touched.
-[[nodiscard]] core::Result<void> saveBase(const core::FilePath &path, const Base &base, int16_t ic);
+// rows the file is not touched. With `endMark`, an empty record follows them
+// (while the table has room for it), so that records a removal took from the
+// table do not come back at the next load.
+[[nodiscard]] core::Result<void> saveBase(const core::FilePath &path, const Base &base, int16_t ic,
+                                          bool endMark = false);
 // The records such a save writes.
-QList<QByteArray> baseRecords(const Base &base, int16_t ic);
+QList<QByteArray> baseRecords(const Base &base, int16_t ic, bool endMark = false);
 
 // Where the database named by fname lies: a bare name is a file in the folder.
 core::FilePath databasePath(const core::FilePath &folder, const core::FilePath &fname);

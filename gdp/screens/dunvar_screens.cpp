@@ -1,10 +1,12 @@
 // Opens the GDP program's windows on a small database and saves a picture of
 // each into the folder given as the first argument (Dunvar-<window>.png): the
 // new-database dialog of a first start, the main window on three years, the
-// input window with a row typed, and the graph with its legend on. Exits 1
+// input window with a row typed, and the graph with its legend on; the
+// question and the refusal of a paste and the correction of a row. Exits 1
 // when a picture could not be made or a message box came up on the way.
 
 #include "gdp/Program.h"
+#include "gdp/table_edit.h"
 #include "shared/ui/application.h"
 #include "shared/ui/columns.h"
 #include "shared/ui/dialogs.h"
@@ -13,11 +15,14 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
@@ -40,6 +45,29 @@ QByteArray database() {
     return bytes;
 }
 
+// Scripted, but for the message boxes named in `snaps`: those are shown as the
+// program shows them, saved as FOLDER/NAME.png and answered No.
+class SnapDialogs : public ui::ScriptedDialogs {
+public:
+    QString folder;
+    QStringList snaps;
+    bool ok = true;
+    core::Answer messageBox(const core::Message &message, core::Buttons buttons) override {
+        if (snaps.isEmpty()) return ScriptedDialogs::messageBox(message, buttons);
+        const QString name = snaps.takeFirst();
+        bool saved = false;
+        QTimer::singleShot(300, [&] {
+            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!box) return;
+            saved = screens::save(*box, folder, name);
+            box->done(0);
+        });
+        ui::QtDialogs().messageBox(message, buttons);
+        ok = ok && saved;
+        return core::Answer::No;
+    }
+};
+
 } // namespace
 
 int main(int argc, char **argv) {
@@ -47,7 +75,8 @@ int main(int argc, char **argv) {
     ui::setUpApplication(app);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
-    ui::ScriptedDialogs dialogs;
+    SnapDialogs dialogs;
+    dialogs.folder = out;
     bool ok = true;
 
     {
@@ -66,11 +95,35 @@ int main(int argc, char **argv) {
     program.forms().onLastUnload = [] {};
     program.start();
     ok = screens::save(program.mw().window(), out, QStringLiteral("Dunvar-MW")) && ok;
+    // Three years on the clipboard, for the menu and the paste's question.
+    QGuiApplication::clipboard()->setText(QStringLiteral("ГОД\tПР\tВИР\tГ\tЧЭ\tНАС\n"
+                                                         "1998\t2950\t900\t1100\t250\t147\n"
+                                                         "1999\t3100\t950\t1150\t300\t146\n"
+                                                         "2000\t3300\t1000\t1200\t350\t146\n"));
     // The columns' menu, opened on the second year's row.
     ui::Columns *columns = program.mw().list_m();
+    columns->focusOn(2);
+    columns->setCurrentRow(2, 3);
     ok = screens::saveMenu(*columns, columns->itemRect(2, 3).center(), out,
                            QStringLiteral("Dunvar-MW-menu")) &&
          ok;
+
+    // The paste's question, a paste with a line the table cannot take, and
+    // the correction of the second year with a figure changed.
+    dialogs.snaps = {QStringLiteral("Dunvar-paste-question")};
+    gdp::pasteRows(program);
+    QGuiApplication::clipboard()->setText(QStringLiteral("1998\t2950\t900\t1100\t250\t147\n"
+                                                         "1999\t3100\t950\t1150\t300\t146\n"
+                                                         "2000\t3300\t1000\t1200\t350\t146\n"
+                                                         "1850\t100\t50\t60\t5\t40\n"));
+    dialogs.snaps = {QStringLiteral("Dunvar-paste-refused")};
+    gdp::pasteRows(program);
+    ok = dialogs.ok && dialogs.snaps.isEmpty() && ok;
+    gdp::RowEdit &edit = program.rowEdit();
+    edit.open(2);
+    edit.txt_pure()->setText(QStringLiteral("-120"));
+    ok = screens::save(edit.window(), out, QStringLiteral("Dunvar-RowEdit")) && ok;
+    edit.unload();
 
     program.mw().m_inp()->trigger();
     gdp::Inp &inp = program.inp();

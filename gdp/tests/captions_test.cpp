@@ -50,6 +50,15 @@ TEST_F(Captions, EveryLabelShowsItsWholeCaption) {
     program->inp().txt_nas()->setText("7");
     EXPECT_EQ(cut(program->inp()), QStringList());
 
+    // The correction of a row, its previews at their longest too.
+    program->rowEdit().open(2);
+    testkit::settle();
+    ASSERT_TRUE(program->rowEdit().isVisible());
+    program->rowEdit().txt_potr()->setText("9999");
+    program->rowEdit().txt_nas()->setText("7");
+    EXPECT_EQ(cut(program->rowEdit()), QStringList());
+    program->rowEdit().unload();
+
     // The dialog with either greeting.
     mw().menuItem("new")->trigger();
     testkit::settle();

@@ -167,7 +167,7 @@ TEST_F(CopyTest, EveryColumnOpensTheTableMenuFromMouseAndKeyboard) {
                 EXPECT_TRUE(QRect(mw().list_m()->mapToGlobal(at.topLeft()), at.size()).contains(menu->pos()))
                     << int(how) << " " << column;
             }
-            EXPECT_EQ(items(menu), QStringList(QStringLiteral("Копировать таблицу")));
+            EXPECT_EQ(items(menu).value(0), QStringLiteral("Копировать таблицу"));
             EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
             fillClipboard();
             click(menu, 0);
@@ -191,7 +191,7 @@ TEST_F(CopyTest, WithoutRowsTheCommandIsDisabledAndCtrlCDoesNothing) {
         ASSERT_TRUE(testkit::activate(mw().window()));
         QMenu *menu = openColumnMenu(1, Opening::Mouse);
         ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(items(menu), QStringList(QStringLiteral("Копировать таблицу (disabled)")));
+        EXPECT_EQ(items(menu).value(0), QStringLiteral("Копировать таблицу (disabled)"));
         fillClipboard();
         click(menu, 0);
         menu->close();

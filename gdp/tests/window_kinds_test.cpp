@@ -8,7 +8,7 @@ using WindowKinds = GdpProgram;
 
 // The main window, and the new-database dialog (shown only while the main
 // window is hidden), are normal windows of their own, listed in the task bar;
-// the input and graph windows are dialogs kept above the main window, not
+// the input, graph and correction windows are dialogs kept above the main window, not
 // utility windows of a hidden owner.
 TEST_F(WindowKinds, MainWindowsStandAloneAndTheOthersStayAboveTheMainWindow) {
     testkit::writeFile(path(QStringLiteral("base.txt")), records(2000, 3));
@@ -16,7 +16,8 @@ TEST_F(WindowKinds, MainWindowsStandAloneAndTheOthersStayAboveTheMainWindow) {
     testkit::expectWindowKinds(mw(), {{"MW", mw(), false},
                                       {"Wdiag", program->wdiag(), false},
                                       {"Inp", program->inp(), true},
-                                      {"graf", program->graph(), true}});
+                                      {"graf", program->graph(), true},
+                                      {"RowEdit", program->rowEdit(), true}});
 }
 
 } // namespace

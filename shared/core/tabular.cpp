@@ -38,6 +38,51 @@ QString commaSeparated(const Table &table) {
     return joined(table, QLatin1Char(','), QStringLiteral("\r\n"));
 }
 
+QList<QStringList> readSeparated(const QString &text, QChar separator) {
+    QList<QStringList> records;
+    QStringList fields;
+    QString field;
+    bool quoted = false, any = false;
+    const auto endField = [&] {
+        fields.append(field);
+        field.clear();
+    };
+    const auto endRecord = [&] {
+        endField();
+        records.append(fields);
+        fields.clear();
+        any = false;
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c != QLatin1Char('"')) {
+                field += c;
+            } else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
+                field += c;
+                ++i;
+            } else {
+                quoted = false;
+            }
+            continue;
+        }
+        any = true;
+        if (c == QLatin1Char('"') && field.trimmed().isEmpty()) {
+            field.clear();
+            quoted = true;
+        } else if (c == separator) {
+            endField();
+        } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+            endRecord();
+        } else {
+            field += c;
+        }
+    }
+    if (any || quoted || !field.isEmpty() || !fields.isEmpty()) endRecord();
+    return records;
+}
+
 QString bareNumber(const QString &shown) {
     return shown.startsWith(QLatin1Char(' ')) ? shown.mid(1) : shown;
 }

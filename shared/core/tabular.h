@@ -1,6 +1,7 @@
 #pragma once
 // A table of texts as it leaves a program for a spreadsheet: tab-separated
-// lines for the clipboard's plain text, comma-separated values for text/csv.
+// lines for the clipboard's plain text, comma-separated values for text/csv;
+// and such text read back into fields.
 
 #include <QList>
 #include <QString>
@@ -20,6 +21,12 @@ QString tabSeparated(const Table &table);
 
 // The same with commas and CR LF line ends (RFC 4180), for text/csv.
 QString commaSeparated(const Table &table);
+
+// Reads such text back, as a spreadsheet's copy gives it: one record a line
+// (CR LF, LF or a lone CR), fields parted by `separator`. Between double
+// quotes a field may hold the separator and line ends, and a doubled quote is
+// one quote. A last line end makes no empty record.
+QList<QStringList> readSeparated(const QString &text, QChar separator);
 
 // A number as the panels show it (numText) without its leading blank.
 QString bareNumber(const QString &shown);

@@ -26,6 +26,38 @@ TEST(Tabular, FieldsThatWouldBreakALineOrAColumnAreQuoted) {
     }
 }
 
+TEST(Tabular, WrittenFieldsReadBackAsTheyWere) {
+    const QStringList awkward = {QStringLiteral("1,5"),
+                                 QStringLiteral("a\tb"),
+                                 QStringLiteral("5\" труба"),
+                                 QStringLiteral("две\r\nстроки"),
+                                 QString(),
+                                 QStringLiteral("\"")};
+    const Table table{{QStringLiteral("A"), QStringLiteral("B")},
+                      {awkward, {QStringLiteral("x"), QString()}}};
+    const QList<QStringList> records = {table.heading, table.rows[0], table.rows[1]};
+    EXPECT_EQ(readSeparated(tabSeparated(table), QLatin1Char('\t')), records);
+    EXPECT_EQ(readSeparated(commaSeparated(table), QLatin1Char(',')), records);
+}
+
+TEST(Tabular, LinesEndAnyWayAndOnlyALastLineEndIsDropped) {
+    const struct {
+        QString text;
+        QList<QStringList> records;
+    } cases[] = {
+        {QString(), {}},
+        {QStringLiteral("a;b"), {{"a", "b"}}},
+        {QStringLiteral("a;b\r1;2\r"), {{"a", "b"}, {"1", "2"}}},
+        {QStringLiteral("a\n\n b \n"), {{"a"}, {""}, {" b "}}},
+        // A quote inside a field is a character; one opening a field after blanks quotes it.
+        {QStringLiteral("5\"; \"x;y\"\n"), {{"5\"", "x;y"}}},
+        // A quote left open runs to the end.
+        {QStringLiteral("\"a;b\nc"), {{"a;b\nc"}}},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(readSeparated(c.text, QLatin1Char(';')), c.records) << c.text.toStdString();
+}
+
 TEST(Tabular, ATableWithoutRowsIsItsHeading) {
     const Table table{{QStringLiteral("ГОД"), QStringLiteral("ВВП(1)")}, {}};
     EXPECT_EQ(tabSeparated(table), QStringLiteral("ГОД\tВВП(1)\n"));

@@ -206,6 +206,13 @@ QString Columns::text(int column, int row) const {
     return columns_[size_t(column)].items.value(row);
 }
 
+void Columns::setText(int column, int row, const QString &text) {
+    Column &c = columns_[size_t(column)];
+    if (row < 0 || row >= c.items.size() || c.items[row] == text) return;
+    c.items[row] = text;
+    update(columnRect(column));
+}
+
 void Columns::truncate(int column, int rows) {
     Column &c = columns_[size_t(column)];
     if (rows >= c.items.size()) return;

@@ -31,6 +31,8 @@ public:
     void addItem(int column, const QString &text);
     int count(int column) const;
     QString text(int column, int row) const; // "" past the end
+    // The item's text becomes `text`; nothing happens past the end.
+    void setText(int column, int row, const QString &text);
     // Keeps the first `rows` items of the column; clear() keeps none.
     void truncate(int column, int rows);
     void clear(int column) { truncate(column, 0); }

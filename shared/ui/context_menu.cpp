@@ -182,11 +182,14 @@ void copyTable(const core::Table &table) {
     QGuiApplication::clipboard()->setMimeData(data);
 }
 
+ContextCommand tableCopyCommand(const QString &name, std::function<core::Table()> table) {
+    return {name, QKeySequence::Copy, [table] { return !table().rows.isEmpty(); },
+            [table] { copyTable(table()); }};
+}
+
 void addTableCopy(QWidget &owner, const QList<QWidget *> &columns, const QString &name,
                   std::function<core::Table()> table) {
-    addContextMenu(owner, columns,
-                   {{name, QKeySequence::Copy, [table] { return !table().rows.isEmpty(); },
-                     [table] { copyTable(table()); }}});
+    addContextMenu(owner, columns, {tableCopyCommand(name, std::move(table))});
 }
 
 } // namespace ui

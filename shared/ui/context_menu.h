@@ -34,8 +34,11 @@ void addContextMenu(QWidget &owner, const QList<QWidget *> &targets, const QList
 // A table on the clipboard: tab-separated as plain text, and as text/csv.
 void copyTable(const core::Table &table);
 
-// The command `name` (also Ctrl+C in the whole window) on the columns of a
-// table, which copies what `table` gives; disabled while it has no rows.
+// The command `name`, also Ctrl+C, that copies what `table` gives; disabled
+// while it has no rows.
+ContextCommand tableCopyCommand(const QString &name, std::function<core::Table()> table);
+
+// That command (also Ctrl+C in the whole window) on the columns of a table.
 void addTableCopy(QWidget &owner, const QList<QWidget *> &columns, const QString &name,
                   std::function<core::Table()> table);
 

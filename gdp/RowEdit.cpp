@@ -1,0 +1,259 @@
+#include "gdp/RowEdit.h"
+
+#include "gdp/Program.h"
+#include "gdp/core/InputRules.h"
+#include "gdp/core/TablePaste.h"
+#include "gdp/widgets.h"
+#include "shared/core/conv.h"
+#include "shared/ui/design.h"
+#include "shared/ui/dialogs.h"
+#include "shared/ui/toolkit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace gdp {
+
+namespace {
+
+const QString Title = QStringLiteral("Исправление записи");
+const QString VvpCaption = QStringLiteral("ВВП = ");
+const QString NvvpCaption = QStringLiteral("ВВП (на 1 чел.) = ");
+
+int32_t number(const QString &text) {
+    return core::toInt32(core::leadingNumber(text)).value_or(0);
+}
+
+// The frame's colour is for its ground: the boxes keep the desktop's white, as in the input window.
+void keepWindowColour(QWidget *field) {
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    field->setPalette(palette);
+}
+
+} // namespace
+
+struct RowEdit::Controls {
+    QLineEdit *txt_potr = nullptr, *txt_invest = nullptr, *txt_gos = nullptr, *txt_pure = nullptr;
+    QLineEdit *txt_nas = nullptr;
+    ui::Label *lb_year = nullptr, *lb_vvp = nullptr, *lb_nvvp = nullptr;
+    QPushButton *btn_ok = nullptr, *btn_cancel = nullptr;
+};
+
+RowEdit::RowEdit(Program &program) : ui::Form(program.forms()), program_(program) {}
+RowEdit::~RowEdit() = default;
+
+RowEdit::Controls &RowEdit::controls() {
+    window();
+    return *c_;
+}
+
+ui::WindowDesign RowEdit::design() const {
+    ui::WindowDesign d;
+    d.caption = Title;
+    d.border = ui::Border::FixedToolWindow;
+    d.showInTaskbar = false;
+    d.owner = &program_.mw();
+    d.width = 7200;
+    d.height = 2940;
+    d.clientSize = true;
+    return d;
+}
+
+void RowEdit::build(QWidget &client) {
+    using enum ui::Kind;
+    using ui::NoColour, ui::on, ui::SansSerifUnderlined, ui::SansSerifBold, ui::RightAligned;
+    // The input window's boxes and previews in their places, the population under the others.
+    // clang-format off
+    static constexpr ui::ControlDesign Design[] = {
+        // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
+        {"fr1", Frame, nullptr, "Показатели года", {0, 0, 7155, 2355}, {}, NoColour, 0xE0E0E0},
+        {"lab0", Label, "fr1", "Потребительские расходы (ПР)", {180, 300, 2595, 195}, SansSerifUnderlined,
+            NoColour, NoColour, RightAligned},
+        {"txt_potr", TextBox, "fr1", nullptr, {2880, 240, 1335, 315}, {}, NoColour, NoColour, 0, 4, nullptr,
+            on<&RowEdit::txt_potr_Change>},
+        {"lab1", Label, "fr1", "Валовые инвестиционные расходы фирм (ВИР)", {180, 600, 2595, 435},
+            SansSerifUnderlined, NoColour, NoColour, RightAligned},
+        {"txt_invest", TextBox, "fr1", nullptr, {2880, 660, 1335, 315}, {}, NoColour, NoColour, 0, 4, nullptr,
+            on<&RowEdit::txt_invest_Change>},
+        {"lab2", Label, "fr1", "Госзакупки товаров и услуг (Г)", {180, 1140, 2595, 195}, SansSerifUnderlined,
+            NoColour, NoColour, RightAligned},
+        {"txt_gos", TextBox, "fr1", nullptr, {2880, 1080, 1335, 315}, {}, NoColour, NoColour, 0, 4, nullptr,
+            on<&RowEdit::txt_gos_Change>},
+        {"lab3", Label, "fr1", "Чистый экспорт (ЧЭ)", {180, 1560, 2595, 195}, SansSerifUnderlined, NoColour,
+            NoColour, RightAligned},
+        {"txt_pure", TextBox, "fr1", nullptr, {2880, 1500, 1335, 285}, {}, NoColour, NoColour, 0, 4, nullptr,
+            on<&RowEdit::txt_pure_Change>},
+        {"lab4", Label, "fr1", "Население (НАС)", {180, 1980, 2595, 195}, SansSerifUnderlined, NoColour,
+            NoColour, RightAligned},
+        {"txt_nas", TextBox, "fr1", nullptr, {2880, 1920, 1335, 315}, {}, NoColour, NoColour, 0, 0, nullptr,
+            on<&RowEdit::txt_nas_Change>},
+        {"lb_year", Label, "fr1", "Год", {4440, 300, 2535, 195}, SansSerifBold},
+        {"lb_vvp", Label, "fr1", "ВВП = ", {4440, 1200, 2535, 195}, SansSerifBold},
+        {"lb_nvvp", Label, "fr1", "ВВП (на 1 чел.) = ", {4440, 1440, 2535, 195}, SansSerifBold},
+        {"Shape1", Shape, "fr1", nullptr, {4380, 1080, 2655, 675}, {}, NoColour, 0xC0C0C0,
+            ui::Rounded | ui::Behind},
+        {"btn_ok", Button, nullptr, "ОК", {4440, 2460, 1215, 375}, {}, NoColour, NoColour, ui::Default, 0,
+            nullptr, on<&RowEdit::btn_ok_Click>},
+        {"btn_cancel", Button, nullptr, "Отмена", {5760, 2460, 1215, 375}, {}, NoColour, NoColour, 0, 0,
+            nullptr, on<&RowEdit::btn_cancel_Click>},
+    };
+    // clang-format on
+    const ui::BuiltControls made = ui::buildControls(Design, client, *this);
+    c_ = std::make_unique<Controls>();
+    Controls &c = *c_;
+    c.txt_potr = made.get<QLineEdit>("txt_potr");
+    c.txt_invest = made.get<QLineEdit>("txt_invest");
+    c.txt_gos = made.get<QLineEdit>("txt_gos");
+    c.txt_pure = made.get<QLineEdit>("txt_pure");
+    c.txt_nas = made.get<QLineEdit>("txt_nas");
+    c.lb_year = made.get<ui::Label>("lb_year");
+    c.lb_vvp = made.get<ui::Label>("lb_vvp");
+    c.lb_nvvp = made.get<ui::Label>("lb_nvvp");
+    c.btn_ok = made.get<QPushButton>("btn_ok");
+    c.btn_cancel = made.get<QPushButton>("btn_cancel");
+
+    const std::pair<QLineEdit *, const char *> named[] = {{c.txt_potr, "lab0"},
+                                                          {c.txt_invest, "lab1"},
+                                                          {c.txt_gos, "lab2"},
+                                                          {c.txt_pure, "lab3"},
+                                                          {c.txt_nas, "lab4"}};
+    for (const auto &[box, label] : named) {
+        keepWindowColour(box);
+        ui::nameAfter(box, made.get<ui::Label>(label));
+    }
+    QWidget *const order[] = {c.txt_potr, c.txt_invest, c.txt_gos,   c.txt_pure,
+                              c.txt_nas,  c.btn_ok,     c.btn_cancel};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+
+    // Escape cancels, as in any dialog; the rest of the program waits for the answer.
+    auto *escape = new QAction(&client);
+    escape->setShortcut(Qt::Key_Escape);
+    escape->setShortcutContext(Qt::WindowShortcut);
+    client.addAction(escape);
+    QObject::connect(escape, &QAction::triggered, c.btn_cancel, &QPushButton::click);
+    client.window()->setWindowModality(Qt::ApplicationModal);
+}
+
+void RowEdit::dropControls() {
+    c_.reset();
+}
+
+void RowEdit::open(int tableRow) {
+    const MW &mw = program_.mw();
+    if (tableRow < 1 || tableRow >= mw.ic) return;
+    row = tableRow;
+    const YearRec &rec = mw.base[size_t(row)];
+    Controls &c = controls();
+    c.lb_year->setCaption(QStringLiteral("Год ") + QString::number(rec.year));
+    // Each text runs its box's change, which takes the figure and updates the previews.
+    c.txt_potr->setText(QString::number(rec.pr));
+    c.txt_invest->setText(QString::number(rec.invest));
+    c.txt_gos->setText(QString::number(rec.gos));
+    c.txt_pure->setText(QString::number(rec.pe));
+    c.txt_nas->setText(QString::number(rec.popul));
+    ipr = rec.pr;
+    iinvest = rec.invest;
+    igos = rec.gos;
+    ipe = rec.pe;
+    ipopul = rec.popul;
+    showVvp();
+    show();
+    c.txt_potr->setFocus();
+    c.txt_potr->selectAll();
+}
+
+void RowEdit::change(QLineEdit *box, int32_t &variable, const QString &reset, bool netExports) {
+    const auto kept = netExports ? typedNetExports(box->text()) : typedFigure(box->text());
+    if (!kept) setBoxText(box, reset); // runs this handler again, on the reset text
+    variable = number(box->text());
+    showVvp();
+}
+
+void RowEdit::txt_potr_Change() {
+    change(c_->txt_potr, ipr, QString());
+}
+void RowEdit::txt_invest_Change() {
+    change(c_->txt_invest, iinvest, QString());
+}
+void RowEdit::txt_gos_Change() {
+    change(c_->txt_gos, igos, QString());
+}
+void RowEdit::txt_pure_Change() {
+    change(c_->txt_pure, ipe, QString(), true);
+}
+void RowEdit::txt_nas_Change() {
+    change(c_->txt_nas, ipopul, QStringLiteral("1"));
+}
+
+Figures RowEdit::figures() const {
+    return {ipr, iinvest, igos, ipe, ipopul};
+}
+
+void RowEdit::showVvp() {
+    const auto vvp = gdpOf(figures());
+    c_->lb_vvp->setCaption(vvp ? VvpCaption + core::numText(*vvp) : VvpCaption);
+    const auto nvvp = gdpPerHead(figures());
+    c_->lb_nvvp->setCaption(nvvp ? NvvpCaption + core::numText(*nvvp) : NvvpCaption);
+}
+
+// The row changes only when its figures do: OK on the figures as they were
+// leaves the database unchanged.
+void RowEdit::btn_ok_Click() {
+    MW &mw = program_.mw();
+    const Figures f = figures();
+    if (const QString fault = figuresFault(f); !fault.isEmpty()) {
+        program_.dialogs().messageBox({QStringLiteral("Запись не исправлена: ") + fault + QLatin1Char('.'),
+                                       core::Icon::Warning, Title});
+        return;
+    }
+    const YearRec &old = mw.base[size_t(row)];
+    if (f != Figures{old.pr, old.invest, old.gos, old.pe, old.popul}) {
+        if (const auto replaced = mw.replaceRow(row, f); !replaced.ok()) {
+            program_.dialogs().messageBox(replaced.error().message);
+            return;
+        }
+        mw.tableChanged();
+    }
+    unload();
+}
+
+void RowEdit::btn_cancel_Click() {
+    unload();
+}
+
+QLineEdit *RowEdit::txt_potr() {
+    return controls().txt_potr;
+}
+QLineEdit *RowEdit::txt_invest() {
+    return controls().txt_invest;
+}
+QLineEdit *RowEdit::txt_gos() {
+    return controls().txt_gos;
+}
+QLineEdit *RowEdit::txt_pure() {
+    return controls().txt_pure;
+}
+QLineEdit *RowEdit::txt_nas() {
+    return controls().txt_nas;
+}
+ui::Label *RowEdit::lb_year() {
+    return controls().lb_year;
+}
+ui::Label *RowEdit::lb_vvp() {
+    return controls().lb_vvp;
+}
+ui::Label *RowEdit::lb_nvvp() {
+    return controls().lb_nvvp;
+}
+QPushButton *RowEdit::btn_ok() {
+    return controls().btn_ok;
+}
+QPushButton *RowEdit::btn_cancel() {
+    return controls().btn_cancel;
+}
+
+} // namespace gdp

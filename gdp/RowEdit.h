@@ -1,0 +1,69 @@
+#pragma once
+// The correction of one row of the table: its year shown, its five figures in
+// boxes that keep what the input window's boxes keep, the same previews of
+// GDP and GDP per head, and OK and Cancel. It blocks the other windows while
+// it is open, so that the row cannot change under it.
+
+#include "shared/ui/form.h"
+
+#include <cstdint>
+#include <memory>
+
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+class Label;
+}
+
+namespace gdp {
+
+class Program;
+struct Figures;
+
+class RowEdit : public ui::Form {
+public:
+    explicit RowEdit(Program &program);
+    ~RowEdit() override;
+
+    // Opens on table row `row` (from 1), its figures in the boxes.
+    void open(int row);
+
+    QLineEdit *txt_potr();
+    QLineEdit *txt_invest();
+    QLineEdit *txt_gos();
+    QLineEdit *txt_pure();
+    QLineEdit *txt_nas();
+    ui::Label *lb_year();
+    ui::Label *lb_vvp();
+    ui::Label *lb_nvvp();
+    QPushButton *btn_ok();
+    QPushButton *btn_cancel();
+
+    int row = 0;
+    int32_t ipr = 0, iinvest = 0, igos = 0, ipe = 0, ipopul = 1;
+
+protected:
+    ui::WindowDesign design() const override;
+    void build(QWidget &client) override;
+    void dropControls() override;
+
+private:
+    struct Controls;
+    Controls &controls();
+    void change(QLineEdit *box, int32_t &variable, const QString &reset, bool netExports = false);
+    void txt_potr_Change();
+    void txt_invest_Change();
+    void txt_gos_Change();
+    void txt_pure_Change();
+    void txt_nas_Change();
+    Figures figures() const;
+    void showVvp();
+    void btn_ok_Click();
+    void btn_cancel_Click();
+
+    Program &program_;
+    std::unique_ptr<Controls> c_;
+};
+
+} // namespace gdp

@@ -1,0 +1,442 @@
+#include "gdp/core/TablePaste.h"
+
+#include "gdp/core/InputRules.h"
+#include "shared/core/tabular.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+namespace gdp {
+
+namespace {
+
+const QString Title = QStringLiteral("Вставка строк");
+constexpr int64_t Huge = 1'000'000'000'000'000; // beyond every limit, so that no sum overflows
+
+bool isGroupBlank(QChar c) {
+    return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009);
+}
+
+// The columns a row is read from, in the panel's order; ВВП and ВВП(1) are read by nobody.
+enum Column { Year, Pr, Invest, Gos, Pe, Popul, Vvp, Nvvp, ColumnCount };
+constexpr int Needed = Popul + 1;
+const std::array<QString, ColumnCount> Short = {"ГОД", "ПР", "ВИР", "Г", "ЧЭ", "НАС", "ВВП", "ВВП(1)"};
+
+QString normalised(QString text) {
+    text = text.simplified().toLower();
+    text.replace(QChar(0x0451), QChar(0x0435)); // ё
+    while (text.endsWith(QLatin1Char(';')) || text.endsWith(QLatin1Char('.')) ||
+           text.endsWith(QLatin1Char(':')))
+        text.chop(1);
+    return text.trimmed();
+}
+
+std::optional<Column> columnNamed(const QString &heading) {
+    static const std::map<QString, Column> names = {
+        {"год", Year},
+        {"наблюдаемый период", Year},
+        {"year", Year},
+        {"obs", Year},
+        {"пр", Pr},
+        {"потребительские расходы", Pr},
+        {"pr", Pr},
+        {"вир", Invest},
+        {"валовые инвестиционные расходы фирм", Invest},
+        {"валовые инвестиционные расходы", Invest},
+        {"invest", Invest},
+        {"г", Gos},
+        {"госзакупки товаров и услуг", Gos},
+        {"госзакупки", Gos},
+        {"gos", Gos},
+        {"чэ", Pe},
+        {"чистый экспорт", Pe},
+        {"pe", Pe},
+        {"нас", Popul},
+        {"население", Popul},
+        {"popul", Popul},
+        {"ввп", Vvp},
+        {"валовой внутренний продукт", Vvp},
+        {"vvp", Vvp},
+        {"ввп(1)", Nvvp},
+        {"ввп на душу населения", Nvvp},
+        {"ввп (на 1 чел)", Nvvp},
+        {"nvvp", Nvvp},
+    };
+    // "ЧЭ - Чистый Экспорт" and "Чистый экспорт (ЧЭ)" name it by either part.
+    const QString text = normalised(heading);
+    QStringList candidates = {text};
+    for (const QString &part : text.split(QStringLiteral(" - ")))
+        candidates << part.trimmed();
+    const qsizetype open = text.lastIndexOf(QLatin1Char('('));
+    if (open > 0 && text.endsWith(QLatin1Char(')'))) {
+        candidates << text.left(open).trimmed() << text.mid(open + 1, text.size() - open - 2).trimmed();
+    }
+    for (const QString &c : candidates)
+        if (const auto it = names.find(c); it != names.end()) return it->second;
+    return std::nullopt;
+}
+
+// The limits of the input window's boxes, column by column.
+QString limitFault(Column column, int64_t value) {
+    const auto outside = [&](int64_t low, int64_t high) {
+        return value < low || value > high ? QStringLiteral("%1 %2 вне пределов %3–%4")
+                                                 .arg(Short[column])
+                                                 .arg(value)
+                                                 .arg(low)
+                                                 .arg(high)
+                                           : QString();
+    };
+    switch (column) {
+    case Pr:
+    case Invest:
+    case Gos:
+        return outside(0, 9999);
+    case Pe:
+        return outside(-999, 9999);
+    case Popul:
+        if (value == 0) return QStringLiteral("НАС 0: население не может быть равно 0");
+        return outside(1, 2147483647);
+    default:
+        return QString();
+    }
+}
+
+QString yearList(const std::vector<int16_t> &years) {
+    if (years.size() == 1) return QStringLiteral("%1 год").arg(years[0]);
+    QStringList texts;
+    for (const int16_t y : years)
+        texts << QString::number(y);
+    const bool consecutive = years.back() - years.front() == int(years.size()) - 1;
+    if (years.size() > 2 && consecutive)
+        return QStringLiteral("%1–%2 годы").arg(years.front()).arg(years.back());
+    const QString last = texts.takeLast();
+    return texts.join(QStringLiteral(", ")) + QStringLiteral(" и ") + last;
+}
+
+QString span(const std::vector<int16_t> &years) {
+    return years.size() == 1 ? QString::number(years[0])
+                             : QStringLiteral("%1–%2").arg(years.front()).arg(years.back());
+}
+
+core::Error refusal(const QString &text) {
+    return {{text, core::Icon::Warning, Title}};
+}
+
+// Every faulty line once, in the order of the text, its faults together.
+core::Error lineRefusal(std::vector<LineFault> faults) {
+    std::stable_sort(faults.begin(), faults.end(),
+                     [](const LineFault &a, const LineFault &b) { return a.line < b.line; });
+    QStringList lines;
+    std::map<int, QString> byLine;
+    for (const LineFault &f : faults) {
+        QString &why = byLine[f.line];
+        why += (why.isEmpty() ? QString() : QStringLiteral("; ")) + f.why;
+    }
+    constexpr int Shown = 15;
+    for (const auto &[line, why] : byLine) {
+        if (lines.size() == Shown) break;
+        lines << QStringLiteral("строка %1: %2").arg(line).arg(why);
+    }
+    if (int(byLine.size()) > Shown)
+        lines << QStringLiteral("…и ещё строк: %1").arg(int(byLine.size()) - Shown);
+    return refusal(QStringLiteral("Строки не вставлены, таблица не изменилась.\r\n") +
+                   lines.join(QStringLiteral("\r\n")));
+}
+
+} // namespace
+
+FieldNumber wholeNumber(const QString &field) {
+    const QString text = field.trimmed(); // no-break spaces too
+    if (text.isEmpty()) return {std::nullopt, QStringLiteral("пусто")};
+    const auto notNumber = [&] {
+        return FieldNumber{std::nullopt, QStringLiteral("«%1» — не число").arg(field.trimmed())};
+    };
+    qsizetype i = 0;
+    bool negative = false;
+    if (text[0] == QLatin1Char('-') || text[0] == QChar(0x2212) || text[0] == QLatin1Char('+')) {
+        negative = text[0] != QLatin1Char('+');
+        ++i;
+    }
+    int64_t value = 0;
+    int digits = 0, fraction = 0;
+    bool fractionZero = true, mark = false;
+    for (; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isDigit() && c.unicode() < 128) {
+            const int d = c.unicode() - '0';
+            if (mark) {
+                ++fraction;
+                fractionZero = fractionZero && d == 0;
+            } else {
+                value = std::min(Huge, value * 10 + d);
+                ++digits;
+            }
+        } else if (!mark && (c == QLatin1Char(',') || c == QLatin1Char('.')) && digits > 0) {
+            mark = true;
+        } else if (!mark && isGroupBlank(c) && digits > 0 && i + 1 < text.size() && text[i + 1].isDigit()) {
+            continue;
+        } else {
+            return notNumber();
+        }
+    }
+    if (digits == 0 || (mark && fraction == 0)) return notNumber();
+    if (!fractionZero) return {std::nullopt, QStringLiteral("«%1» — дробное число").arg(field.trimmed())};
+    if (fraction == 3 && digits <= 3)
+        return {std::nullopt, QStringLiteral("«%1» — неясно, дробь это или тысячи; уберите знак после %2")
+                                  .arg(field.trimmed())
+                                  .arg(value)};
+    return {negative ? -value : value, QString()};
+}
+
+QString figuresFault(const Figures &f) {
+    QStringList faults;
+    const std::pair<Column, int32_t> values[] = {
+        {Pr, f.pr}, {Invest, f.invest}, {Gos, f.gos}, {Pe, f.pe}, {Popul, f.popul}};
+    for (const auto &[column, value] : values)
+        if (const QString why = limitFault(column, value); !why.isEmpty()) faults << why;
+    return faults.join(QStringLiteral("; "));
+}
+
+std::optional<int32_t> typedNetExports(const QString &text) {
+    if (text == QLatin1String("-")) return 0;
+    return typedFigure(text);
+}
+
+QChar separatorOf(const QString &text) {
+    qsizetype end = 0;
+    while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
+        ++end;
+    const QString first = text.left(end);
+    if (first.contains(QLatin1Char('\t'))) return QLatin1Char('\t');
+    if (first.contains(QLatin1Char(';'))) return QLatin1Char(';');
+    return QLatin1Char(',');
+}
+
+PastedTable readPastedTable(const QString &text, QChar separator) {
+    PastedTable table;
+    const QList<QStringList> records = core::readSeparated(text, separator);
+    std::array<int, ColumnCount> at{};
+    for (int c = 0; c < ColumnCount; ++c)
+        at[size_t(c)] = c;
+    bool headingSeen = false;
+    int line = 0;
+    for (const QStringList &record : records) {
+        ++line;
+        if (std::all_of(record.begin(), record.end(), [](const QString &f) { return f.trimmed().isEmpty(); }))
+            continue;
+        if (!headingSeen) {
+            headingSeen = true;
+            std::array<int, ColumnCount> named;
+            named.fill(-1);
+            bool any = false;
+            QStringList twice;
+            for (int i = 0; i < record.size(); ++i)
+                if (const auto column = columnNamed(record[i])) {
+                    any = true;
+                    if (named[*column] >= 0) twice << Short[*column];
+                    named[*column] = i;
+                }
+            if (any) {
+                QStringList missing;
+                for (int c = 0; c < Needed; ++c)
+                    if (named[size_t(c)] < 0) missing << Short[size_t(c)];
+                if (!missing.isEmpty())
+                    table.faults.push_back({line, QStringLiteral("нет столбца %1").arg(missing.join(", "))});
+                if (!twice.isEmpty())
+                    table.faults.push_back({line, QStringLiteral("столбец %1 дважды").arg(twice.join(", "))});
+                at = named;
+                continue;
+            }
+        }
+        QStringList faults;
+        std::array<int64_t, Needed> values{};
+        for (int c = 0; c < Needed; ++c) {
+            const int i = at[size_t(c)];
+            if (i < 0) continue; // reported with the heading
+            if (i >= record.size()) {
+                faults << QStringLiteral("нет поля %1").arg(Short[size_t(c)]);
+                continue;
+            }
+            const FieldNumber number = wholeNumber(record[i]);
+            if (!number.value) {
+                faults << Short[size_t(c)] + QLatin1Char(' ') + number.why;
+                continue;
+            }
+            values[size_t(c)] = *number.value;
+            if (const QString why = limitFault(Column(c), *number.value); !why.isEmpty()) faults << why;
+        }
+        if (!faults.isEmpty()) {
+            table.faults.push_back({line, faults.join(QStringLiteral("; "))});
+            continue;
+        }
+        if (std::any_of(at.begin(), at.begin() + Needed, [](int i) { return i < 0; })) continue;
+        const Figures f{int32_t(values[Pr]), int32_t(values[Invest]), int32_t(values[Gos]),
+                        int32_t(values[Pe]), int32_t(values[Popul])};
+        table.rows.push_back({line, int(std::clamp<int64_t>(values[Year], -Huge, Huge)), f});
+    }
+    return table;
+}
+
+core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, int16_t ylast,
+                                  const PastedTable &table) {
+    std::vector<PastedRow> rows = table.rows;
+    if (rows.empty() && table.faults.empty())
+        return refusal(
+            QStringLiteral("В буфере обмена нет строк таблицы: нужны столбцы ГОД, ПР, ВИР, Г, ЧЭ и НАС."));
+    if (rows.size() > size_t(MaxRows))
+        return refusal(QStringLiteral("Вставляется строк: %1, а в таблице помещается не более %2 лет.\r\n"
+                                      "Таблица не изменилась.")
+                           .arg(rows.size())
+                           .arg(MaxRows));
+    const int count = std::clamp(ic - 1, 0, MaxRows);
+    const std::vector<int> offered = offeredYears(yfirst, ylast);
+    const int low = count > 0 ? base[1].year : (offered.empty() ? 1 : offered.front());
+    const int high =
+        std::max(offered.empty() ? low : offered.back(), count > 0 ? int(base[size_t(count)].year) : 0);
+    const int lastYear = count > 0 ? base[size_t(count)].year : 0;
+    const auto rowOf = [&](int year) {
+        for (int r = 1; r <= count; ++r)
+            if (base[size_t(r)].year == year) return r;
+        return 0;
+    };
+
+    std::stable_sort(rows.begin(), rows.end(),
+                     [](const PastedRow &a, const PastedRow &b) { return a.year < b.year; });
+    std::vector<LineFault> faults = table.faults;
+    const PastedRow *previous = nullptr;
+    for (const PastedRow &row : rows) {
+        if (row.year < low || row.year > high) {
+            faults.push_back(
+                {row.line, QStringLiteral("год %1 вне диапазона %2–%3").arg(row.year).arg(low).arg(high)});
+            continue;
+        }
+        if (count > 0 && row.year < lastYear && !rowOf(row.year)) {
+            faults.push_back(
+                {row.line, QStringLiteral("года %1 нет в таблице, а новые годы идут только после %2")
+                               .arg(row.year)
+                               .arg(lastYear)});
+            continue;
+        }
+        if (previous && previous->year == row.year)
+            faults.push_back(
+                {row.line, QStringLiteral("год %1 уже есть в строке %2").arg(row.year).arg(previous->line)});
+        else if (previous && row.year > previous->year + 1)
+            faults.push_back({row.line, row.year == previous->year + 2
+                                            ? QStringLiteral("после %1 (строка %2) пропущен год %3")
+                                                  .arg(previous->year)
+                                                  .arg(previous->line)
+                                                  .arg(previous->year + 1)
+                                            : QStringLiteral("после %1 (строка %2) пропущены годы %3–%4")
+                                                  .arg(previous->year)
+                                                  .arg(previous->line)
+                                                  .arg(previous->year + 1)
+                                                  .arg(row.year - 1)});
+        previous = &row;
+    }
+    if (!faults.empty()) return lineRefusal(faults);
+
+    PastePlan plan;
+    plan.yfirst = yfirst;
+    plan.ylast = ylast;
+    // The new years go in as Adds, one after the other, on a copy of the table.
+    Base after = base;
+    int16_t afterIc = ic;
+    std::vector<const PastedRow *> added;
+    for (const PastedRow &row : rows)
+        if (!rowOf(row.year)) added.push_back(&row);
+    if (!added.empty()) {
+        const int gap = count > 0 ? std::max(0, added.front()->year - lastYear - 1) : 0;
+        const int free = MaxRows - count;
+        if (gap + int(added.size()) > free) {
+            core::Error full = noRoom(free, gap + int(added.size()));
+            full.message.title = Title;
+            return full;
+        }
+    }
+    for (const PastedRow *row : added) {
+        const auto one = planAdd(after, afterIc, plan.yfirst, plan.ylast, int16_t(row->year), row->figures);
+        if (!one.ok()) {
+            core::Error error = one.error();
+            error.message.title = Title;
+            return error;
+        }
+        for (const PlannedRow &r : one->rows) {
+            if (r.year != row->year) plan.filled.push_back(r.year);
+            plan.added.push_back(r);
+            const Figures &f = r.figures;
+            massign(after, afterIc, f.popul, f.gos, f.invest, f.pr, f.pe, r.year);
+        }
+        plan.yfirst = one->yfirst;
+        plan.ylast = one->ylast;
+    }
+    std::vector<int16_t> replacedYears;
+    for (const PastedRow &row : rows)
+        if (const int r = rowOf(row.year)) {
+            const YearRec &old = base[size_t(r)];
+            if (row.figures == Figures{old.pr, old.invest, old.gos, old.pe, old.popul}) continue;
+            plan.replaced.push_back({r, row.figures});
+            replacedYears.push_back(int16_t(row.year));
+        }
+    if (plan.added.empty() && plan.replaced.empty())
+        return core::Error{{QStringLiteral("Вставленные строки совпадают с таблицей: менять нечего."),
+                            core::Icon::Information, Title}};
+
+    std::vector<int16_t> addedYears;
+    for (const PlannedRow &r : plan.added)
+        addedYears.push_back(r.year);
+    QString text;
+    if (!plan.added.empty() && plan.replaced.empty())
+        text = QStringLiteral("Добавить %1 (%2)?").arg(yearsCount(int(addedYears.size())), span(addedYears));
+    else if (plan.added.empty())
+        text = QStringLiteral("Заменить данные за %1?").arg(yearList(replacedYears));
+    else
+        text = QStringLiteral("Добавить %1 и заменить данные за %2?")
+                   .arg(yearsCount(int(addedYears.size())), yearList(replacedYears));
+    if (!plan.filled.empty())
+        text += (plan.filled.size() == 1
+                     ? QStringLiteral("\r\nПропущенный %1 год будет заполнен копией данных за %2 год.")
+                     : QStringLiteral("\r\nПропущенные %1 годы будут заполнены копией данных за %2 год."))
+                    .arg(span(plan.filled))
+                    .arg(lastYear);
+    plan.question = {text, core::Icon::Information, Title};
+    return plan;
+}
+
+core::Result<void> replaceRow(Base &base, int16_t ic, int row, const Figures &f) {
+    if (row < 1 || row >= ic || row > MaxRows)
+        return core::Error{{QStringLiteral("В таблице нет строки %1.").arg(row), core::Icon::Warning,
+                            QStringLiteral("Исправление записи")}};
+    int16_t at = int16_t(row);
+    auto result = massign(base, at, f.popul, f.gos, f.invest, f.pr, f.pe, base[size_t(row)].year);
+    if (!result.ok()) {
+        core::Error error = result.error();
+        error.message.title = QStringLiteral("Исправление записи");
+        return error;
+    }
+    return {};
+}
+
+core::Message removalQuestion(const Base &base, int16_t ic) {
+    const int last = std::clamp(ic - 1, 0, MaxRows);
+    return {QStringLiteral("Удалить данные за %1 год?").arg(base[size_t(last)].year), core::Icon::Warning,
+            QStringLiteral("Удаление")};
+}
+
+void removeLastRow(Base &base, int16_t &ic) {
+    if (ic <= 1) return;
+    const int last = std::min(ic - 1, MaxRows);
+    base[size_t(last)] = emptyRecord();
+    ic = int16_t(last);
+}
+
+QString yearsCount(int count) {
+    const int tens = count % 100, ones = count % 10;
+    const char *word = tens >= 11 && tens <= 14 ? "лет"
+                       : ones == 1              ? "год"
+                       : ones >= 2 && ones <= 4 ? "года"
+                                                : "лет";
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromUtf8(word));
+}
+
+} // namespace gdp

@@ -1,0 +1,103 @@
+#pragma once
+// Changes to the table besides the input window's Add: rows taken from a
+// spreadsheet's copy, one row corrected, the last year removed. Each is
+// decided from the table alone, so that the main window only asks, shows a
+// refusal and carries the plan out.
+
+#include "gdp/core/AddPlan.h"
+#include "shared/core/message.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace gdp {
+
+// A field as a spreadsheet writes a whole number: blanks around it, blanks or
+// no-break spaces between groups of digits, a leading minus, and a point or a
+// comma before a fraction of zeros only ("1995,00"). Three zeros after the
+// mark are refused too: "1.000" may be a thousand. Otherwise the value, or
+// why the field is no whole number.
+struct FieldNumber {
+    std::optional<int64_t> value;
+    QString why;
+};
+FieldNumber wholeNumber(const QString &field);
+
+// What is wrong with a row's figures, by the limits of the input window's
+// boxes: ПР, ВИР and Г 0 to 9999 (four digits), ЧЭ -999 to 9999 (a minus and
+// three digits), НАС 1 to 2147483647 (the box has no length limit; 0 leaves
+// GDP per head without a value, and no count of people is negative). Empty
+// when the row may go into the table.
+QString figuresFault(const Figures &figures);
+
+// The ЧЭ box's rule: as any figure box, and a lone minus, which starts a
+// negative, is kept as 0.
+std::optional<int32_t> typedNetExports(const QString &text);
+
+// A pasted line that gives a row, by its number in the pasted text (from 1).
+struct PastedRow {
+    int line = 0;
+    int year = 0;
+    Figures figures;
+};
+struct LineFault {
+    int line = 0;
+    QString why;
+};
+struct PastedTable {
+    std::vector<PastedRow> rows;
+    std::vector<LineFault> faults;
+};
+
+// The field separator of a copy: a tab when its first line has one, else a
+// semicolon when it has one, else a comma.
+QChar separatorOf(const QString &text);
+
+// The rows of a pasted table. When its first line names columns (the headings
+// of the copy, ГОД ... ВВП(1), their names in the legend, the record's field
+// names, gretl's "obs" for the year; any case), they are taken by name and
+// other columns are left out; otherwise by position: ГОД, ПР, ВИР, Г, ЧЭ,
+// НАС. ВВП and ВВП(1) are always left out: the table computes them. Blank
+// lines are skipped; every other line gives a row or a fault.
+PastedTable readPastedTable(const QString &text, QChar separator);
+
+// A paste that goes ahead: rows for the years after the table's last one (a
+// copy of the last row for every year skipped before the first of them, as
+// Add fills them), rows of years the table holds with new figures, the year
+// range afterwards, and the question that says all this.
+struct ReplacedRow {
+    int row = 0; // in the table, from 1
+    Figures figures;
+};
+struct PastePlan {
+    std::vector<PlannedRow> added;
+    std::vector<int16_t> filled; // the skipped years among the added
+    std::vector<ReplacedRow> replaced;
+    int16_t yfirst = 0, ylast = 0;
+    core::Message question;
+};
+
+// Plans the paste over rows 1 to ic - 1. Taken one row at a time in the order
+// of the years: a year must lie in the range the input window offers (from
+// the table's first year when it has rows), the pasted years must follow one
+// another, each once, and the rows must fit the table. A refusal names every
+// line that cannot be taken; nothing is planned then.
+core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, int16_t ylast,
+                                  const PastedTable &table);
+
+// Row `row` takes new figures; GDP and GDP per head are computed as Massign
+// computes them, the year stays.
+core::Result<void> replaceRow(Base &base, int16_t ic, int row, const Figures &figures);
+
+// "Удалить данные за 2000 год?" for the last row.
+core::Message removalQuestion(const Base &base, int16_t ic);
+// The last row becomes an empty record; ic goes down by one.
+void removeLastRow(Base &base, int16_t &ic);
+
+// "1 год", "3 года", "5 лет".
+QString yearsCount(int count);
+
+} // namespace gdp

@@ -1,0 +1,122 @@
+#include "gdp/table_edit.h"
+
+#include "gdp/Program.h"
+#include "gdp/core/TablePaste.h"
+#include "shared/ui/columns.h"
+#include "shared/ui/dialogs.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+
+namespace gdp {
+
+namespace {
+
+const QString Csv = QStringLiteral("text/csv");
+
+bool clipboardHasText() {
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data && (data->hasFormat(Csv) || !data->text().isEmpty());
+}
+
+QString clipboardTable() {
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    if (!data) return QString();
+    if (data->hasFormat(Csv)) return QString::fromUtf8(data->data(Csv));
+    return data->text();
+}
+
+// The table row of a panel item: item 0 is the heading and 1 the separator.
+int tableRow(const MW &mw, int item) {
+    const int row = item - 1;
+    return row >= 1 && row < mw.ic ? row : 0;
+}
+
+int focusedRow(MW &mw, const ui::Columns &columns) {
+    return tableRow(mw, columns.currentRow(columns.focusColumn()));
+}
+
+// Enter on a row and a double click on one open its correction, before the
+// window takes Enter for a button of its own.
+class RowOpener : public QObject {
+public:
+    RowOpener(Program &program, ui::Columns &columns)
+        : QObject(&columns), program_(program), columns_(columns) {
+        columns.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override {
+        int row = 0;
+        if (event->type() == QEvent::KeyPress) {
+            const auto *e = static_cast<QKeyEvent *>(event);
+            const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+            if (!enter || (e->modifiers() & ~Qt::KeypadModifier)) return false;
+            row = focusedRow(program_.mw(), columns_);
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            const auto *e = static_cast<QMouseEvent *>(event);
+            if (e->button() != Qt::LeftButton) return false;
+            row = tableRow(program_.mw(), columns_.itemAt(e->position().toPoint()).second);
+        }
+        if (row == 0) return false;
+        program_.rowEdit().open(row);
+        return true;
+    }
+
+private:
+    Program &program_;
+    ui::Columns &columns_;
+};
+
+} // namespace
+
+void pasteRows(Program &program) {
+    MW &mw = program.mw();
+    MM &mm = program.mm();
+    const QString text = clipboardTable();
+    const auto plan =
+        planPaste(mw.base, mw.ic, mm.yfirst, mm.ylast, readPastedTable(text, separatorOf(text)));
+    if (!plan.ok()) {
+        program.dialogs().messageBox(plan.error().message);
+        return;
+    }
+    if (program.dialogs().messageBox(plan->question, core::Buttons::YesNo) != core::Answer::Yes) return;
+    for (const ReplacedRow &r : plan->replaced)
+        mw.replaceRow(r.row, r.figures);
+    for (const PlannedRow &r : plan->added) {
+        const Figures &f = r.figures;
+        mw.Massign(f.popul, f.gos, f.invest, f.pr, f.pe, r.year);
+    }
+    mm.yfirst = plan->yfirst;
+    mm.ylast = plan->ylast;
+    mw.tableChanged();
+}
+
+QList<ui::ContextCommand> tableEditCommands(Program &program, ui::Columns &columns) {
+    new RowOpener(program, columns);
+    MW &mw = program.mw();
+    ui::Columns *panel = &columns;
+    return {
+        {QStringLiteral("Вставить строки"), QKeySequence::Paste, clipboardHasText,
+         [&program] { pasteRows(program); }},
+        {QStringLiteral("Исправить запись…"),
+         {},
+         [&mw, panel] { return focusedRow(mw, *panel) > 0; },
+         [&program, &mw, panel] { program.rowEdit().open(focusedRow(mw, *panel)); }},
+        {QStringLiteral("Удалить последний год"),
+         {},
+         [&mw] { return mw.ic > 1; },
+         [&program, &mw] {
+             if (program.dialogs().messageBox(removalQuestion(mw.base, mw.ic), core::Buttons::YesNo) !=
+                 core::Answer::Yes)
+                 return;
+             mw.removeLastRow();
+             mw.tableChanged();
+         }},
+    };
+}
+
+} // namespace gdp

@@ -1,0 +1,371 @@
+#include "gdp/core/TablePaste.h"
+#include "gdp/tests/gdp_fixture.h"
+
+#include <gtest/gtest.h>
+
+using namespace gdp;
+
+namespace {
+
+const QChar Nbsp(0x00A0);
+
+// "_" stands for a no-break space.
+QString nbsp(const char *text) {
+    return QString::fromUtf8(text).replace(QLatin1Char('_'), Nbsp);
+}
+
+// What a spreadsheet's copy looks like, by the program that made it.
+// LibreOffice Calc in a Russian locale: tabs, comma decimals, no-break spaces
+// between thousands, the sheet's own headings, a computed column.
+const QString CalcCopy = nbsp("Год\tПотребительские расходы\tВИР\tГ\tЧистый экспорт (ЧЭ)\tНаселение\t"
+                              "ВВП на душу населения\n"
+                              "1998\t2_950\t900\t1_100\t-250\t147\t31,9727891156463\n"
+                              "1999\t3_100\t950,00\t1_150\t300\t146\t37,3287671232877\n");
+// gretl's CSV export: quoted series names, the observation column first.
+const QString GretlCsv = QStringLiteral("\"obs\",\"pr\",\"invest\",\"gos\",\"pe\",\"popul\"\r\n"
+                                        "1998,2950,900,1100,-250,147\r\n"
+                                        "1999,3100,950,1150,300,146\r\n");
+// The same with the decimal comma, where gretl parts the fields with semicolons.
+const QString GretlSemicolons = QStringLiteral("obs;pr;invest;gos;pe;popul\n"
+                                               "1998;2950,000000;900;1100;-250;147\n"
+                                               "1999;3100;950;1150;300;146\n");
+// Dunvar's own Ctrl+C.
+const QString DunvarCopy = QStringLiteral("ГОД\tПР\tВИР\tГ\tЧЭ\tНАС\tВВП\tВВП(1)\n"
+                                          "1998\t2950\t900\t1100\t-250\t147\t4700\t31.97279\n"
+                                          "1999\t3100\t950\t1150\t300\t146\t5500\t37.32877\n");
+
+const std::vector<std::pair<int, Figures>> TwoYears = {{1998, {2950, 900, 1100, -250, 147}},
+                                                       {1999, {3100, 950, 1150, 300, 146}}};
+
+std::vector<std::pair<int, Figures>> rowsOf(const PastedTable &table) {
+    std::vector<std::pair<int, Figures>> rows;
+    for (const PastedRow &r : table.rows)
+        rows.emplace_back(r.year, r.figures);
+    return rows;
+}
+
+QString faultsOf(const PastedTable &table) {
+    QStringList out;
+    for (const LineFault &f : table.faults)
+        out << QStringLiteral("%1: %2").arg(f.line).arg(f.why);
+    return out.join(QStringLiteral(" | "));
+}
+
+TEST(PastedTable, NumbersAsSpreadsheetsWriteThem) {
+    const struct {
+        QString field;
+        std::optional<int64_t> value;
+        const char *why;
+    } cases[] = {
+        {"40", 40, ""},
+        {nbsp(" 2_950_"), 2950, ""},
+        {"1 234 567", 1234567, ""},
+        {"-250", -250, ""},
+        {QStringLiteral("\u2212250"), -250, ""}, // the minus sign a typesetting locale writes
+        {"950,00", 950, ""},
+        {"1995.0", 1995, ""},
+        {"1998,000000", 1998, ""},
+        {"1,5", {}, "«1,5» — дробное число"},
+        {"0.25", {}, "«0.25» — дробное число"},
+        // A thousand in another locale, or one with three decimals: neither is taken.
+        {"1.000", {}, "«1.000» — неясно, дробь это или тысячи; уберите знак после 1"},
+        {"", {}, "пусто"},
+        {"1e3", {}, "«1e3» — не число"},
+        {"12,", {}, "«12,» — не число"},
+        {"-", {}, "«-» — не число"},
+        {"12 -3", {}, "«12 -3» — не число"},
+        {"NA", {}, "«NA» — не число"},
+    };
+    for (const auto &c : cases) {
+        const FieldNumber n = wholeNumber(c.field);
+        EXPECT_EQ(n.value, c.value) << c.field.toStdString();
+        EXPECT_EQ(n.why, QString::fromUtf8(c.why)) << c.field.toStdString();
+    }
+}
+
+TEST(PastedTable, EverySourceGivesTheSameRows) {
+    const struct {
+        const char *source;
+        QString text;
+        QChar separator;
+    } cases[] = {
+        {"Calc", CalcCopy, '\t'},
+        {"gretl", GretlCsv, ','},
+        {"gretl, decimal comma", GretlSemicolons, ';'},
+        {"Dunvar", DunvarCopy, '\t'},
+        // Without headings the columns go by position; a CR LF or a lone CR ends a line.
+        {"no heading", QStringLiteral("1998\t2950\t900\t1100\t-250\t147\r1999\t3100\t950\t1150\t300\t146"),
+         '\t'},
+        // Columns in another order, with one the table does not know, and blank lines.
+        {"shuffled",
+         QStringLiteral("НАС;ЧЭ;Примечание;Г;ВИР;ПР;ГОД\n\n147;-250;оценка;1100;900;2950;1998\n"
+                        ";;;;;;\n146;300;;1150;950;3100;1999\n"),
+         ';'},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(separatorOf(c.text), c.separator) << c.source;
+        const PastedTable table = readPastedTable(c.text, c.separator);
+        EXPECT_EQ(faultsOf(table), QString()) << c.source;
+        EXPECT_EQ(rowsOf(table), TwoYears) << c.source;
+    }
+}
+
+TEST(PastedTable, EachBadLineIsNamedWithWhy) {
+    const struct {
+        const char *name;
+        QString text;
+        const char *faults;
+    } cases[] = {
+        {"limits",
+         QStringLiteral(
+             "ГОД\tПР\tВИР\tГ\tЧЭ\tНАС\n1995\t10000\t0\t9999\t-1000\t0\n1996\t1\t-1\t2\t9999\t3\n"),
+         "2: ПР 10000 вне пределов 0–9999; ЧЭ -1000 вне пределов -999–9999; НАС 0: население не может быть "
+         "равно 0 | 3: ВИР -1 вне пределов 0–9999"},
+        {"fields", QStringLiteral("1995\t40,5\t\tx\t1\t3\n1996\t1\t2\n"),
+         "1: ПР «40,5» — дробное число; ВИР пусто; Г «x» — не число | 2: нет поля Г; нет поля ЧЭ; нет поля "
+         "НАС"},
+        {"a heading without population", QStringLiteral("ГОД,ПР,ВИР,Г,ЧЭ\n1995,1,2,3,4\n"),
+         "1: нет столбца НАС"},
+        {"a column twice", QStringLiteral("ГОД,ПР,ВИР,Г,ЧЭ,НАС,пр\n1995,1,2,3,4,5,6\n"),
+         "1: столбец ПР дважды"},
+        {"some headings known", QStringLiteral("Year,C,I,G,NX,Pop\n1995,1,2,3,4,5\n"),
+         "1: нет столбца ПР, ВИР, Г, ЧЭ, НАС"},
+        // Headings of which none is known are no headings: they fail as figures.
+        {"foreign heading", QStringLiteral("Jahr,C,I,G,NX,Pop\n1995,1,2,3,4,5\n"),
+         "1: ГОД «Jahr» — не число; ПР «C» — не число; ВИР «I» — не число; Г «G» — не число; ЧЭ «NX» — не "
+         "число; НАС «Pop» — не число"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(faultsOf(readPastedTable(c.text, separatorOf(c.text))), QString::fromUtf8(c.faults))
+            << c.name;
+}
+
+struct Table {
+    Base base{};
+    int16_t ic = 1;
+    // Consecutive years from `first`.
+    Table(int first, int count) {
+        for (int i = 0; i < count; ++i)
+            massign(base, ic, 3, 30, 20 + i, 40 + i, 10 - i, int16_t(first + i));
+    }
+};
+
+TEST(PastePlan, TheQuestionSaysWhatChangesAndARefusalNamesEveryLine) {
+    const struct {
+        const char *name;
+        int first, count; // the table's years
+        int16_t yfirst, ylast;
+        QString pasted; // ГОД, ПР, ВИР, Г, ЧЭ, НАС by position
+        const char *says;
+        std::vector<int> added, filled, replaced; // years and rows
+    } cases[] = {
+        {"three years on an empty table",
+         0,
+         0,
+         1990,
+         2010,
+         "2000\t1\t1\t1\t1\t1\n1998\t1\t1\t1\t1\t1\n1999\t1\t1\t1\t1\t1",
+         "Добавить 3 года (1998–2000)?",
+         {1998, 1999, 2000},
+         {},
+         {}},
+        {"one year", 1995, 3, 1995, 1997, "1998\t1\t1\t1\t1\t1", "Добавить 1 год (1998)?", {1998}, {}, {}},
+        {"two added and two replaced",
+         1995,
+         3,
+         1995,
+         1997,
+         "1996\t1\t1\t1\t1\t1\n1997\t1\t1\t1\t1\t1\n1998\t1\t1\t1\t1\t1\n1999\t1\t1\t1\t1\t1",
+         "Добавить 2 года и заменить данные за 1996 и 1997?",
+         {1998, 1999},
+         {},
+         {2, 3}},
+        // A year given as the table holds it is no change.
+        {"one replaced, one the same",
+         1995,
+         3,
+         1995,
+         1997,
+         "1995\t40\t20\t30\t10\t3\n1996\t7\t7\t7\t7\t7",
+         "Заменить данные за 1996 год?",
+         {},
+         {},
+         {2}},
+        {"three replaced",
+         1995,
+         3,
+         1995,
+         1997,
+         "1995\t1\t1\t1\t1\t1\n1996\t1\t1\t1\t1\t1\n1997\t1\t1\t1\t1\t1",
+         "Заменить данные за 1995–1997 годы?",
+         {},
+         {},
+         {1, 2, 3}},
+        // The years between the table's last and the first pasted are filled as Add fills them.
+        {"a gap after the table",
+         1995,
+         3,
+         1995,
+         1997,
+         "2000\t1\t1\t1\t1\t1\n2001\t1\t1\t1\t1\t1",
+         "Добавить 4 года (1998–2001)?\r\nПропущенные 1998–1999 годы будут заполнены копией данных за 1997 "
+         "год.",
+         {1998, 1999, 2000, 2001},
+         {1998, 1999},
+         {}},
+        {"nothing new",
+         1995,
+         2,
+         1995,
+         1996,
+         "1995\t40\t20\t30\t10\t3",
+         "Вставленные строки совпадают с таблицей: менять нечего.",
+         {},
+         {},
+         {}},
+        {"a bad year line",
+         0,
+         0,
+         1990,
+         2010,
+         "1995\t1\t1\t1\t1\t1\n1996\t1\t1\t1\t1\t1\n1997\t1\t1\t1\t1\t1\n1850\t1\t1\t1\t1\t1",
+         "Строки не вставлены, таблица не изменилась.\r\nстрока 4: год 1850 вне диапазона 1990–2010",
+         {},
+         {},
+         {}},
+        {"before the table's first year",
+         1995,
+         3,
+         1995,
+         1997,
+         "1994\t1\t1\t1\t1\t1\n1995\t1\t1\t1\t1\t1",
+         "Строки не вставлены, таблица не изменилась.\r\nстрока 1: год 1994 вне диапазона 1995–2014",
+         {},
+         {},
+         {}},
+        {"a duplicated year",
+         0,
+         0,
+         1990,
+         2010,
+         "1995\t1\t1\t1\t1\t1\n1996\t1\t1\t1\t1\t1\n1995\t2\t2\t2\t2\t2",
+         "Строки не вставлены, таблица не изменилась.\r\nстрока 3: год 1995 уже есть в строке 1",
+         {},
+         {},
+         {}},
+        {"a gap in the paste",
+         0,
+         0,
+         1990,
+         2010,
+         "1995\t1\t1\t1\t1\t1\n1998\t1\t1\t1\t1\t1\n1999\t1\t1\t1\t1\t1\n1996\t1\t1\t1\t1\t1",
+         "Строки не вставлены, таблица не изменилась.\r\nстрока 2: после 1996 (строка 4) пропущен год 1997",
+         {},
+         {},
+         {}},
+        // Faults of reading and of planning, in the order of the lines.
+        {"every line named",
+         0,
+         0,
+         1990,
+         2010,
+         "1850\t1\t1\t1\t1\t1\n1991\t1\t1\t1\t1\t0\n1992\t1\t1\t1\t1\t1",
+         "Строки не вставлены, таблица не изменилась.\r\nстрока 1: год 1850 вне диапазона "
+         "1990–2010\r\nстрока "
+         "2: НАС 0: население не может быть равно 0",
+         {},
+         {},
+         {}},
+        {"no room for the gap",
+         1990,
+         18,
+         1990,
+         2010,
+         "2010\t1\t1\t1\t1\t1",
+         "В таблице нет места: в ней помещается не более 20 лет, свободно строк: 2, а нужно: 3.",
+         {},
+         {},
+         {}},
+        {"more rows than the table",
+         0,
+         0,
+         1990,
+         2010,
+         "",
+         "Вставляется строк: 21, а в таблице помещается не более 20 лет.\r\nТаблица не изменилась.",
+         {},
+         {},
+         {}},
+    };
+    for (const auto &c : cases) {
+        QString pasted = c.pasted;
+        if (pasted.isEmpty())
+            for (int y = 1990; y <= 2010; ++y)
+                pasted += QStringLiteral("%1\t1\t1\t1\t1\t1\n").arg(y);
+        const Table table(c.first, c.count);
+        const auto plan = planPaste(table.base, table.ic, c.yfirst, c.ylast, readPastedTable(pasted, '\t'));
+        const QString says = plan.ok() ? plan->question.text : plan.error().message.text;
+        EXPECT_EQ(says, QString::fromUtf8(c.says)) << c.name;
+        if (!plan.ok()) {
+            EXPECT_EQ(plan.error().message.title, QStringLiteral("Вставка строк")) << c.name;
+            EXPECT_TRUE(c.added.empty()) << c.name;
+            continue;
+        }
+        std::vector<int> added, filled, replaced;
+        for (const PlannedRow &r : plan->added)
+            added.push_back(r.year);
+        for (const int16_t y : plan->filled)
+            filled.push_back(y);
+        for (const ReplacedRow &r : plan->replaced)
+            replaced.push_back(r.row);
+        EXPECT_EQ(added, c.added) << c.name;
+        EXPECT_EQ(filled, c.filled) << c.name;
+        EXPECT_EQ(replaced, c.replaced) << c.name;
+        // A filled year is a copy of the table's last row.
+        for (const PlannedRow &r : plan->added)
+            if (std::count(filled.begin(), filled.end(), r.year)) {
+                const YearRec &last = table.base[size_t(table.ic - 1)];
+                EXPECT_EQ(r.figures, (Figures{last.pr, last.invest, last.gos, last.pe, last.popul}))
+                    << c.name;
+            }
+        EXPECT_EQ(plan->yfirst, c.count ? c.yfirst : c.added.front()) << c.name;
+    }
+}
+
+TEST(PastePlan, ARowReplacedAndTheLastRemovedAsMassignWouldHaveThem) {
+    Table table(1995, 3);
+    const Figures f{2950, 900, 1100, -250, 147};
+    ASSERT_TRUE(replaceRow(table.base, table.ic, 2, f).ok());
+    EXPECT_EQ(encode(table.base[2]), gdp::testing::record(1996, 2950, 900, 1100, -250, 147));
+    EXPECT_EQ(table.ic, 4);
+    EXPECT_FALSE(replaceRow(table.base, table.ic, 4, f).ok());
+    EXPECT_EQ(replaceRow(table.base, table.ic, 1, {1, 1, 1, 1, 0}).error().code, NoPopulation);
+    EXPECT_EQ(encode(table.base[1]), gdp::testing::record(1995, 40, 20, 30, 10, 3));
+
+    EXPECT_EQ(removalQuestion(table.base, table.ic).text, QStringLiteral("Удалить данные за 1997 год?"));
+    removeLastRow(table.base, table.ic);
+    EXPECT_EQ(table.ic, 3);
+    EXPECT_EQ(table.base[3], emptyRecord());
+}
+
+TEST(PastePlan, FiguresWithinTheInputWindowsLimits) {
+    EXPECT_EQ(figuresFault({0, 9999, 9999, -999, 2147483647}), QString());
+    EXPECT_EQ(figuresFault({-1, 0, 10000, 10000, -3}),
+              QStringLiteral("ПР -1 вне пределов 0–9999; Г 10000 вне пределов 0–9999; ЧЭ 10000 вне пределов "
+                             "-999–9999; НАС -3 вне пределов 1–2147483647"));
+    // The ЧЭ box keeps a lone minus while a negative is typed.
+    EXPECT_EQ(typedNetExports("-"), 0);
+    EXPECT_EQ(typedNetExports("-25"), -25);
+    EXPECT_EQ(typedNetExports("-a"), std::nullopt);
+    EXPECT_EQ(typedNetExports(""), std::nullopt);
+}
+
+TEST(PastePlan, YearsCountedInRussian) {
+    const std::pair<int, const char *> cases[] = {{1, "1 год"},   {2, "2 года"},  {4, "4 года"},
+                                                  {5, "5 лет"},   {11, "11 лет"}, {14, "14 лет"},
+                                                  {20, "20 лет"}, {21, "21 год"}};
+    for (const auto &[n, text] : cases)
+        EXPECT_EQ(yearsCount(n), QString::fromUtf8(text));
+}
+
+} // namespace
