@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <cstdlib>
+
 namespace {
 
 QByteArray database() {
@@ -34,7 +36,9 @@ QByteArray database() {
     for (const Row &r : rows) {
         gdp::Base base{};
         int16_t ic = 1;
-        gdp::massign(base, ic, r.popul, r.gos, r.invest, r.pr, r.pe, r.year);
+        // One row with a population into an empty table: nothing to refuse, and
+        // a picture of a fixture the table did refuse would show a fault.
+        if (!gdp::massign(base, ic, r.popul, r.gos, r.invest, r.pr, r.pe, r.year).ok()) std::abort();
         bytes += gdp::encode(base[1]);
     }
     return bytes;

@@ -25,7 +25,7 @@ protected:
 
     // The database as the main window holds it after one more year is added.
     QByteArray addAndSave(int32_t pr = 40) {
-        mw().Massign(3, 30, 20, pr, 10, 2003);
+        EXPECT_TRUE(mw().Massign(3, 30, 20, pr, 10, 2003).ok());
         press(mw(), Qt::Key_S, Qt::ControlModifier);
         QByteArray bytes;
         for (int r = 1; r < mw().ic; ++r)
@@ -117,7 +117,7 @@ TEST_F(Files, ASecondCopysSaveIsNotLostWithoutAQuestion) {
     Program other(home, otherDialogs);
     other.start();
     testkit::settle();
-    other.mw().Massign(3, 30, 20, 99, 10, 2003);
+    EXPECT_TRUE(other.mw().Massign(3, 30, 20, 99, 10, 2003).ok());
     other.mw().menuItem("save")->trigger();
     ASSERT_TRUE(otherDialogs.shown.empty());
     const QByteArray theirs = testkit::readFile(path("gdp.txt"));

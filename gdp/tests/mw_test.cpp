@@ -162,7 +162,7 @@ TEST_F(MainWindow, ADatabaseFromElsewhereIsSavedIntoTheProgramFolderKeepingItsTa
 TEST_F(MainWindow, ADatabaseThatVanishedIsSavedUnderItsName) {
     testkit::writeFile(path("gdp.txt"), records(2000, 3));
     start();
-    mw().Massign(3, 30, 20, 40, 10, 2003);
+    EXPECT_TRUE(mw().Massign(3, 30, 20, 40, 10, 2003).ok());
     QFile::remove(path("gdp.txt"));
     press(mw(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(dialogs.shown.empty());
@@ -195,7 +195,7 @@ TEST_F(MainWindow, CloseEmptiesThePanelAndDisablesSave) {
     EXPECT_EQ(mw().base[1], emptyRecord());
     EXPECT_FALSE(mw().menuItem("save")->isEnabled());
 
-    mw().Massign(3, 30, 20, 40, 10, 2005);
+    EXPECT_TRUE(mw().Massign(3, 30, 20, 40, 10, 2005).ok());
     press(mw(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(testkit::readFile(path("gdp.txt")), records(2000, 3));
     EXPECT_TRUE(dialogs.shown.empty());
@@ -213,7 +213,7 @@ TEST_F(MainWindow, AfterATickNewAndOpenOfferToSave) {
     press(mw(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(dialogs.shown.empty());
 
-    mw().Massign(3, 30, 20, 40, 10, 2003);
+    EXPECT_TRUE(mw().Massign(3, 30, 20, 40, 10, 2003).ok());
     mw().save_t_Timer();
     EXPECT_FALSE(mw().saved);
     dialogs.answers = {core::Answer::No};
@@ -370,7 +370,7 @@ TEST_F(MainWindow, EndingWithAppendedRowsAsksFirst) {
 
     ended = false;
     start();
-    mw().Massign(3, 30, 20, 40, 10, 2003);
+    EXPECT_TRUE(mw().Massign(3, 30, 20, 40, 10, 2003).ok());
     dialogs.answers = {core::Answer::No};
     mw().window().close();
     EXPECT_TRUE(ended);
@@ -379,7 +379,7 @@ TEST_F(MainWindow, EndingWithAppendedRowsAsksFirst) {
 
     ended = false;
     start();
-    mw().Massign(3, 30, 20, 40, 10, 2003);
+    EXPECT_TRUE(mw().Massign(3, 30, 20, 40, 10, 2003).ok());
     press(mw(), Qt::Key_F4, Qt::ControlModifier); // Yes saves
     EXPECT_TRUE(ended);
     EXPECT_EQ(testkit::readFile(path("gdp.txt")).size(), 4 * 30);
@@ -388,7 +388,7 @@ TEST_F(MainWindow, EndingWithAppendedRowsAsksFirst) {
 TEST_F(MainWindow, AFailedSaveIsReportedAndLosesNothing) {
     testkit::writeFile(path("gdp.txt"), records(2000, 3));
     start();
-    mw().Massign(3, 30, 20, 40, 10, 2003);
+    EXPECT_TRUE(mw().Massign(3, 30, 20, 40, 10, 2003).ok());
     mw().save_t_Timer();
     // The database was replaced by a folder.
     QFile::remove(path("gdp.txt"));

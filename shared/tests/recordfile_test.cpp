@@ -451,8 +451,7 @@ TEST_P(Failing, ACrashAtAnyStepLeavesOneWholeVersionAndTheNextWriteCleansUp) {
         int seen = 0;
         const int code = testkit::runInChild([&] {
             failAt(n, 0, seen);
-            write();
-            return 1; // past the last step
+            return write().ok() ? 1 : 2; // past the last step, and the write went through
         });
         const QByteArray now = readFile(file());
         EXPECT_TRUE(now == Old || now == whole) << "step " << n << ": " << now.toHex().constData();
