@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -141,6 +142,32 @@ TEST_F(Files, ASecondCopysSaveIsNotLostWithoutAQuestion) {
     // Now the file is the one this copy wrote: the next save asks nothing.
     press(mw(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(dialogs.shown.size(), 2u);
+}
+
+// Another program that rewrites the database in place, to the same size and
+// within the same second, moves only the stamp's nanoseconds: still a change.
+TEST_F(Files, AChangeWithinTheSameSecondIsNoticed) {
+    start();
+    const QByteArray file = QFile::encodeName(path("gdp.txt"));
+    struct stat known {};
+    ASSERT_EQ(::stat(file.constData(), &known), 0);
+    QByteArray theirs = testkit::readFile(path("gdp.txt"));
+    theirs[8] = char(theirs[8] + 1); // the first year's ПР
+    {
+        QFile f(path("gdp.txt"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_EQ(f.write(theirs), theirs.size());
+    }
+    timespec moved[2] = {known.st_atim, known.st_mtim};
+    if (++moved[1].tv_nsec == 1'000'000'000) moved[1] = {moved[1].tv_sec + 1, 0};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.constData(), moved, 0), 0);
+    ASSERT_EQ(statOf(path("gdp.txt")).inode, known.st_ino);
+
+    dialogs.answers = {core::Answer::No};
+    addAndSave();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("изменён другой программой")));
+    EXPECT_EQ(testkit::readFile(path("gdp.txt")), theirs);
 }
 
 } // namespace
