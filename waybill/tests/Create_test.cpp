@@ -355,7 +355,7 @@ TEST_F(Editor, RefusesCharactersThatTheBoxCannotHold) {
          {}},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.box + (" " + (c.typed + c.pasted).toStdString()));
+        SCOPED_TRACE((QLatin1String(c.box) + QLatin1Char(' ') + c.typed + c.pasted).toStdString());
         QLineEdit *b = box(c.box);
         b->clear();
         hideTip();
