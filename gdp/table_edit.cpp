@@ -84,14 +84,23 @@ void pasteRows(Program &program) {
         return;
     }
     if (program.dialogs().messageBox(plan->question, core::Buttons::YesNo) != core::Answer::Yes) return;
+    // The plan was tried on a copy of the table, so the table takes every row;
+    // should one still be refused, the user hears why and the rest stays out.
+    const auto taken = [&program](const core::Result<void> &step) {
+        if (!step.ok()) program.dialogs().messageBox(step.error().message);
+        return step.ok();
+    };
+    bool whole = true;
     for (const ReplacedRow &r : plan->replaced)
-        mw.replaceRow(r.row, r.figures);
+        if (whole) whole = taken(mw.replaceRow(r.row, r.figures));
     for (const PlannedRow &r : plan->added) {
         const Figures &f = r.figures;
-        mw.Massign(f.popul, f.gos, f.invest, f.pr, f.pe, r.year);
+        if (whole) whole = taken(mw.Massign(f.popul, f.gos, f.invest, f.pr, f.pe, r.year));
     }
-    mm.yfirst = plan->yfirst;
-    mm.ylast = plan->ylast;
+    if (whole) {
+        mm.yfirst = plan->yfirst;
+        mm.ylast = plan->ylast;
+    }
     mw.tableChanged();
 }
 

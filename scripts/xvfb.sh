@@ -1,13 +1,25 @@
 # Sourced by the scripts that need a fresh X server.
-#   start_xvfb FIRST LAST [SCREEN]
-# starts Xvfb on the first free display number in FIRST..LAST (callers that may
-# run at once keep their ranges apart), waits for its socket, exports DISPLAY
-# and leaves the server's pid in xvfb_pid.
+#   start_xvfb [SCREEN]
+# starts Xvfb on a display number it picks itself (-displayfd: the server takes
+# the first free one and writes it once it listens), so that two runs at once, or
+# a run beside another X server, never meet. Exports DISPLAY and leaves the
+# server's pid in xvfb_pid; returns 1 if the server did not start.
 start_xvfb() {
-  local n
-  for n in $(seq "$1" "$2"); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
-  Xvfb :$n -screen 0 "${3:-1280x1024x24}" -nolisten tcp >/dev/null 2>&1 &
+  local out n=
+  out=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024x24}" -nolisten tcp 3>"$out" >/dev/null 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 1 100); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.05; done
+  for _ in $(seq 1 200); do
+    n=$(sed -n '/^[0-9][0-9]*$/p' "$out")
+    [ -n "$n" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  rm -f "$out"
+  if [ -z "$n" ]; then
+    echo "Xvfb did not start" >&2
+    kill "$xvfb_pid" 2>/dev/null
+    return 1
+  fi
   export DISPLAY=:$n
 }

@@ -365,7 +365,12 @@ core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, 
             if (r.year != row->year) plan.filled.push_back(r.year);
             plan.added.push_back(r);
             const Figures &f = r.figures;
-            massign(after, afterIc, f.popul, f.gos, f.invest, f.pr, f.pe, r.year);
+            if (auto stored = massign(after, afterIc, f.popul, f.gos, f.invest, f.pr, f.pe, r.year);
+                !stored.ok()) {
+                core::Error error = stored.error();
+                error.message.title = Title;
+                return error;
+            }
         }
         plan.yfirst = one->yfirst;
         plan.ylast = one->ylast;

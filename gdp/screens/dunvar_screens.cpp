@@ -24,6 +24,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <cstdlib>
+
 namespace {
 
 QByteArray database() {
@@ -39,7 +41,9 @@ QByteArray database() {
     for (const Row &r : rows) {
         gdp::Base base{};
         int16_t ic = 1;
-        gdp::massign(base, ic, r.popul, r.gos, r.invest, r.pr, r.pe, r.year);
+        // One row with a population into an empty table: nothing to refuse, and
+        // a picture of a fixture the table did refuse would show a fault.
+        if (!gdp::massign(base, ic, r.popul, r.gos, r.invest, r.pr, r.pe, r.year).ok()) std::abort();
         bytes += gdp::encode(base[1]);
     }
     return bytes;

@@ -43,7 +43,7 @@ TEST(YearTableText, HeadingThenEveryRowWithoutTheBlanksOfThePanel) {
         int16_t ic = 1;
         for (const QByteArray &bytes : c.records) {
             const YearRec r = decode(bytes);
-            massign(base, ic, r.popul, r.gos, r.invest, r.pr, r.pe, r.year);
+            EXPECT_TRUE(massign(base, ic, r.popul, r.gos, r.invest, r.pr, r.pe, r.year).ok());
         }
         QString expected = QStringLiteral("ГОД\tПР\tВИР\tГ\tЧЭ\tНАС\tВВП\tВВП(1)\n");
         for (const QString &line : c.lines)

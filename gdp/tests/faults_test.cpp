@@ -248,7 +248,7 @@ TEST_P(Faults, AreRefusedAndLoseNothing) {
     if (c.action != Action::Start) {
         start();
         // A row appended since the load, and a tick: the table differs from the file.
-        mw().Massign(3, 30, 20, 40, 10, 2003);
+        EXPECT_TRUE(mw().Massign(3, 30, 20, 40, 10, 2003).ok());
         mw().save_t_Timer();
         if (c.action == Action::Create) {
             mw().menuItem("new")->trigger();

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QDir>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,7 +26,7 @@ protected:
 
     // The database as the main window holds it after one more year is added.
     QByteArray addAndSave(int32_t pr = 40) {
-        mw().Massign(3, 30, 20, pr, 10, 2003);
+        EXPECT_TRUE(mw().Massign(3, 30, 20, pr, 10, 2003).ok());
         press(mw(), Qt::Key_S, Qt::ControlModifier);
         QByteArray bytes;
         for (int r = 1; r < mw().ic; ++r)
@@ -117,7 +118,7 @@ TEST_F(Files, ASecondCopysSaveIsNotLostWithoutAQuestion) {
     Program other(home, otherDialogs);
     other.start();
     testkit::settle();
-    other.mw().Massign(3, 30, 20, 99, 10, 2003);
+    EXPECT_TRUE(other.mw().Massign(3, 30, 20, 99, 10, 2003).ok());
     other.mw().menuItem("save")->trigger();
     ASSERT_TRUE(otherDialogs.shown.empty());
     const QByteArray theirs = testkit::readFile(path("gdp.txt"));
@@ -162,7 +163,7 @@ TEST_F(Names, ADatabaseFoundUnderBytesIsLoadedAndSavedUnderTheSameBytes) {
         EXPECT_EQ(mw().caption(), Caption + QStringLiteral("  - (caf\uFFFD.txt)"));
         EXPECT_EQ(column(0).size(), 2 + 3);
 
-        mw().Massign(3, 30, 20, 43, 7, 2003);
+        ASSERT_TRUE(mw().Massign(3, 30, 20, 43, 7, 2003).ok());
         press(mw(), Qt::Key_S, Qt::ControlModifier);
         EXPECT_TRUE(dialogs.shown.empty());
         EXPECT_EQ(testkit::readFile(file), records(2000, 3) + record(2003, 43, 20, 30, 7, 3));
@@ -202,6 +203,32 @@ TEST_F(Names, AnOpenDialogsNameIsTakenOnlyWhenItStandsForTheFilesBytes) {
     EXPECT_EQ(mw().Fname, file);
     EXPECT_EQ(mw().caption(), Caption + QStringLiteral("  - (caf\uFFFD.txt)"));
     EXPECT_EQ(mw().ic, 3);
+}
+
+// Another program that rewrites the database in place, to the same size and
+// within the same second, moves only the stamp's nanoseconds: still a change.
+TEST_F(Files, AChangeWithinTheSameSecondIsNoticed) {
+    start();
+    const QByteArray file = QFile::encodeName(path("gdp.txt"));
+    struct stat known {};
+    ASSERT_EQ(::stat(file.constData(), &known), 0);
+    QByteArray theirs = testkit::readFile(path("gdp.txt"));
+    theirs[8] = char(theirs[8] + 1); // the first year's ПР
+    {
+        QFile f(path("gdp.txt"));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_EQ(f.write(theirs), theirs.size());
+    }
+    timespec moved[2] = {known.st_atim, known.st_mtim};
+    if (++moved[1].tv_nsec == 1'000'000'000) moved[1] = {moved[1].tv_sec + 1, 0};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.constData(), moved, 0), 0);
+    ASSERT_EQ(statOf(path("gdp.txt")).inode, known.st_ino);
+
+    dialogs.answers = {core::Answer::No};
+    addAndSave();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown[0].text.contains(QStringLiteral("изменён другой программой")));
+    EXPECT_EQ(testkit::readFile(path("gdp.txt")), theirs);
 }
 
 } // namespace

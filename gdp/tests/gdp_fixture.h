@@ -24,7 +24,7 @@ inline const bool printsRecords = (testkit::setPrintedRecordLength(RecordLength)
 inline QByteArray record(int16_t year, int32_t pr, int32_t invest, int32_t gos, int32_t pe, int32_t popul) {
     Base base{};
     int16_t ic = 1;
-    massign(base, ic, popul, gos, invest, pr, pe, year);
+    EXPECT_TRUE(massign(base, ic, popul, gos, invest, pr, pe, year).ok());
     return encode(base[1]);
 }
 

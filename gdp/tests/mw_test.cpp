@@ -156,6 +156,47 @@ TEST_F(MainWindow, AStartWithADatabaseShowsItsRows) {
         EXPECT_EQ(mw().base[size_t(r)], YearRec{});
 }
 
+// Bytes written from the record layout, not by the program's own encoding, so
+// that a fault made alike in reading and writing shows. Each record: ВВП,
+// ВВП(1) as a single, ПР, ВИР, Г, ЧЭ, НАС (32 bits each), the year (16 bits).
+TEST_F(MainWindow, ReadsAndWritesTheBytesOfTheRecordLayout) {
+    const QByteArray y1996 = QByteArray::fromHex("4E000000"
+                                                 "0000D041" // 26
+                                                 "28000000"
+                                                 "14000000"
+                                                 "1E000000"
+                                                 "F4FFFFFF" // -12
+                                                 "03000000"
+                                                 "CC07");
+    const QByteArray y1997 = QByteArray::fromHex("A2FFFFFF" // -94
+                                                 "0000BCC1" // -23.5
+                                                 "01000000"
+                                                 "02000000"
+                                                 "03000000"
+                                                 "9CFFFFFF" // -100
+                                                 "04000000"
+                                                 "CD07");
+    const QByteArray y1998 = QByteArray::fromHex("11000000"
+                                                 "00000841" // 8.5
+                                                 "07000000"
+                                                 "06000000"
+                                                 "05000000"
+                                                 "FFFFFFFF"
+                                                 "02000000"
+                                                 "CE07");
+    testkit::writeFile(path("gdp.txt"), y1996 + y1997);
+    start();
+    const QStringList rows[8] = {{" 1996", " 1997"}, {" 40", " 1"}, {" 20", " 2"},  {" 30", " 3"},
+                                 {"-12", "-100"},    {" 3", " 4"},  {" 78", "-94"}, {" 26", "-23.5"}};
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(column(i).mid(2), rows[i]) << "column " << i;
+
+    ASSERT_TRUE(mw().Massign(2, 5, 6, 7, -1, 1998).ok());
+    press(mw(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(testkit::readFile(path("gdp.txt")), y1996 + y1997 + y1998);
+}
+
 TEST_F(MainWindow, OpenCancelledChangesNothing) {
     testkit::writeFile(path("gdp.txt"), records(2000, 3));
     start();
@@ -196,7 +237,7 @@ TEST_F(MainWindow, ADatabaseFromElsewhereIsSavedIntoTheProgramFolderKeepingItsTa
 TEST_F(MainWindow, ADatabaseThatVanishedIsSavedUnderItsName) {
     testkit::writeFile(path("gdp.txt"), records(2000, 3));
     start();
-    mw().Massign(3, 30, 20, 40, 10, 2003);
+    EXPECT_TRUE(mw().Massign(3, 30, 20, 40, 10, 2003).ok());
     QFile::remove(path("gdp.txt"));
     press(mw(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_TRUE(dialogs.shown.empty());
@@ -229,7 +270,7 @@ TEST_F(MainWindow, CloseEmptiesThePanelAndDisablesSave) {
     EXPECT_EQ(mw().base[1], emptyRecord());
     EXPECT_FALSE(mw().menuItem("save")->isEnabled());
 
-    mw().Massign(3, 30, 20, 40, 10, 2005);
+    EXPECT_TRUE(mw().Massign(3, 30, 20, 40, 10, 2005).ok());
     press(mw(), Qt::Key_S, Qt::ControlModifier);
     EXPECT_EQ(testkit::readFile(path("gdp.txt")), records(2000, 3));
     EXPECT_TRUE(dialogs.shown.empty());
@@ -247,7 +288,7 @@ TEST_F(MainWindow, AfterATickNewAndOpenOfferToSave) {
     press(mw(), Qt::Key_O, Qt::ControlModifier);
     EXPECT_TRUE(dialogs.shown.empty());
 
-    mw().Massign(3, 30, 20, 40, 10, 2003);
+    EXPECT_TRUE(mw().Massign(3, 30, 20, 40, 10, 2003).ok());
     mw().save_t_Timer();
     EXPECT_FALSE(mw().saved);
     dialogs.answers = {core::Answer::No};
@@ -426,7 +467,7 @@ TEST_F(MainWindow, EndingWithAppendedRowsAsksFirst) {
 
     ended = false;
     start();
-    mw().Massign(3, 30, 20, 40, 10, 2003);
+    EXPECT_TRUE(mw().Massign(3, 30, 20, 40, 10, 2003).ok());
     dialogs.answers = {core::Answer::No};
     mw().window().close();
     EXPECT_TRUE(ended);
@@ -435,7 +476,7 @@ TEST_F(MainWindow, EndingWithAppendedRowsAsksFirst) {
 
     ended = false;
     start();
-    mw().Massign(3, 30, 20, 40, 10, 2003);
+    EXPECT_TRUE(mw().Massign(3, 30, 20, 40, 10, 2003).ok());
     press(mw(), Qt::Key_F4, Qt::ControlModifier); // Yes saves
     EXPECT_TRUE(ended);
     EXPECT_EQ(testkit::readFile(path("gdp.txt")).size(), 4 * 30);
@@ -444,7 +485,7 @@ TEST_F(MainWindow, EndingWithAppendedRowsAsksFirst) {
 TEST_F(MainWindow, AFailedSaveIsReportedAndLosesNothing) {
     testkit::writeFile(path("gdp.txt"), records(2000, 3));
     start();
-    mw().Massign(3, 30, 20, 40, 10, 2003);
+    EXPECT_TRUE(mw().Massign(3, 30, 20, 40, 10, 2003).ok());
     mw().save_t_Timer();
     // The database was replaced by a folder.
     QFile::remove(path("gdp.txt"));

@@ -146,7 +146,7 @@ struct Table {
     // Consecutive years from `first`.
     Table(int first, int count) {
         for (int i = 0; i < count; ++i)
-            massign(base, ic, 3, 30, 20 + i, 40 + i, 10 - i, int16_t(first + i));
+            EXPECT_TRUE(massign(base, ic, 3, 30, 20 + i, 40 + i, 10 - i, int16_t(first + i)).ok());
     }
 };
 

@@ -17,7 +17,7 @@ YearRec row(int16_t year, int32_t pr = 40, int32_t invest = 20, int32_t gos = 30
             int32_t popul = 3) {
     Base base{};
     int16_t ic = 1;
-    massign(base, ic, popul, gos, invest, pr, pe, year);
+    EXPECT_TRUE(massign(base, ic, popul, gos, invest, pr, pe, year).ok());
     return base[1];
 }
 
@@ -60,7 +60,7 @@ TEST(Massign, ComputesGdpAndPerHeadAndTheTexts) {
     EXPECT_EQ(base[1].nvvp, float(100.0 / 3.0));
     EXPECT_EQ(panelItems(base[1]),
               QStringList({" 1995", " 40", " 20", " 30", " 10", " 3", " 100", " 33.33333"}));
-    massign(base, ic, 3, 30, 20, 40, -12, 1996);
+    EXPECT_TRUE(massign(base, ic, 3, 30, 20, 40, -12, 1996).ok());
     EXPECT_EQ(panelItems(base[2])[4], "-12");
     EXPECT_EQ(base[2].vvp, 78);
 }
@@ -85,8 +85,8 @@ TEST(Massign, AFullTableAndAZeroPopulationStoreNothing) {
 TEST(ClearBase, EmptiesTheUsedRowsWithPopulationOne) {
     Base base{};
     int16_t ic = 1;
-    massign(base, ic, 3, 30, 20, 40, 10, 1995);
-    massign(base, ic, 3, 30, 20, 40, 10, 1996);
+    EXPECT_TRUE(massign(base, ic, 3, 30, 20, 40, 10, 1995).ok());
+    EXPECT_TRUE(massign(base, ic, 3, 30, 20, 40, 10, 1996).ok());
     base[5] = row(2001); // past ic: nothing reads it, and it stays
     clearBase(base, ic);
     EXPECT_EQ(ic, 1);
@@ -159,7 +159,7 @@ TEST_F(DatabaseFile, SaveOverwritesTheRowsAndKeepsTheTail) {
     Base base{};
     int16_t ic = 1;
     for (int y = 2000; y < 2005; ++y)
-        massign(base, ic, 2, 1, 1, 1, 1, int16_t(y));
+        EXPECT_TRUE(massign(base, ic, 2, 1, 1, 1, 1, int16_t(y)).ok());
     ASSERT_TRUE(saveBase(path(), base, ic).ok());
     QByteArray expected;
     for (int r = 1; r <= 5; ++r)
@@ -187,7 +187,7 @@ TEST_F(DatabaseFile, SavingNoRowsTouchesNoFile) {
 TEST_F(DatabaseFile, FailuresChangeNeitherMemoryNorFile) {
     Base base{};
     int16_t ic = 1;
-    massign(base, ic, 3, 30, 20, 40, 10, 1995);
+    EXPECT_TRUE(massign(base, ic, 3, 30, 20, 40, 10, 1995).ok());
     const Base before = base;
 
     // A folder where the database should be.
@@ -221,7 +221,7 @@ TEST_F(DatabaseFile, ASaveCutOffMidwayLeavesTheOldFile) {
             Base base{};
             int16_t ic = 1;
             for (int y = 2000; y < 2003; ++y)
-                massign(base, ic, 2, 1, 1, 1, 1, int16_t(y));
+                if (!massign(base, ic, 2, 1, 1, 1, 1, int16_t(y)).ok()) return -2;
             const auto saved = saveBase(path(), base, ic);
             return saved.ok() ? 0 : saved.error().code;
         },
@@ -239,7 +239,7 @@ TEST_F(DatabaseFile, AWritableDatabaseInAFolderThatTakesNoNewFilesIsSavedInPlace
             QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
             Base base{};
             int16_t ic = 1;
-            massign(base, ic, 3, 30, 20, 40, 10, 1995);
+            if (!massign(base, ic, 3, 30, 20, 40, 10, 1995).ok()) return -2;
             const auto saved = saveBase(path(), base, ic);
             return saved.ok() ? 0 : saved.error().code;
         },

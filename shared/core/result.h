@@ -15,7 +15,7 @@ struct Error {
     int code = 0;    // errno of the failing call, a negative code of the operation's own, or 0
 };
 
-template <typename T> class Result {
+template <typename T> class [[nodiscard]] Result {
 public:
     Result(T value) : v_(std::in_place_index<0>, std::move(value)) {}
     Result(Error error) : v_(std::in_place_index<1>, std::move(error)) {}
@@ -33,7 +33,7 @@ private:
     std::variant<T, Error> v_;
 };
 
-template <> class Result<void> {
+template <> class [[nodiscard]] Result<void> {
 public:
     Result() = default;
     Result(Error error) : error_(std::move(error)) {}

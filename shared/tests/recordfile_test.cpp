@@ -379,6 +379,24 @@ TEST(WriteStrategy, TheStagedNameIsHiddenShortAndNeverADatabaseName) {
     EXPECT_NE(stagedName(QString(255, QLatin1Char('a'))), stagedName(QString(255, QLatin1Char('b'))));
 }
 
+// The staged copy of a name of 250 bytes or more would pass the file system's
+// limit: it takes the short name, and the save is still a replacement.
+TEST_F(RecordFileTest, NamesAtTheLengthLimitAreStillReplacedWhole) {
+    for (const int length : {249, 250, 255}) {
+        SCOPED_TRACE(length);
+        const QString name(length, QLatin1Char('n'));
+        const QString file = dir.filePath(name);
+        ASSERT_TRUE(writeWholeFile(file, Old).ok());
+        const ino_t before = node(file).inode;
+        const auto saved = writeWholeFile(file, New);
+        ASSERT_TRUE(saved.ok()) << saved.error().message.text.toStdString();
+        EXPECT_EQ(readFile(file), New);
+        EXPECT_NE(node(file).inode, before);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList{name});
+        ASSERT_TRUE(QFile::remove(file));
+    }
+}
+
 namespace {
 
 // A file to write, replaced or written in place.
@@ -451,8 +469,7 @@ TEST_P(Failing, ACrashAtAnyStepLeavesOneWholeVersionAndTheNextWriteCleansUp) {
         int seen = 0;
         const int code = testkit::runInChild([&] {
             failAt(n, 0, seen);
-            write();
-            return 1; // past the last step
+            return write().ok() ? 1 : 2; // past the last step, and the write went through
         });
         const QByteArray now = readFile(file());
         EXPECT_TRUE(now == Old || now == whole) << "step " << n << ": " << now.toHex().constData();

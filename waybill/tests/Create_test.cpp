@@ -173,6 +173,15 @@ TEST_F(Editor, SavesThreeAddedRecordsAndTheEmptyFourth) {
     EXPECT_EQ(dialogs.shown.size(), 0u);
 }
 
+// The bytes come from the file layout, not from the program's own encoding:
+// a fault made alike in reading and writing shows here.
+TEST_F(Editor, WritesTheBytesOfTheFileLayout) {
+    typeRecord(QStringLiteral("ООО «Ёж»"), QStringLiteral("Тверь"), QStringLiteral("Щётка №2"),
+               QStringLiteral("258"), QStringLiteral("1234.5"));
+    click("btn_add");
+    EXPECT_EQ(save(QStringLiteral("brush.dat")), testing::BrushRecordBytes + QByteArray(76, '\0'));
+}
+
 TEST_F(Editor, AddWithOnlyTheSupplierTypedStoresCodeZeroTexts) {
     type("txt_post", QStringLiteral("Завод"));
     click("btn_add");
@@ -346,7 +355,7 @@ TEST_F(Editor, RefusesCharactersThatTheBoxCannotHold) {
          {}},
     };
     for (const auto &c : cases) {
-        SCOPED_TRACE(c.box + (" " + (c.typed + c.pasted).toStdString()));
+        SCOPED_TRACE((QLatin1String(c.box) + QLatin1Char(' ') + c.typed + c.pasted).toStdString());
         QLineEdit *b = box(c.box);
         b->clear();
         hideTip();

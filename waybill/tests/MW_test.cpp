@@ -90,6 +90,28 @@ TEST_F(MainWindow, ListsSumsAndClosesAWaybill) {
     EXPECT_EQ(mw->recs(2).name.shown(), QStringLiteral("Shayba%1").arg(QString(24, QLatin1Char(' '))));
 }
 
+// Bytes written from the file layout: the brush record, then "я", a
+// never-assigned destination (zero bytes), "Э", quantity -1 and price -0.5.
+TEST_F(MainWindow, ReadsTheBytesOfTheFileLayout) {
+    const QByteArray second =
+        QByteArray::fromHex("FF20202020202020202020202020202020202020"
+                            "0000000000000000000000000000000000000000"
+                            "DD2020202020202020202020202020202020202020202020202020202020"
+                            "FFFF"
+                            "000000BF");
+    open(testing::BrushRecordBytes + second);
+    EXPECT_EQ(column("post_list"), (QStringList{QStringLiteral("ООО «Ёж»") + QString(12, QLatin1Char(' ')),
+                                                QStringLiteral("я") + QString(19, QLatin1Char(' '))}));
+    EXPECT_EQ(column("dest_list"),
+              (QStringList{QStringLiteral("Тверь") + QString(15, QLatin1Char(' ')), QString()}));
+    EXPECT_EQ(column("name_list"), (QStringList{QStringLiteral("Щётка №2") + QString(22, QLatin1Char(' ')),
+                                                QStringLiteral("Э") + QString(29, QLatin1Char(' '))}));
+    EXPECT_EQ(column("quant_list"), (QStringList{QStringLiteral(" 258"), QStringLiteral("-1")}));
+    EXPECT_EQ(column("price_list"), (QStringList{QStringLiteral(" 1234.5"), QStringLiteral("-.5")}));
+    sum();
+    EXPECT_EQ(total(), SumCaption + QStringLiteral(" 318501.5 усл. ед."));
+}
+
 TEST_F(MainWindow, ListsCodeZeroFieldsAsEmptyItems) {
     QByteArray bytes = recordBytes("Zavod", "", "", 1, 1.0f);
     bytes.replace(20, 50, QByteArray(50, '\0'));

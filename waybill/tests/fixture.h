@@ -103,6 +103,17 @@ inline WaybillRec boltRecord() {
     return rec;
 }
 
+// A record as the file layout gives it, written byte by byte: "ООО «Ёж»",
+// "Тверь", "Щётка №2" in Windows-1251, each filled with blanks to its width;
+// quantity 258 and price 1234.5, little-endian.
+inline const QByteArray BrushRecordBytes = QByteArray::fromHex(
+    // post, dest and name, then quant and price
+    "CECECE20ABA8E6BB202020202020202020202020"
+    "D2E2E5F0FC202020202020202020202020202020"
+    "D9B8F2EAE020B93220202020202020202020202020202020202020202020"
+    "0201"
+    "00509A44");
+
 // A stored record with Latin-1 texts, built by hand: blanks after each text.
 inline QByteArray recordBytes(const QByteArray &post, const QByteArray &dest, const QByteArray &name,
                               qint16 quant, float price) {

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cfloat>
+#include <cmath>
 
 namespace waybill {
 namespace {
@@ -194,6 +195,21 @@ TEST(Totals, SumsTheRowsAsShownAndRefusesAnOverflow) {
     EXPECT_EQ(sumOfRows({}, {}).value(), 0.0f);
     EXPECT_EQ(sumOfRows({" 100", " 3"}, {" 12.5", " .5"}).value(), 1251.5f);
     EXPECT_FALSE(sumOfRows({" 2", " 2"}, {" 3E+38", " 3E+38"}).ok());
+}
+
+// Exactly half a unit past the largest float is a tie that rounds to even, and
+// the even neighbour is infinity; just below it, the largest float is kept.
+TEST(Totals, HalfAUnitPastTheLargestFloatIsBeyondTheRange) {
+    const double half = std::ldexp(1.0, 103); // FLT_MAX's last place is 2^104
+    const double tie = double(FLT_MAX) + half;
+    EXPECT_FALSE(toSingle(tie));
+    EXPECT_FALSE(toSingle(-tie));
+    EXPECT_EQ(toSingle(std::nextafter(tie, 0.0)), FLT_MAX);
+    EXPECT_EQ(toSingle(-std::nextafter(tie, 0.0)), -FLT_MAX);
+    // As a total: the largest float, then a row worth half a unit more.
+    const QStringList quant{" 1", " 1"};
+    EXPECT_FALSE(sumOfRows(quant, {" 3.4028234663852886E+38", " 1.0141204801825835E+31"}).ok());
+    EXPECT_EQ(sumOfRows(quant, {" 3.4028234663852886E+38", " 1.01E+31"}).value(), FLT_MAX);
 }
 
 TEST(Totals, TheSumThatLeavesTheFloatRangeIsAWarning) {
