@@ -1,6 +1,7 @@
 #include "shared/ui/toolkit.h"
 
 #include "shared/core/conv.h"
+#include "shared/ui/frame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -50,11 +51,19 @@ void setRoles(QWidget *control, uint32_t value, std::initializer_list<QPalette::
 } // namespace
 
 void setBackColour(QWidget *control, uint32_t value) {
+    if (auto *frame = qobject_cast<Frame *>(control)) {
+        frame->setBackColour(colour(value));
+        return;
+    }
     setRoles(control, value, {QPalette::Base, QPalette::Window, QPalette::Button});
     control->setAutoFillBackground(true);
 }
 
 void setForeColour(QWidget *control, uint32_t value) {
+    if (auto *frame = qobject_cast<Frame *>(control)) {
+        frame->setCaptionColour(colour(value));
+        return;
+    }
     setRoles(control, value, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText});
 }
 
