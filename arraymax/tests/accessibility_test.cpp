@@ -113,4 +113,18 @@ TEST_F(AccessibilityTest, TabWalksTheControlsInTheirOrderAndComesRound) {
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txt_One"));
 }
 
+// Under a dark desktop every text of the window reads in the desktop's
+// colours, the labels' designed system colours included.
+TEST(DarkDesktop, EveryTextReadsOnWhatLiesUnderIt) {
+    testkit::DarkDesktop dark;
+    QTemporaryDir dir;
+    ui::ScriptedDialogs dialogs;
+    Program program(dir.path(), dialogs);
+    program.forms().onLastUnload = [] {};
+    program.start();
+    EXPECT_EQ(testkit::unreadableTexts(program.mw().window(), ui::ReadableContrast), "");
+    program.mw().unload();
+    testkit::settle();
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include "shared/core/message.h"
 
 #include <QByteArray>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -66,6 +67,24 @@ struct WindowKind {
 };
 // Loads each window and checks its type and the window it stays above.
 void expectWindowKinds(ui::Form &mainWindow, std::initializer_list<WindowKind> windows);
+
+// While it lives, the application has the colours of a dark desktop style
+// (those of Adwaita-Dark); build the windows after it.
+struct DarkDesktop {
+    DarkDesktop();
+    ~DarkDesktop();
+    DarkDesktop(const DarkDesktop &) = delete;
+    DarkDesktop &operator=(const DarkDesktop &) = delete;
+
+private:
+    QPalette saved_;
+};
+
+// Every text shown in the window, each label, caption, option, check box,
+// button and filled box, as the window paints it: the contrast ratio of the
+// text's pixels over the pixels the same place shows without the text. Lists
+// the controls whose text reads below `least` ("name 1.21"), empty if none.
+QString unreadableTexts(QWidget &window, double least);
 
 // Makes the window the active one, as a click on it would; false when the
 // platform did not activate it.

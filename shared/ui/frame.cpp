@@ -12,7 +12,7 @@ void Frame::setBackColour(const QColor &colour) {
     update();
 }
 
-void Frame::setCaptionColour(const QColor &colour) {
+void Frame::setCaptionColour(std::optional<QColor> colour) {
     caption_ = colour;
     update();
 }

@@ -17,8 +17,9 @@ public:
     // alone: the controls inside keep the desktop's colours for their faces
     // and texts, as a palette set on the frame would not let them.
     void setBackColour(const QColor &colour);
-    void setCaptionColour(const QColor &colour);
+    void setCaptionColour(std::optional<QColor> colour); // none: the desktop's text colour
     std::optional<QColor> backColour() const { return back_; }
+    std::optional<QColor> captionColour() const { return caption_; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
