@@ -53,6 +53,11 @@ TEST_F(AccessibilityTest, EveryControlThatTakesInputOrActsHasAName) {
 
 // The input indicator tells a screen reader, and a tooltip tells anyone who
 // cannot tell its red from its grey, what its colour shows.
+// The window is a normal one of its own, announced as a frame.
+TEST_F(AccessibilityTest, TheWindowIsAFrame) {
+    testkit::expectWindowKinds(program.mw(), {{"MW", program.mw(), false}});
+}
+
 TEST_F(AccessibilityTest, TheInputIndicatorSaysInWordsWhatItsColourShows) {
     auto *war = window().findChild<ui::Shape *>(QStringLiteral("war"));
     ASSERT_TRUE(war);

@@ -167,6 +167,9 @@ void expectWindowKinds(ui::Form &mainWindow, std::initializer_list<WindowKind> w
         window.winId();
         EXPECT_EQ(window.windowType(), w.dialog ? Qt::Dialog : Qt::Window) << w.name;
         EXPECT_EQ(window.windowHandle()->transientParent(), w.dialog ? main : nullptr) << w.name;
+        // A screen reader announces the main window as a frame, the others as dialogs.
+        const QAccessible::Role role = &w.form == &mainWindow ? QAccessible::Window : QAccessible::Dialog;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), role) << w.name;
     }
 }
 

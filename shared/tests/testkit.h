@@ -65,7 +65,8 @@ struct WindowKind {
     ui::Form &form;
     bool dialog;
 };
-// Loads each window and checks its type and the window it stays above.
+// Loads each window and checks its type, the window it stays above, and its
+// role to a screen reader: a frame for the main window, else a dialog.
 void expectWindowKinds(ui::Form &mainWindow, std::initializer_list<WindowKind> windows);
 
 // While it lives, the application has the colours of a dark desktop style
