@@ -53,6 +53,11 @@ TEST_F(AccessibilityTest, EveryControlThatTakesInputOrActsHasAName) {
 
 // The input indicator tells a screen reader, and a tooltip tells anyone who
 // cannot tell its red from its grey, what its colour shows.
+// The window is a normal one of its own, announced as a frame.
+TEST_F(AccessibilityTest, TheWindowIsAFrame) {
+    testkit::expectWindowKinds(program.mw(), {{"MW", program.mw(), false}});
+}
+
 TEST_F(AccessibilityTest, TheInputIndicatorSaysInWordsWhatItsColourShows) {
     auto *war = window().findChild<ui::Shape *>(QStringLiteral("war"));
     ASSERT_TRUE(war);
@@ -118,6 +123,20 @@ TEST_F(AccessibilityTest, TabWalksTheControlsInTheirOrderAndComesRound) {
     EXPECT_EQ(QApplication::focusWidget(), sel_All);
     EXPECT_TRUE(sel_All->isChecked());
     EXPECT_FALSE(sel_One->isChecked());
+}
+
+// Under a dark desktop every text of the window reads in the desktop's
+// colours, the labels' designed system colours included.
+TEST(DarkDesktop, EveryTextReadsOnWhatLiesUnderIt) {
+    testkit::DarkDesktop dark;
+    QTemporaryDir dir;
+    ui::ScriptedDialogs dialogs;
+    Program program(dir.path(), dialogs);
+    program.forms().onLastUnload = [] {};
+    program.start();
+    EXPECT_EQ(testkit::unreadableTexts(program.mw().window(), ui::ReadableContrast), "");
+    program.mw().unload();
+    testkit::settle();
 }
 
 } // namespace

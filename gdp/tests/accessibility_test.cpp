@@ -3,6 +3,7 @@
 // that shows a picture only, and the order in which Tab walks the controls.
 #include "gdp/tests/gdp_fixture.h"
 #include "shared/ui/columns.h"
+#include "shared/ui/toolkit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -164,6 +165,29 @@ TEST_F(Accessibility, TabWalksTheControlsInTheirOrder) {
     mw().menuItem("new")->trigger();
     EXPECT_EQ(tabChain(first(program->wdiag(), "txt_fname")).toStdString(), "txt_fname btn_yes btn_no");
     EXPECT_EQ(firstFocus(program->wdiag()), "txt_fname");
+}
+
+class DarkDesktop : public GdpProgram {
+protected:
+    testkit::DarkDesktop dark;
+};
+
+// Under a dark desktop every text of the four windows reads on what lies under
+// it: the labels on the designed light greys of the input window, the graph's
+// settings and the new-database dialog, the greeting in its designed blue, and
+// the texts on the desktop's own colours.
+TEST_F(DarkDesktop, EveryTextReadsOnWhatLiesUnderIt) {
+    testkit::writeFile(path("gdp.txt"), records(2000, 3));
+    start();
+    mw().m_inp()->trigger();
+    mw().m_graf()->trigger();
+    program->inp().txt_potr()->setText(QStringLiteral("12"));
+    for (ui::Form *form : {static_cast<ui::Form *>(&mw()), static_cast<ui::Form *>(&program->inp()),
+                           static_cast<ui::Form *>(&program->graph())})
+        EXPECT_EQ(testkit::unreadableTexts(form->window(), ui::ReadableContrast), "")
+            << form->caption().trimmed().toStdString();
+    mw().menuItem("new")->trigger();
+    EXPECT_EQ(testkit::unreadableTexts(program->wdiag().window(), ui::ReadableContrast), "");
 }
 
 } // namespace

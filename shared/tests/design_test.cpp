@@ -164,7 +164,7 @@ TEST_F(DesignTest, EachKindIsMadeWithItsNotes) {
     EXPECT_EQ(txt->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_TRUE(qobject_cast<ClickEdit *>(form.get<QLineEdit>("txt_click")));
     EXPECT_EQ(form.get<QTextEdit>("many")->toPlainText(), QStringLiteral("a"));
-    EXPECT_EQ(form.get<QWidget>("fr")->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+    EXPECT_EQ(form.get<Frame>("fr")->backColour(), QColor(0xE0, 0xE0, 0xE0));
 
     // Only the default button takes Enter; the others leave it to the window.
     auto *btn = form.get<QPushButton>("btn");

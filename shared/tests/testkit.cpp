@@ -3,13 +3,19 @@
 #include "shared/core/recordfile.h"
 #include "shared/ui/application.h"
 #include "shared/ui/form.h"
+#include "shared/ui/frame.h"
+#include "shared/ui/toolkit.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QThreadPool>
 #include <QWidget>
@@ -74,6 +80,73 @@ QString accessibleName(QWidget *control) {
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
+DarkDesktop::DarkDesktop() : saved_(QApplication::palette()) {
+    const QColor text(0xee, 0xee, 0xec);
+    QPalette p(text, QColor(0x37, 0x37, 0x37), QColor(0x51, 0x51, 0x51), QColor(0x1e, 0x1e, 0x1e),
+               QColor(0x2a, 0x2a, 0x2a), text, Qt::white, QColor(0x2d, 0x2d, 0x2d), QColor(0x35, 0x35, 0x35));
+    p.setColor(QPalette::Shadow, Qt::black);
+    p.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    QApplication::setPalette(p);
+}
+
+DarkDesktop::~DarkDesktop() {
+    QApplication::setPalette(saved_);
+}
+
+namespace {
+
+// The text's own colour roles made transparent while `body` runs; a frame's
+// caption colour only, as its palette would reach the controls inside.
+void withoutText(QWidget *control, const std::function<void()> &body) {
+    if (auto *frame = qobject_cast<ui::Frame *>(control)) {
+        const std::optional<QColor> caption = frame->captionColour();
+        frame->setCaptionColour(QColor(Qt::transparent));
+        body();
+        frame->setCaptionColour(caption);
+        return;
+    }
+    const QPalette saved = control->palette();
+    QPalette clear = saved;
+    for (QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+        clear.setColor(role, Qt::transparent);
+    control->setPalette(clear);
+    body();
+    control->setPalette(saved);
+}
+
+QString shownText(QWidget *w) {
+    if (auto *label = qobject_cast<QLabel *>(w)) return label->text();
+    if (auto *box = qobject_cast<QGroupBox *>(w)) return box->title();
+    if (auto *button = qobject_cast<QAbstractButton *>(w)) return button->text();
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) return edit->text();
+    return {};
+}
+
+} // namespace
+
+QString unreadableTexts(QWidget &window, double least) {
+    QStringList unreadable;
+    for (QWidget *w : window.findChildren<QWidget *>()) {
+        if (shownText(w).trimmed().isEmpty() || !w->isVisibleTo(&window) || !w->isEnabled()) continue;
+        const QRect place(w->mapTo(&window, QPoint(0, 0)), w->size());
+        const QImage with = window.grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+        QImage without;
+        withoutText(w, [&] { without = window.grab(place).toImage().convertToFormat(QImage::Format_RGB32); });
+        double best = 1;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x)
+                best = std::max(best, ui::contrastRatio(with.pixelColor(x, y), without.pixelColor(x, y)));
+        if (best < least) {
+            const QString name =
+                w->objectName().isEmpty() ? w->parentWidget()->objectName() : w->objectName();
+            unreadable << name + QLatin1Char(' ') + QString::number(best, 'f', 2);
+        }
+    }
+    return unreadable.join(QStringLiteral(", "));
+}
+
 bool activate(QWidget &window) {
     QApplication::setActiveWindow(&window);
     return QTest::qWaitForWindowActive(&window);
@@ -99,6 +172,9 @@ void expectWindowKinds(ui::Form &mainWindow, std::initializer_list<WindowKind> w
         window.winId();
         EXPECT_EQ(window.windowType(), w.dialog ? Qt::Dialog : Qt::Window) << w.name;
         EXPECT_EQ(window.windowHandle()->transientParent(), w.dialog ? main : nullptr) << w.name;
+        // A screen reader announces the main window as a frame, the others as dialogs.
+        const QAccessible::Role role = &w.form == &mainWindow ? QAccessible::Window : QAccessible::Dialog;
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(&window)->role(), role) << w.name;
     }
 }
 

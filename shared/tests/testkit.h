@@ -5,6 +5,7 @@
 #include "shared/core/message.h"
 
 #include <QByteArray>
+#include <QPalette>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -68,8 +69,27 @@ struct WindowKind {
     ui::Form &form;
     bool dialog;
 };
-// Loads each window and checks its type and the window it stays above.
+// Loads each window and checks its type, the window it stays above, and its
+// role to a screen reader: a frame for the main window, else a dialog.
 void expectWindowKinds(ui::Form &mainWindow, std::initializer_list<WindowKind> windows);
+
+// While it lives, the application has the colours of a dark desktop style
+// (those of Adwaita-Dark); build the windows after it.
+struct DarkDesktop {
+    DarkDesktop();
+    ~DarkDesktop();
+    DarkDesktop(const DarkDesktop &) = delete;
+    DarkDesktop &operator=(const DarkDesktop &) = delete;
+
+private:
+    QPalette saved_;
+};
+
+// Every text shown in the window, each label, caption, option, check box,
+// button and filled box, as the window paints it: the contrast ratio of the
+// text's pixels over the pixels the same place shows without the text. Lists
+// the controls whose text reads below `least` ("name 1.21"), empty if none.
+QString unreadableTexts(QWidget &window, double least);
 
 // Makes the window the active one, as a click on it would; false when the
 // platform did not activate it.

@@ -6,6 +6,7 @@
 #include "shared/ui/listbox.h"
 #include "shared/ui/toolkit.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -262,13 +263,15 @@ TEST(QtDialogs, ShowTheIconAndButtonsAskedForAndGiveTheAnswerClicked) {
             QString title, text;
             QMessageBox::Icon icon = QMessageBox::NoIcon;
             QMessageBox::StandardButtons buttons;
+            QAccessible::Role role = QAccessible::NoRole;
         } seen;
         QTimer look;
         QObject::connect(&look, &QTimer::timeout, [&] {
             auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             if (!box || !box->isVisible()) return;
             look.stop();
-            seen = {true, box->windowTitle(), box->text(), box->icon(), box->standardButtons()};
+            seen = {true,        box->windowTitle(),     box->text(),
+                    box->icon(), box->standardButtons(), QAccessible::queryAccessibleInterface(box)->role()};
             if (QAbstractButton *button = box->button(c.click)) button->click();
             if (box->isVisible()) box->reject();
         });
@@ -282,6 +285,7 @@ TEST(QtDialogs, ShowTheIconAndButtonsAskedForAndGiveTheAnswerClicked) {
         EXPECT_EQ(seen.text, QStringLiteral("Строка 1\nСтрока 2"));
         EXPECT_EQ(seen.icon, c.shownIcon);
         EXPECT_EQ(seen.buttons, c.shownButtons);
+        EXPECT_EQ(seen.role, QAccessible::AlertMessage);
         EXPECT_EQ(answer, c.answer);
     }
 }

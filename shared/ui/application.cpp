@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QPainter>
 #include <QProxyStyle>
+#include <QStyleOption>
 #include <QTranslator>
 
 #include <csignal>
@@ -16,11 +17,87 @@ namespace ui {
 
 namespace {
 
-// The desktop's own style, but for the overflow arrow of menu bars: the style
-// would read it from an image file at the creation of every menu bar, making
-// Qt probe all its image plugins at start-up; a drawn arrow costs nothing.
+// Whether the style asks markedly more height for a line of text than a field
+// has. The windows' fields are as low as they were designed; a style made for
+// roomier ones (Adwaita wants 36 pixels) then draws them flat, without their
+// border, and a drop-down without its arrow.
+bool cramped(const QStyle *style, QStyle::ContentsType type, const QStyleOption *o, const QWidget *w) {
+    const int needed = style->sizeFromContents(type, o, QSize(0, o->fontMetrics.height()), w).height();
+    return needed * 4 > o->rect.height() * 5;
+}
+
+QColor fieldEdge(const QStyleOption *o) {
+    if (o->state & QStyle::State_HasFocus) return o->palette.color(QPalette::Highlight);
+    const QColor text = o->palette.color(QPalette::Text), base = o->palette.color(QPalette::Base);
+    const auto mix = [](int a, int b) { return (a * 45 + b * 55) / 100; };
+    return QColor(mix(text.red(), base.red()), mix(text.green(), base.green()),
+                  mix(text.blue(), base.blue()));
+}
+
+// A field in the desktop's colours with a one-pixel border, which fits any height.
+void drawCompactField(const QStyleOption *o, QPainter *p) {
+    p->save();
+    p->fillRect(o->rect, o->palette.base());
+    p->setPen(fieldEdge(o));
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(o->rect.adjusted(0, 0, -1, -1));
+    p->restore();
+}
+
+// The desktop's own style, but for fields too low for it, which it gets
+// drawn compact, and for the overflow arrow of menu bars: the style would
+// read it from an image file at the creation of every menu bar, making Qt
+// probe all its image plugins at start-up; a drawn arrow costs nothing.
 class ProgramStyle : public QProxyStyle {
 public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *o, QPainter *p,
+                       const QWidget *w) const override {
+        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(o);
+        if (element == PE_PanelLineEdit && frame && frame->lineWidth > 0 &&
+            cramped(baseStyle(), CT_LineEdit, o, w))
+            return drawCompactField(o, p);
+        QProxyStyle::drawPrimitive(element, o, p, w);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex *o, QPainter *p,
+                            const QWidget *w) const override {
+        const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(o);
+        if (control != CC_ComboBox || !combo || !combo->frame || !cramped(baseStyle(), CT_ComboBox, o, w))
+            return QProxyStyle::drawComplexControl(control, o, p, w);
+        drawCompactField(o, p);
+        // The arrow in a square at the right, on the desktop's button colour.
+        const QRect inside = o->rect.adjusted(1, 1, -1, -1);
+        const QRect square(inside.right() - inside.height() + 1, inside.top(), inside.height(),
+                           inside.height());
+        p->save();
+        p->fillRect(square, o->palette.button());
+        p->setPen(fieldEdge(o));
+        p->drawLine(square.topLeft() - QPoint(1, 0), square.bottomLeft() - QPoint(1, 0));
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(Qt::NoPen);
+        p->setBrush(o->palette.color(o->state & State_Enabled ? QPalette::Active : QPalette::Disabled,
+                                     QPalette::ButtonText));
+        const QPointF c = QRectF(square).center();
+        const qreal half = square.height() / 4.0;
+        p->drawPolygon(QPolygonF(
+            {c + QPointF(-half, -half / 2), c + QPointF(half, -half / 2), c + QPointF(0, half / 2)}));
+        p->restore();
+    }
+
+    // The text field of a compact drop-down ends before its arrow.
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex *o, SubControl sub,
+                         const QWidget *w) const override {
+        const auto *combo = qstyleoption_cast<const QStyleOptionComboBox *>(o);
+        if (control == CC_ComboBox && combo && combo->frame && cramped(baseStyle(), CT_ComboBox, o, w)) {
+            const QRect inside = o->rect.adjusted(1, 1, -1, -1);
+            const int arrow = inside.height();
+            if (sub == SC_ComboBoxArrow) return QRect(inside.right() - arrow + 1, inside.top(), arrow, arrow);
+            if (sub == SC_ComboBoxEditField) return inside.adjusted(2, 0, -arrow - 2, 0);
+            if (sub == SC_ComboBoxFrame) return o->rect;
+        }
+        return QProxyStyle::subControlRect(control, o, sub, w);
+    }
+
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
                        const QWidget *widget) const override {
         if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)

@@ -16,7 +16,10 @@
 #include <QMenuBar>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace ui {
 
@@ -185,10 +188,87 @@ void lookAndPlace(QWidget *w, const ControlDesign &d) {
         place(w, d.place.left, d.place.top, d.place.width, d.place.height);
 }
 
+// Kinds whose text is drawn straight over what lies under them.
+bool seeThrough(const ControlDesign &d) {
+    return d.kind == Kind::Label || d.kind == Kind::Frame || d.kind == Kind::Option ||
+           (d.kind == Kind::CheckBox && !(d.notes & Graphical));
+}
+
+// Kinds that draw a text in a colour of their palette.
+bool showsText(Kind kind) {
+    return kind != Kind::Shape && kind != Kind::Line && kind != Kind::Picture && kind != Kind::PictureBox &&
+           kind != Kind::StatusBar;
+}
+
+using Rows = std::vector<std::pair<QWidget *, const ControlDesign *>>;
+
+const ControlDesign *rowOf(const Rows &rows, const QObject *w) {
+    for (const auto &[widget, d] : rows)
+        if (widget == w) return d;
+    return nullptr;
+}
+
+// The back colour that the design puts under a see-through control: the
+// topmost filled shape below it that covers its middle, else its container's
+// colour, else what lies under the container; none where the desktop shows.
+std::optional<uint32_t> designedBackUnder(const QWidget *w, const Rows &rows) {
+    const QWidget *parent = w->parentWidget();
+    if (!parent) return std::nullopt;
+    std::optional<uint32_t> shape;
+    for (const QObject *sibling : parent->children()) {
+        if (sibling == w) break; // the ones after it lie above it
+        const ControlDesign *d = rowOf(rows, sibling);
+        if (d && d->kind == Kind::Shape && d->back != NoColour &&
+            static_cast<const QWidget *>(sibling)->geometry().contains(w->geometry().center()))
+            shape = d->back;
+    }
+    if (shape) return shape;
+    const ControlDesign *container = rowOf(rows, parent);
+    if (!container) return std::nullopt;
+    if (container->back != NoColour) return container->back;
+    return designedBackUnder(parent, rows);
+}
+
+// A designed text colour over the desktop's back colour, moved in lightness
+// away from that back colour, keeping its hue, until the two read together.
+QColor readableOn(QColor text, const QColor &back) {
+    const bool lighter = relativeLuminance(back) < 0.18;
+    for (int step = 0; step < 20 && contrastRatio(text, back) < ReadableContrast; ++step) {
+        const float l = std::clamp(text.lightnessF() + (lighter ? 0.05f : -0.05f), 0.0f, 1.0f);
+        text = QColor::fromHslF(text.hslHueF(), text.hslSaturationF(), l);
+    }
+    return text;
+}
+
+// Texts over a designed back colour take a designed fore colour, black where
+// the row names none, so that they read on it whatever the desktop's colours;
+// a designed fore colour over the desktop's own back colour is made to read
+// on that. Controls with neither keep the desktop's colours.
+void readOnTheirBacks(const Rows &rows) {
+    for (const auto &[w, d] : rows) {
+        if (!showsText(d->kind) || (d->fore != NoColour && (d->fore & 0x80000000u))) continue;
+        std::optional<uint32_t> back;
+        if (d->back != NoColour)
+            back = d->back;
+        else if (seeThrough(*d))
+            back = designedBackUnder(w, rows);
+        if (back && (*back & 0x80000000u)) continue; // a pair of the desktop's own colours
+        if (d->fore == NoColour) {
+            if (back) setForeColour(w, 0x000000);
+            continue;
+        }
+        const QBrush desktop = w->parentWidget()->palette().window();
+        if (back || !seeThrough(*d) || desktop.style() != Qt::SolidPattern) continue;
+        const QColor text = readableOn(colour(d->fore), desktop.color());
+        if (text != colour(d->fore)) setForeColour(w, text);
+    }
+}
+
 } // namespace
 
 BuiltControls buildControls(std::span<const ControlDesign> table, QWidget &client, Form &form) {
     BuiltControls made;
+    Rows rows;
     for (const ControlDesign &d : table) {
         QObject *container = d.in ? made.find(d.in) : &client;
         auto *parent = qobject_cast<QWidget *>(container);
@@ -203,7 +283,9 @@ BuiltControls buildControls(std::span<const ControlDesign> table, QWidget &clien
         if (d.event) connectEvent(control, d.kind, d.notes, form, d.event);
         if (auto *timer = qobject_cast<QTimer *>(control)) timer->start();
         made.add(d.name, control);
+        if (auto *w = qobject_cast<QWidget *>(control)) rows.emplace_back(w, &d);
     }
+    readOnTheirBacks(rows);
     return made;
 }
 

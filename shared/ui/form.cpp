@@ -2,6 +2,7 @@
 
 #include "shared/ui/toolkit.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
@@ -18,14 +19,17 @@ namespace ui {
 // The top-level widget of a Form. It hands its events to the form, presses
 // the default button on Enter and keeps the other keys to the controls.
 class FormWindow : public QWidget {
+    Q_OBJECT
 public:
-    FormWindow(Form *form, Qt::WindowFlags flags) : QWidget(nullptr, flags), form_(form) {
+    FormWindow(Form *form, Qt::WindowFlags flags, QAccessible::Role role)
+        : QWidget(nullptr, flags), form_(form), role(role) {
         focus_ = connect(qApp, &QApplication::focusChanged, this, &FormWindow::focusMoved);
     }
     // The focus moves on while the widget goes: the window hears no more of it.
     ~FormWindow() override { disconnect(focus_); }
     Form *form_ = nullptr;
     QWidget *client = nullptr;
+    const QAccessible::Role role; // what a screen reader announces it as
 
     // The button that Enter presses when no other button stands in for it.
     void findMainDefault() {
@@ -167,6 +171,20 @@ private:
     }
 };
 
+namespace {
+
+// A plain widget would be announced as a filler: a window is a frame (a main
+// window) or a dialog.
+QAccessibleInterface *windowAccessible(const QString &key, QObject *object) {
+    if (key == QLatin1String("ui::FormWindow") && object && object->isWidgetType()) {
+        auto *window = static_cast<FormWindow *>(object);
+        return new QAccessibleWidget(window, window->role);
+    }
+    return nullptr;
+}
+
+} // namespace
+
 FormSet::FormSet() {
     onLastUnload = [] { QCoreApplication::quit(); };
 }
@@ -216,7 +234,10 @@ void Form::load() {
     if (d.owner) flags |= Qt::Dialog;
     if (d.minButton) flags |= Qt::WindowMinimizeButtonHint;
     controlBox_ = d.controlBox;
-    auto *w = new FormWindow(this, flags);
+    static const bool factory = (QAccessible::installFactory(windowAccessible), true);
+    (void)factory;
+    // The program's main window is the one with the menu bar; the others are its dialogs.
+    auto *w = new FormWindow(this, flags, d.hasMenu ? QAccessible::Window : QAccessible::Dialog);
     window_ = w;
     if (d.owner) {
         d.owner->window().winId();
@@ -312,3 +333,5 @@ QMenuBar *Form::menuBar() const {
 }
 
 } // namespace ui
+
+#include "form.moc"

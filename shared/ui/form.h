@@ -10,10 +10,11 @@
 //   window, coming from another of its windows or from none;
 // - the program ends when its last loaded window unloads, whatever kind of
 //   window that is.
-// A window is a plain top-level widget. Enter presses its default button, a
-// focused button that takes Enter stands in for the default while it has the
-// focus, Escape does nothing of itself, and a window with no designed place
-// opens in the middle of the screen.
+// A window is a plain top-level widget, which a screen reader announces as a
+// frame (the main window, the one with a menu bar) or a dialog. Enter presses
+// its default button, a focused button that takes Enter stands in for the
+// default while it has the focus, Escape does nothing of itself, and a window
+// with no designed place opens in the middle of the screen.
 
 #include <QIcon>
 #include <QPointer>

@@ -7,8 +7,20 @@ namespace ui {
 
 Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent) {}
 
+void Frame::setBackColour(const QColor &colour) {
+    back_ = colour;
+    update();
+}
+
+void Frame::setCaptionColour(std::optional<QColor> colour) {
+    caption_ = colour;
+    update();
+}
+
 void Frame::paintEvent(QPaintEvent *) {
     QStylePainter painter(this);
+    const QBrush back = back_ ? QBrush(*back_) : palette().window();
+    if (back_) painter.fillRect(rect(), back);
     const QFontMetrics metrics(font());
     const bool captioned = !title().isEmpty();
     // An etched line, drawn by hand: the style's own group box frame begins
@@ -19,8 +31,10 @@ void Frame::paintEvent(QPaintEvent *) {
     // The caption covers the border behind it, with a little room either side.
     constexpr int Indent = 6, Room = 2;
     const QRect caption(Indent, 0, metrics.horizontalAdvance(title()) + 2 * Room, metrics.height());
-    painter.fillRect(caption, palette().window());
-    style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
+    painter.fillRect(caption, back);
+    QPalette text = palette();
+    if (caption_) text.setColor(QPalette::WindowText, *caption_);
+    style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, text, isEnabled(),
                           title(), QPalette::WindowText);
 }
 

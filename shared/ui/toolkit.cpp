@@ -1,6 +1,7 @@
 #include "shared/ui/toolkit.h"
 
 #include "shared/core/conv.h"
+#include "shared/ui/frame.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -9,6 +10,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QTime>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -39,9 +43,8 @@ QColor colour(uint32_t value) {
 
 namespace {
 
-void setRoles(QWidget *control, uint32_t value, std::initializer_list<QPalette::ColorRole> roles) {
+void setRoles(QWidget *control, const QColor &c, std::initializer_list<QPalette::ColorRole> roles) {
     QPalette palette = control->palette();
-    const QColor c = colour(value);
     for (QPalette::ColorRole role : roles)
         palette.setColor(role, c);
     control->setPalette(palette);
@@ -50,12 +53,36 @@ void setRoles(QWidget *control, uint32_t value, std::initializer_list<QPalette::
 } // namespace
 
 void setBackColour(QWidget *control, uint32_t value) {
-    setRoles(control, value, {QPalette::Base, QPalette::Window, QPalette::Button});
+    if (auto *frame = qobject_cast<Frame *>(control)) {
+        frame->setBackColour(colour(value));
+        return;
+    }
+    setRoles(control, colour(value), {QPalette::Base, QPalette::Window, QPalette::Button});
     control->setAutoFillBackground(true);
 }
 
 void setForeColour(QWidget *control, uint32_t value) {
-    setRoles(control, value, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText});
+    setForeColour(control, colour(value));
+}
+
+void setForeColour(QWidget *control, const QColor &c) {
+    if (auto *frame = qobject_cast<Frame *>(control)) {
+        frame->setCaptionColour(c);
+        return;
+    }
+    setRoles(control, c, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText});
+}
+
+double relativeLuminance(const QColor &c) {
+    const auto channel = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrastRatio(const QColor &a, const QColor &b) {
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 void ClickEdit::mouseReleaseEvent(QMouseEvent *e) {

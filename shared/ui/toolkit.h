@@ -44,6 +44,14 @@ QColor colour(uint32_t value);
 
 void setBackColour(QWidget *control, uint32_t value);
 void setForeColour(QWidget *control, uint32_t value);
+void setForeColour(QWidget *control, const QColor &colour);
+
+// How well a text reads on a back colour: the ratio of their relative
+// luminances (each plus 0.05), from 1 (the same) to 21 (black on white).
+double relativeLuminance(const QColor &colour);
+double contrastRatio(const QColor &a, const QColor &b);
+// The least ratio at which a text of the windows' size reads.
+inline constexpr double ReadableContrast = 4.5;
 
 // The programs' fonts. "MS Sans Serif" and "Arial" are mapped onto installed
 // families of the same metrics when the application starts.

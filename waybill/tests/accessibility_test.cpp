@@ -6,6 +6,8 @@
 
 #include "waybill/tests/fixture.h"
 
+#include "shared/ui/toolkit.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QLineEdit>
@@ -74,6 +76,24 @@ TEST_F(Accessibility, TabFollowsTheControlsInTheirOrder) {
               QStringList({"txt_post", "txt_dest", "txt_name", "txt_quant", "txt_price", "btn_prev",
                            "btn_add", "btn_erase", "btn_next", "btn_create", "txt_Fname"}));
     EXPECT_EQ(tabOrder(program->aboutWindow().window()), QStringList{"cmdOK"});
+}
+
+class DarkDesktop : public testing::VorbelTest {
+protected:
+    testkit::DarkDesktop dark;
+};
+
+// Under a dark desktop every text of the three windows reads: the about
+// window's designed black on its picture, the others in the desktop's colours.
+TEST_F(DarkDesktop, EveryTextReadsOnWhatLiesUnderIt) {
+    program->start();
+    program->create().show();
+    program->aboutWindow().show();
+    for (ui::Form *form :
+         {static_cast<ui::Form *>(&program->mw()), static_cast<ui::Form *>(&program->create()),
+          static_cast<ui::Form *>(&program->aboutWindow())})
+        EXPECT_EQ(testkit::unreadableTexts(form->window(), ui::ReadableContrast), "")
+            << form->caption().toStdString();
 }
 
 } // namespace
