@@ -13,7 +13,7 @@ namespace {
 
 // Shares of the table's width: №, supplier, destination, product, quantity,
 // price, sum.
-constexpr double Shares[] = {0.05, 0.17, 0.17, 0.25, 0.11, 0.11, 0.14};
+constexpr double Shares[] = {0.05, 0.18, 0.18, 0.23, 0.14, 0.10, 0.12};
 constexpr int Columns = 7;
 constexpr bool Number[] = {true, false, false, false, true, true, true};
 
@@ -121,7 +121,7 @@ private:
     QList<qreal> lefts_;
     const QFont title_ = ui::pageFont(16, true);
     const QFont body_ = ui::pageFont(10);
-    const QFont bold_ = ui::pageFont(10, true);
+    const QFont bold_ = ui::pageFont(9, true);
     const QFont total_ = ui::pageFont(11, true);
 };
 
