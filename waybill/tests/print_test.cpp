@@ -114,12 +114,12 @@ TEST_F(PrintingAWaybill, ThePdfHoldsEveryLineTheTotalAndTheSignaturesAsText) {
     }
     EXPECT_EQ(testkit::pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
     EXPECT_TRUE(testkit::pdfInfo(pdf, QStringLiteral("Page size")).contains(QStringLiteral("(A4)")));
-    // Liberation Sans, regular and bold, embedded, with Unicode maps.
+    // Liberation Sans, regular and bold, embedded (whole or in part), with Unicode maps.
     const QStringList fonts = testkit::pdfFonts(pdf).split('\n').mid(2).filter(QRegularExpression("\\S"));
     ASSERT_FALSE(fonts.isEmpty());
     for (const QString &font : fonts) {
         EXPECT_TRUE(font.contains(QStringLiteral("LiberationSans"))) << font.toStdString();
-        EXPECT_TRUE(font.contains(QRegularExpression(QStringLiteral(" yes +yes +yes +\\d"))))
+        EXPECT_TRUE(font.contains(QRegularExpression(QStringLiteral(" yes +(yes|no) +yes +\\d"))))
             << font.toStdString();
     }
 }
