@@ -37,7 +37,16 @@ void drawGraph(QPainter &p, const GraphPicture &graph, const QRectF &place) {
     p.translate(place.left() + (place.width() - graph.size.width() * scale) / 2, place.top());
     p.scale(scale, scale);
     p.setClipRect(QRect(QPoint(0, 0), graph.size));
-    ui::render(graph.list, p, font, graph.size);
+    // A clip hides a text but leaves it in a PDF, where a reader would find
+    // the labels of ticks far above the picture: they are left out.
+    core::DisplayList shown = graph.list;
+    const int lineHeight = QFontMetrics(font).height();
+    std::erase_if(shown.items, [&](const core::Primitive &item) {
+        const auto *text = std::get_if<core::Text>(&item);
+        return text &&
+               (text->y + lineHeight <= 0 || text->y >= graph.size.height() || text->x >= graph.size.width());
+    });
+    ui::render(shown, p, font, graph.size);
     p.restore();
 }
 
