@@ -1,4 +1,5 @@
 #include "shared/tests/pdf_tools.h"
+#include "shared/ui/printer.h"
 #include "shared/ui/printing.h"
 #include "waybill/tests/fixture.h"
 #include "waybill/waybill_pages.h"
@@ -7,6 +8,7 @@
 #include <QContextMenuEvent>
 #include <QDate>
 #include <QDir>
+#include <QLibrary>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -206,6 +208,11 @@ TEST(WaybillPages, LinesBeyondAPageGoOnTheNextUnderTheHeadingAgain) {
     for (const QString &word : {QStringLiteral("Длинное"), QStringLiteral("название"), QStringLiteral("три"),
                                 QStringLiteral("Поставщик 49")})
         EXPECT_TRUE(all.contains(word)) << word.toStdString();
+}
+
+TEST(PrintingModule, LiesWhereTheProgramsLoadItFromAndHasItsEntry) {
+    QLibrary module(ui::printingModulePath());
+    EXPECT_NE(module.resolve(ui::PrintEntryName), nullptr) << module.errorString().toStdString();
 }
 
 } // namespace
