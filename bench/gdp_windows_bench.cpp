@@ -1,14 +1,20 @@
 // Dunvar: a keystroke in the input window, through the change handler and the
-// GDP preview; and one in the graph window's x scale, which redraws the graph.
+// GDP preview; one in the graph window's x scale, which redraws the graph; and
+// "Сохранить в PDF…" of a 20-row table, from the menu item to the file written.
 #include "bench/gdp_years.h"
 #include "bench/keystrokes.h"
 #include "gdp/Program.h"
 
+#include "shared/ui/columns.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QMenu>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -49,5 +55,26 @@ void dunvar_graphKeystroke(benchmark::State &state) {
     bench::keystrokes(state, txt_xscale, {Qt::Key_Backspace, Qt::Key_0});
 }
 BENCHMARK(dunvar_graphKeystroke)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void dunvar_tableToPdf(benchmark::State &state) {
+    Dunvar dunvar;
+    ui::Columns *columns = dunvar.program->mw().list_m();
+    QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), columns->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(columns, &e);
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    QAction *item = nullptr;
+    for (QAction *a : menu ? menu->actions() : QList<QAction *>())
+        if (a->text() == QStringLiteral("Сохранить в PDF…")) item = a;
+    if (!item) return state.SkipWithError("the columns' menu has no Сохранить в PDF…");
+    menu->close();
+    const QString file = dunvar.dir.filePath(QStringLiteral("report.pdf"));
+    for (auto _ : state) {
+        dunvar.dialogs.files.push_back(file);
+        item->trigger();
+    }
+    if (!dunvar.dialogs.shown.empty() || QFileInfo(file).size() < 1000)
+        state.SkipWithError("no PDF was written");
+}
+BENCHMARK(dunvar_tableToPdf)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "gdp/Program.h"
 #include "gdp/core/TablePaste.h"
 #include "gdp/table_copy.h"
+#include "gdp/table_print.h"
 #include "shared/core/conv.h"
 #include "shared/ui/button.h"
 #include "shared/ui/columns.h"
@@ -208,6 +209,7 @@ void MW::createColumns() {
     for (int i = 1; i < 8; ++i)
         c_->list_m->addColumn(ui::twips(740 * i), ui::twips(740), ColumnNames[i]);
     addTableCopy(*c_->list_m->parentWidget(), program_, *c_->list_m);
+    addTablePrint(*c_->list_m->parentWidget(), program_, *c_->list_m);
 }
 
 void MW::addHeaders(bool atClose) {

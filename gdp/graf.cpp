@@ -3,6 +3,8 @@
 #include "gdp/Program.h"
 #include "gdp/core/GraphSettings.h"
 #include "gdp/core/plot.h"
+#include "gdp/report_pages.h"
+#include "gdp/table_print.h"
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
 #include "shared/ui/columns.h"
@@ -129,6 +131,7 @@ void graf::build(QWidget &client) {
     c.ch_legend->setToolTip(QStringLiteral("Показать легенду на графике"));
     ui::describe(made.get<QPushButton>("btn_OK"), QStringLiteral("Закрыть график"));
     ui::addPictureCommands(client, *c.img_main, QStringLiteral("График"), program_.dialogs());
+    addGraphPrint(client, program_, *c.img_main);
 }
 
 void graf::dropControls() {
@@ -166,6 +169,15 @@ Canvas graf::canvas() const {
     return Canvas{picW,   picH,     xscale,
                   yscale, ystep,    csize,
                   filled, legendOn, QFontMetrics(c_->img_main->font()).height()};
+}
+
+GraphPicture graf::picture() const {
+    if (c_) return {plot(canvas(), program_.mm()), c_->img_main->size(), c_->img_main->font()};
+    Canvas defaults;
+    defaults.lineHeight = QFontMetrics(QApplication::font()).height();
+    MM mm = program_.mm();
+    copySeries(program_.mw().base, program_.mw().ic, mm);
+    return {plot(defaults, mm), QSize(defaults.picW, defaults.picH), QApplication::font()};
 }
 
 void graf::redraw() {

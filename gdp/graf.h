@@ -13,6 +13,7 @@ namespace gdp {
 
 class Program;
 struct Canvas;
+struct GraphPicture;
 
 class graf : public ui::Form {
 public:
@@ -30,6 +31,10 @@ public:
 
     // Draws the whole graph again from the settings and the module's series.
     void redraw();
+
+    // The picture as this window draws it, for printing; while the window is
+    // closed, with its defaults and the series of the table shown.
+    GraphPicture picture() const;
 
 protected:
     ui::WindowDesign design() const override;

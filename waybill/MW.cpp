@@ -7,6 +7,7 @@
 #include "waybill/core/totals.h"
 #include "waybill/core/waybill_file.h"
 #include "waybill/waybill_copy.h"
+#include "waybill/waybill_print.h"
 
 #include "shared/core/conv.h"
 #include "shared/ui/design.h"
@@ -110,6 +111,9 @@ void MW::build(QWidget &client) {
     for (const auto &[heading, list] : columns)
         ui::nameAfter(list, made.get<ui::Label>(heading));
     addWaybillCopy(client, {c.post_list, c.dest_list, c.name_list, c.quant_list, c.price_list}, *c.l_summ);
+    addWaybillPrint(
+        client, {c.post_list, c.dest_list, c.name_list, c.quant_list, c.price_list},
+        [this] { return ComDiag.FileName.shown(); }, program_.dialogs());
 }
 
 void MW::dropControls() {

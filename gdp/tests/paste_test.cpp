@@ -296,8 +296,10 @@ TEST_F(PasteTest, TheMenuHoldsTheCommandsAfterTheCopy) {
     for (QAction *a : menu->actions())
         items << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (disabled)")) + QLatin1Char('|') +
                      a->shortcut().toString();
-    EXPECT_EQ(items, (QStringList{"Копировать таблицу|Ctrl+C", "Вставить строки|Ctrl+V", "Исправить запись…|",
-                                  "Удалить последний год|"}));
+    // The printing items follow after a line of their own.
+    EXPECT_EQ(items.mid(0, items.indexOf("|")),
+              (QStringList{"Копировать таблицу|Ctrl+C", "Вставить строки|Ctrl+V", "Исправить запись…|",
+                           "Удалить последний год|"}));
     menu->close();
     testkit::settle();
 
@@ -309,8 +311,9 @@ TEST_F(PasteTest, TheMenuHoldsTheCommandsAfterTheCopy) {
     items.clear();
     for (QAction *a : menu->actions())
         items << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
-    EXPECT_EQ(items, (QStringList{"Копировать таблицу (disabled)", "Вставить строки (disabled)",
-                                  "Исправить запись… (disabled)", "Удалить последний год (disabled)"}));
+    EXPECT_EQ(items.mid(0, items.indexOf("")),
+              (QStringList{"Копировать таблицу (disabled)", "Вставить строки (disabled)",
+                           "Исправить запись… (disabled)", "Удалить последний год (disabled)"}));
     menu->close();
 }
 

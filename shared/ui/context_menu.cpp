@@ -35,10 +35,20 @@ QPoint keyboardPlace(QWidget *target) {
     return target->mapToGlobal(target->rect().center());
 }
 
+// The menu a target was given, which later commands for it join.
+constexpr char MenuProperty[] = "trimelContextMenu";
+
 class Menu : public QObject {
 public:
-    Menu(QWidget &owner, const QList<ContextCommand> &commands) : QObject(&owner) {
+    Menu(QWidget &owner, const QList<ContextCommand> &commands) : QObject(&owner), owner_(owner) {
+        append(commands);
+    }
+
+    // Commands added later come after a separator, in their own group.
+    void append(const QList<ContextCommand> &commands) {
+        if (!items_.isEmpty()) items_.append({nullptr, {}});
         for (const ContextCommand &command : commands) {
+            QWidget &owner = owner_;
             auto *action = new QAction(command.name, &owner);
             action->setShortcut(command.shortcut);
             action->setShortcutContext(Qt::WindowShortcut);
@@ -53,6 +63,7 @@ public:
     }
 
     void attach(QWidget *target) {
+        target->setProperty(MenuProperty, QVariant::fromValue(static_cast<QObject *>(this)));
         target->installEventFilter(this);
         target->setContextMenuPolicy(Qt::DefaultContextMenu);
         if (target->focusPolicy() == Qt::NoFocus) {
@@ -74,6 +85,8 @@ public:
             if (above) target->stackUnder(above);
         }
     }
+
+    QWidget &owner() const { return owner_; }
 
     // A text box of the window leaves the command keys to the window; its
     // own menu and Ctrl+Insert still copy its selection.
@@ -139,13 +152,17 @@ private:
         shown_ = menu;
         menu->setAttribute(Qt::WA_DeleteOnClose);
         for (const Item &item : items_) {
+            if (!item.action) {
+                menu->addSeparator();
+                continue;
+            }
             item.action->setEnabled(item.available());
             menu->addAction(item.action);
         }
         // The window's shortcuts work again once the menu is gone.
         QObject::connect(menu, &QMenu::aboutToHide, this, [this] {
             for (const Item &item : items_)
-                item.action->setEnabled(true);
+                if (item.action) item.action->setEnabled(true);
         });
         menu->popup(place);
     }
@@ -159,7 +176,8 @@ private:
         p.drawRect(widget->rect().adjusted(0, 0, -1, -1));
     }
 
-    QList<Item> items_;
+    QWidget &owner_;
+    QList<Item> items_; // a separator has no action
     QList<QKeySequence> keys_;
     QList<QWidget *> framed_;
     QPointer<QMenu> shown_;
@@ -168,7 +186,14 @@ private:
 } // namespace
 
 void addContextMenu(QWidget &owner, const QList<QWidget *> &targets, const QList<ContextCommand> &commands) {
-    auto *menu = new Menu(owner, commands);
+    Menu *menu = nullptr;
+    if (!targets.isEmpty())
+        menu = dynamic_cast<Menu *>(targets.first()->property(MenuProperty).value<QObject *>());
+    if (menu && &menu->owner() == &owner) {
+        menu->append(commands);
+        return;
+    }
+    menu = new Menu(owner, commands);
     for (QWidget *target : targets)
         menu->attach(target);
     for (QLineEdit *box : owner.window()->findChildren<QLineEdit *>())

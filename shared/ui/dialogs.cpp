@@ -134,6 +134,16 @@ std::optional<Dialogs::SaveChoice> QtDialogs::saveFileAs(const QString &current,
                       int(std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())))};
 }
 
+std::optional<core::FilePath> QtDialogs::savePdf(const QString &current) {
+    QFileDialog dialog(activeWindow(), QStringLiteral("Сохранить в PDF"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({QStringLiteral("Документ PDF (*.pdf)")});
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (!current.isEmpty()) dialog.selectFile(current);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return chosen(dialog.selectedFiles().constFirst());
+}
+
 core::Answer ScriptedDialogs::messageBox(const core::Message &message, core::Buttons buttons) {
     shown.push_back({message, buttons});
     if (answers.empty()) return buttons == core::Buttons::YesNo ? core::Answer::Yes : core::Answer::Ok;
@@ -163,6 +173,11 @@ std::optional<Dialogs::SaveChoice> ScriptedDialogs::saveFileAs(const QString &, 
     const auto path = nextFile("save");
     if (!path) return std::nullopt;
     return SaveChoice{*path, filter};
+}
+
+std::optional<core::FilePath> ScriptedDialogs::savePdf(const QString &current) {
+    proposed.push_back(current);
+    return nextFile("pdf");
 }
 
 bool FileDialog::showOpen() {

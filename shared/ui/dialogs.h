@@ -5,17 +5,31 @@
 
 #include "shared/core/filepath.h"
 #include "shared/core/message.h"
+#include "shared/core/result.h"
 
+#include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
+class QPagedPaintDevice;
 class QWidget;
 
 namespace ui {
+
+// Pages on their way to paper or a PDF: the document's name (for the print
+// queue and the dialogs), the way the page lies, and what draws the pages on a
+// paged device (a printer, a PDF writer), one after another; false when the
+// device cannot be painted on.
+struct PrintJob {
+    QString title;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    std::function<bool(QPagedPaintDevice &device)> paint;
+};
 
 class Dialogs {
 public:
@@ -35,6 +49,14 @@ public:
         int filter = 0;
     };
     virtual std::optional<SaveChoice> saveFileAs(const QString &current, const QStringList &filters) = 0;
+    // The save dialog of "Сохранить в PDF", offering PDF files, with `current`
+    // proposed; nothing on cancel.
+    virtual std::optional<core::FilePath> savePdf(const QString &current) = 0;
+    // The system's print dialog, then the pages on the printer chosen there;
+    // and the print preview, from which the user may print. False when the
+    // user cancelled; an error when the printer refused the job.
+    virtual core::Result<bool> print(const PrintJob &job) = 0;
+    virtual core::Result<bool> preview(const PrintJob &job) = 0;
 };
 
 // Qt's message box and file dialogs, over the program's active window.
@@ -44,6 +66,11 @@ public:
     std::optional<core::FilePath> openFile(const core::FilePath &current) override;
     std::optional<core::FilePath> saveFile(const core::FilePath &current) override;
     std::optional<SaveChoice> saveFileAs(const QString &current, const QStringList &filters) override;
+    std::optional<core::FilePath> savePdf(const QString &current) override;
+    // Qt's print dialogs, from the printing module that the program loads
+    // when it first prints (see printing.h).
+    core::Result<bool> print(const PrintJob &job) override;
+    core::Result<bool> preview(const PrintJob &job) override;
 };
 
 // Answers from queues; an empty queue answers the first button (Yes or OK) for a
@@ -59,14 +86,24 @@ public:
     std::vector<QString> opened;   // "open" or "save" for every file dialog, in order
     std::deque<int> filterAnswers; // the type chosen in each saveFileAs, 0 when empty
     QStringList offered;           // the types the last saveFileAs offered
+    std::vector<QString> proposed; // the name each savePdf proposed
+    // For each print or preview, in order: nothing cancels it; a path stands
+    // for the printer, which writes the pages there as a PDF; empty: cancel.
+    std::deque<std::optional<QString>> printers;
+    std::vector<PrintJob> printed; // every job given to print or preview
 
     core::Answer messageBox(const core::Message &message, core::Buttons buttons = core::Buttons::Ok) override;
     std::optional<core::FilePath> openFile(const core::FilePath &current) override;
     std::optional<core::FilePath> saveFile(const core::FilePath &current) override;
     std::optional<SaveChoice> saveFileAs(const QString &current, const QStringList &filters) override;
+    // Recorded in `opened` as "pdf", "print" and "preview".
+    std::optional<core::FilePath> savePdf(const QString &current) override;
+    core::Result<bool> print(const PrintJob &job) override;
+    core::Result<bool> preview(const PrintJob &job) override;
 
 private:
     std::optional<core::FilePath> nextFile(const char *kind);
+    core::Result<bool> toPrinter(const char *kind, const PrintJob &job);
 };
 
 // The refusal of a dialog's name that is not intact.

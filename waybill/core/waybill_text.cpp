@@ -1,5 +1,8 @@
 #include "waybill/core/waybill_text.h"
 
+#include "shared/core/conv.h"
+#include "waybill/core/totals.h"
+
 #include <algorithm>
 
 namespace waybill {
@@ -41,6 +44,31 @@ core::Table waybillTable(const std::array<QStringList, 5> &columns, const QStrin
     if (const QString total = totalOf(totalCaption); rows > 0 && !total.isEmpty())
         table.rows.append(QStringList{TotalLabel, QString(), QString(), QString(), total});
     return table;
+}
+
+WaybillSheet waybillSheet(const std::array<QStringList, 5> &columns) {
+    WaybillSheet sheet;
+    sheet.heading = QStringList{QStringLiteral("№"),
+                                QStringLiteral("Поставщик"),
+                                QStringLiteral("Пункт назначения"),
+                                QStringLiteral("Название товара"),
+                                QStringLiteral("Количество"),
+                                QStringLiteral("Цена"),
+                                QStringLiteral("Сумма")};
+    const QStringList &quant = columns[3];
+    const QStringList &price = columns[4];
+    for (qsizetype i = 0; i < price.size(); ++i) {
+        const QString q = quant.value(i), p = price.at(i);
+        const auto sum = sumOfRows({q}, {p});
+        sheet.lines.append(QStringList{QString::number(i + 1), unpadded(columns[0].value(i)),
+                                       unpadded(columns[1].value(i)), unpadded(columns[2].value(i)),
+                                       core::bareNumber(q), core::bareNumber(p),
+                                       sum.ok() ? core::bareNumber(core::numText(sum.value())) : QString()});
+    }
+    const auto total = sumOfRows(quant, price);
+    sheet.total =
+        TotalLabel + QLatin1Char(' ') + (total.ok() ? core::numText(total.value()) : QString()) + TotalUnit;
+    return sheet;
 }
 
 } // namespace waybill

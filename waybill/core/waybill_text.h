@@ -14,4 +14,15 @@ namespace waybill {
 // adds a last line with the total under the price, when there are rows.
 core::Table waybillTable(const std::array<QStringList, 5> &columns, const QString &totalCaption);
 
+// The waybill as it goes on paper: a line per listed row with its number,
+// the texts without their padding blanks, the quantity and price as listed
+// and the line's sum, quantity times price in the arithmetic of the total;
+// then the total line as Sum shows it.
+struct WaybillSheet {
+    QStringList heading;
+    QList<QStringList> lines;
+    QString total;
+};
+WaybillSheet waybillSheet(const std::array<QStringList, 5> &columns);
+
 } // namespace waybill

@@ -1,0 +1,68 @@
+#include "gdp/table_print.h"
+
+#include "gdp/Program.h"
+#include "gdp/core/table_text.h"
+#include "gdp/report_pages.h"
+#include "shared/ui/columns.h"
+#include "shared/ui/context_menu.h"
+#include "shared/ui/printing.h"
+#include "shared/ui/toolkit.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QStandardPaths>
+
+namespace gdp {
+
+namespace {
+
+QString databaseName(const MW &mw) {
+    return QFileInfo(mw.Fname.shown()).fileName();
+}
+
+Report report(Program &program) {
+    MW &mw = program.mw();
+    const auto *legend = mw.window().findChild<ui::Label *>(QStringLiteral("legend"));
+    QStringList lines = legend ? legend->caption().split(QStringLiteral("\r\n")) : QStringList();
+    lines.removeAll(QString());
+    return {databaseName(mw), QDate::currentDate(), yearTable(mw.base, mw.ic), program.graph().picture(),
+            lines};
+}
+
+} // namespace
+
+void addTablePrint(QWidget &owner, Program &program, ui::Columns &columns) {
+    ui::PrintCommands commands;
+    commands.available = [&program] { return program.mw().ic > 1; };
+    commands.job = [&program] {
+        const Report pages = report(program);
+        return ui::PrintJob{QStringLiteral("ВВП - %1").arg(pages.name), QPageLayout::Portrait,
+                            [pages](QPagedPaintDevice &device) { return paintReport(device, pages); }};
+    };
+    // In the user's documents, under the database's name.
+    commands.pdfName = [&program] {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+        const QString name = QFileInfo(program.mw().Fname.shown()).completeBaseName();
+        return folder + QLatin1Char('/') + (name.isEmpty() ? QStringLiteral("ВВП") : name) +
+               QStringLiteral(".pdf");
+    };
+    commands.creator = QStringLiteral("Dunvar");
+    ui::addPrintCommands(owner, {&columns}, commands, program.dialogs());
+}
+
+void addGraphPrint(QWidget &owner, Program &program, ui::PictureBox &picture) {
+    QPointer<ui::PictureBox> shown(&picture);
+    const auto job = [&program] {
+        const GraphPicture graph = program.graph().picture();
+        return ui::PrintJob{QStringLiteral("График ВВП"), QPageLayout::Landscape,
+                            [graph](QPagedPaintDevice &device) { return paintGraph(device, graph); }};
+    };
+    ui::addContextMenu(owner, {&picture},
+                       {{QStringLiteral("Печать…"), QKeySequence(),
+                         [shown] { return shown && !shown->list().items.empty(); },
+                         [&program, job] { ui::printJob(job(), program.dialogs()); }}});
+}
+
+} // namespace gdp

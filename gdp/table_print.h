@@ -1,0 +1,20 @@
+#pragma once
+// The GDP table and its graph on paper or in a PDF: "Печать…" (also Ctrl+P),
+// "Предварительный просмотр…" and "Сохранить в PDF…" on the columns, disabled
+// while the table is empty; and "Печать…" of the graph alone on the picture.
+
+class QWidget;
+
+namespace ui {
+class Columns;
+class PictureBox;
+} // namespace ui
+
+namespace gdp {
+
+class Program;
+
+void addTablePrint(QWidget &owner, Program &program, ui::Columns &columns);
+void addGraphPrint(QWidget &owner, Program &program, ui::PictureBox &picture);
+
+} // namespace gdp

@@ -1,0 +1,26 @@
+#pragma once
+// What poppler's tools read back from a PDF file, for the tests of printing.
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+namespace testkit {
+
+// The output of a program run to its end; empty when it could not run.
+QString output(const QString &program, const QStringList &arguments);
+
+// pdftotext -layout: the text of every page.
+inline QString pdfText(const QString &file) {
+    return output(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), file, QStringLiteral("-")});
+}
+// pdfinfo: "Pages", "Page size", ... by name.
+QString pdfInfo(const QString &file, const QString &field);
+// pdffonts: one line per font, "name type encoding emb sub uni".
+inline QString pdfFonts(const QString &file) {
+    return output(QStringLiteral("pdffonts"), {file});
+}
+// pdftoppm: page 1 at the given resolution.
+QImage pdfPage(const QString &file, int dpi);
+
+} // namespace testkit
