@@ -166,27 +166,27 @@ void RowEdit::open(int tableRow) {
     c.txt_potr->selectAll();
 }
 
-void RowEdit::change(QLineEdit *box, int32_t &variable, const QString &reset, bool netExports) {
-    const auto kept = netExports ? typedNetExports(box->text()) : typedFigure(box->text());
-    if (!kept) setBoxText(box, reset); // runs this handler again, on the reset text
+void RowEdit::change(QLineEdit *box, int32_t &variable, FigureBox rule) {
+    const auto kept = typedFigure(box->text(), rule);
+    if (!kept) setBoxText(box, resetText(rule)); // runs this handler again, on the reset text
     variable = number(box->text());
     showVvp();
 }
 
 void RowEdit::txt_potr_Change() {
-    change(c_->txt_potr, ipr, QString());
+    change(c_->txt_potr, ipr, FigureBox::Component);
 }
 void RowEdit::txt_invest_Change() {
-    change(c_->txt_invest, iinvest, QString());
+    change(c_->txt_invest, iinvest, FigureBox::Component);
 }
 void RowEdit::txt_gos_Change() {
-    change(c_->txt_gos, igos, QString());
+    change(c_->txt_gos, igos, FigureBox::Component);
 }
 void RowEdit::txt_pure_Change() {
-    change(c_->txt_pure, ipe, QString(), true);
+    change(c_->txt_pure, ipe, FigureBox::NetExports);
 }
 void RowEdit::txt_nas_Change() {
-    change(c_->txt_nas, ipopul, QStringLiteral("1"));
+    change(c_->txt_nas, ipopul, FigureBox::Population);
 }
 
 Figures RowEdit::figures() const {

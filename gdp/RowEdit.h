@@ -4,6 +4,7 @@
 // GDP and GDP per head, and OK and Cancel. It blocks the other windows while
 // it is open, so that the row cannot change under it.
 
+#include "gdp/core/InputRules.h"
 #include "shared/ui/form.h"
 
 #include <cstdint>
@@ -51,7 +52,7 @@ protected:
 private:
     struct Controls;
     Controls &controls();
-    void change(QLineEdit *box, int32_t &variable, const QString &reset, bool netExports = false);
+    void change(QLineEdit *box, int32_t &variable, FigureBox rule);
     void txt_potr_Change();
     void txt_invest_Change();
     void txt_gos_Change();

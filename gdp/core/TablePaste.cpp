@@ -198,11 +198,6 @@ QString figuresFault(const Figures &f) {
     return faults.join(QStringLiteral("; "));
 }
 
-std::optional<int32_t> typedNetExports(const QString &text) {
-    if (text == QLatin1String("-")) return 0;
-    return typedFigure(text);
-}
-
 QChar separatorOf(const QString &text) {
     qsizetype end = 0;
     while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))

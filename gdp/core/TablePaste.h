@@ -33,10 +33,6 @@ FieldNumber wholeNumber(const QString &field);
 // when the row may go into the table.
 QString figuresFault(const Figures &figures);
 
-// The ЧЭ box's rule: as any figure box, and a lone minus, which starts a
-// negative, is kept as 0.
-std::optional<int32_t> typedNetExports(const QString &text);
-
 // A pasted line that gives a row, by its number in the pasted text (from 1).
 struct PastedRow {
     int line = 0;

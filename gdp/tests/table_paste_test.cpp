@@ -353,11 +353,6 @@ TEST(PastePlan, FiguresWithinTheInputWindowsLimits) {
     EXPECT_EQ(figuresFault({-1, 0, 10000, 10000, -3}),
               QStringLiteral("ПР -1 вне пределов 0–9999; Г 10000 вне пределов 0–9999; ЧЭ 10000 вне пределов "
                              "-999–9999; НАС -3 вне пределов 1–2147483647"));
-    // The ЧЭ box keeps a lone minus while a negative is typed.
-    EXPECT_EQ(typedNetExports("-"), 0);
-    EXPECT_EQ(typedNetExports("-25"), -25);
-    EXPECT_EQ(typedNetExports("-a"), std::nullopt);
-    EXPECT_EQ(typedNetExports(""), std::nullopt);
 }
 
 TEST(PastePlan, YearsCountedInRussian) {
