@@ -399,7 +399,9 @@ void MW::open_Click() {
     const QString oldCaption = caption();
     const bool oldSave = c_->save->isEnabled();
     if (!atStart) {
-        if (!savePrompt() || !c_->cd_1.showOpen()) return;
+        // The file's rows take the table's place: rows added since the last
+        // load or save are offered for saving even before the minute's mark.
+        if (!(appended_ ? askToSave() : savePrompt()) || !c_->cd_1.showOpen()) return;
         Fname = c_->cd_1.FileName;
     }
     autoload = false;

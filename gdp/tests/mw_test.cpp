@@ -276,6 +276,30 @@ TEST_F(MainWindow, CloseEmptiesThePanelAndDisablesSave) {
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
+// Open puts the file's rows in place of the table's: rows added since the
+// last load or save would go without a word, so it asks even before a tick.
+TEST_F(MainWindow, OpenAfterAnAddAsksBeforeTheRowsAreReplaced) {
+    testkit::writeFile(path("gdp.txt"), records(2000, 3));
+    start();
+    testkit::writeFile(path("other.txt"), records(1990, 2));
+    ASSERT_TRUE(mw().Massign(3, 30, 20, 40, 10, 2003).ok());
+    ASSERT_TRUE(mw().saved);
+
+    dialogs.answers = {core::Answer::Yes};
+    dialogs.files.push_back(path("other.txt"));
+    press(mw(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Ваши действия могли изменить базу.\r\nВы хотите её сохранить ?");
+    EXPECT_EQ(testkit::readFile(path("gdp.txt")), records(2000, 3) + record(2003, 40, 20, 30, 10, 3));
+    EXPECT_EQ(mw().ic, 3);
+
+    // Once loaded, nothing is left to lose: the next Open asks nothing.
+    dialogs.files.push_back(path("gdp.txt"));
+    press(mw(), Qt::Key_O, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(mw().ic, 5);
+}
+
 TEST_F(MainWindow, AfterATickNewAndOpenOfferToSave) {
     testkit::writeFile(path("gdp.txt"), records(2000, 3));
     start();
