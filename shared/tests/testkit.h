@@ -3,6 +3,7 @@
 
 #include "shared/core/filepath.h"
 #include "shared/core/message.h"
+#include "shared/core/result.h"
 
 #include <QByteArray>
 #include <QString>
@@ -103,6 +104,11 @@ int runInChild(const std::function<int()> &body, long fileSizeLimit = -1);
 // permissions stop it even when the tests run as root; `owned` paths are given
 // to that user first. Returns the child's result, or -1 when it could not run.
 int runUnprivileged(const std::function<int()> &body, const QStringList &owned = {});
+
+// What a child of runInChild tells of a failure by its exit status: 0 for
+// none, the errno of a failing system call, 254 for a code of any other kind.
+int exitStatus(const core::ErrorCode &code);
+int exitStatus(const core::Result<void> &result);
 
 // The root and every file and folder under it, for runUnprivileged's `owned`.
 QStringList pathsUnder(const QString &root);
