@@ -17,6 +17,7 @@
 #include <ostream>
 #include <random>
 #include <span>
+#include <string>
 
 #include <Qt>
 
@@ -125,6 +126,9 @@ Tree snapshot(const QString &root, bool withModes = false);
 
 // What differs between two snapshots ("created a, changed b"), empty if nothing.
 QString changes(const Tree &before, const Tree &after);
+
+// Names each case of a parameterised test after its `name`.
+inline constexpr auto caseName = [](const auto &info) { return std::string(info.param.name); };
 
 // The editing keys a person presses in a text box besides the characters.
 inline constexpr std::array<Qt::Key, 11> EditKeys = {
