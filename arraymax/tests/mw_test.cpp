@@ -56,23 +56,46 @@ struct PellixTest : PellixProgram {
     }
 };
 
-TEST_F(PellixTest, OneByOneBoxKeepsAtMostFiveCharactersEndingInADigit) {
-    const struct {
-        QString typed;
-        QString text;
-        uint32_t colour;
-    } cases[] = {
-        {"12", "12", Grey},   {"12a", "", Red},       {"12345", "12345", Grey}, {"123456", "", Red},
-        {"12a3", "3", Grey},  {"1234567", "7", Grey}, {"-", "-", Grey},         {"-32768", "-32768", Grey},
-        {"-123456", "", Red}, {"--", "", Red},        {"4-", "", Red},
-    };
-    for (const auto &c : cases) {
-        txt_One()->clear();
-        type("txt_One", c.typed);
-        EXPECT_EQ(txt_One()->text(), c.text) << c.typed.toStdString();
-        EXPECT_EQ(indicator(), c.colour) << c.typed.toStdString();
-    }
-    txt_One()->clear();
+namespace {
+
+struct Typed {
+    const char *name;
+    QString typed;
+    QString text;
+    uint32_t colour;
+};
+std::ostream &operator<<(std::ostream &os, const Typed &c) {
+    return os << c.name;
+}
+
+const Typed OneByOne[] = {
+    {"TwoDigits", "12", "12", Grey},
+    {"ALetterLast", "12a", "", Red},
+    {"FiveDigits", "12345", "12345", Grey},
+    {"SixDigits", "123456", "", Red},
+    {"ADigitAfterALetter", "12a3", "3", Grey},
+    {"ASeventhDigit", "1234567", "7", Grey},
+    {"AMinusAlone", "-", "-", Grey},
+    {"FiveDigitsAfterAMinus", "-32768", "-32768", Grey},
+    {"SixDigitsAfterAMinus", "-123456", "", Red},
+    {"TwoMinuses", "--", "", Red},
+    {"AMinusLast", "4-", "", Red},
+};
+
+class OneByOneBox : public PellixTest, public ::testing::WithParamInterface<Typed> {};
+
+} // namespace
+
+TEST_P(OneByOneBox, KeepsAtMostFiveCharactersEndingInADigit) {
+    const Typed &c = GetParam();
+    type("txt_One", c.typed);
+    EXPECT_EQ(txt_One()->text(), c.text);
+    EXPECT_EQ(indicator(), c.colour);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, OneByOneBox, ::testing::ValuesIn(OneByOne), testkit::caseName);
+
+TEST_F(PellixTest, OneByOneBoxEmptiedByHandIsRed) {
     type("txt_One", QStringLiteral("4"));
     EXPECT_EQ(indicator(), Grey);
     key("txt_One", Qt::Key_Backspace);
@@ -113,54 +136,57 @@ TEST_F(PellixTest, ListBoxKeepsAMinusThatStartsANumber) {
     EXPECT_EQ(maxReport(), QStringLiteral(" Максимальный элемент:  3\r\nи имеет значение 12"));
 }
 
-TEST_F(PellixTest, EndCutsTheListAtEveryBlankAndShowsTheArrayWithItsCount) {
-    const struct {
-        QString list;
-        QString shown;
-    } cases[] = {
-        {"5 3 9", " 5 3 9" + CountLine + " 3"},
-        {"5  3", " 5 0 3" + CountLine + " 3"},
-        {"7", " 7" + CountLine + " 1"},
-        {" 4", " 0 4" + CountLine + " 2"},
-        {"4 ", " 4" + CountLine + " 1"},
-        {"4  ", " 4 0" + CountLine + " 2"},
-        {"2.5 3.5 1a2", " 2 4 1" + CountLine + " 3"},
-        {"-3 -4 5", "-3-4 5" + CountLine + " 3"},
-        {" ", " 0" + CountLine + " 1"},
-    };
-    for (const auto &c : cases) {
-        click("btn_Clear");
-        endList(c.list);
-        EXPECT_EQ(program.mw().arrayText(), c.shown) << c.list.toStdString();
-    }
-    EXPECT_TRUE(dialogs.shown.empty());
+namespace {
+
+struct Ended {
+    const char *name;
+    QString list;
+    QString shown;
+};
+std::ostream &operator<<(std::ostream &os, const Ended &c) {
+    return os << c.name;
 }
+
+const Ended Blanks[] = {
+    {"OneBlankEach", "5 3 9", " 5 3 9" + CountLine + " 3"},
+    {"TwoBlanks", "5  3", " 5 0 3" + CountLine + " 3"},
+    {"OneValue", "7", " 7" + CountLine + " 1"},
+    {"ALeadingBlank", " 4", " 0 4" + CountLine + " 2"},
+    {"ATrailingBlank", "4 ", " 4" + CountLine + " 1"},
+    {"TwoTrailingBlanks", "4  ", " 4 0" + CountLine + " 2"},
+    {"FractionsAndALetter", "2.5 3.5 1a2", " 2 4 1" + CountLine + " 3"},
+    {"NegativeValues", "-3 -4 5", "-3-4 5" + CountLine + " 3"},
+    {"ABlankAlone", " ", " 0" + CountLine + " 1"},
+};
 
 // A row or a column copied from a spreadsheet, or numbers kept apart by
 // no-break spaces: every kind of white space parts values as a blank does, and
 // a line break of CR LF is one break.
-TEST_F(PellixTest, TabsLineBreaksAndNoBreakSpacesPartValuesAsBlanksDo) {
-    const struct {
-        QString list;
-        QString shown;
-    } cases[] = {
-        {"5\t3\t9", " 5 3 9" + CountLine + " 3"},
-        {"5\t3\t9\n", " 5 3 9" + CountLine + " 3"},
-        {"5\r\n3\r\n9\r\n", " 5 3 9" + CountLine + " 3"},
-        {"5\n3\r9", " 5 3 9" + CountLine + " 3"},
-        {"5\t\t9", " 5 0 9" + CountLine + " 3"},
-        {QStringLiteral("5\u00A03\u202F9\u2007") + "1", " 5 3 9 1" + CountLine + " 4"},
-        {"-5\t12", "-5 12" + CountLine + " 2"},
-    };
-    for (const auto &c : cases) {
-        click("btn_Clear");
-        endList(c.list);
-        EXPECT_EQ(program.mw().arrayText(), c.shown) << c.list.toStdString();
-    }
-    EXPECT_TRUE(dialogs.shown.empty());
+const Ended WhiteSpace[] = {
+    {"Tabs", "5\t3\t9", " 5 3 9" + CountLine + " 3"},
+    {"TabsAndALineBreak", "5\t3\t9\n", " 5 3 9" + CountLine + " 3"},
+    {"CrLfBreaks", "5\r\n3\r\n9\r\n", " 5 3 9" + CountLine + " 3"},
+    {"LfAndCrBreaks", "5\n3\r9", " 5 3 9" + CountLine + " 3"},
+    {"TwoTabs", "5\t\t9", " 5 0 9" + CountLine + " 3"},
+    {"NoBreakSpaces", QStringLiteral("5\u00A03\u202F9\u2007") + "1", " 5 3 9 1" + CountLine + " 4"},
+    {"ATabBeforeANegativeValue", "-5\t12", "-5 12" + CountLine + " 2"},
+};
 
-    // Typed at the end of the list, a no-break space keeps the list as a blank does.
-    click("btn_Clear");
+class EndedList : public PellixTest, public ::testing::WithParamInterface<Ended> {};
+
+} // namespace
+
+TEST_P(EndedList, IsCutAtEveryBlankAndShownWithItsCount) {
+    endList(GetParam().list);
+    EXPECT_EQ(program.mw().arrayText(), GetParam().shown);
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Blanks, EndedList, ::testing::ValuesIn(Blanks), testkit::caseName);
+INSTANTIATE_TEST_SUITE_P(WhiteSpace, EndedList, ::testing::ValuesIn(WhiteSpace), testkit::caseName);
+
+// Typed at the end of the list, a no-break space keeps the list as a blank does.
+TEST_F(PellixTest, ANoBreakSpaceTypedAtTheEndKeepsTheList) {
     click("sel_All");
     type("txt_All", QStringLiteral("7\u00A0"));
     EXPECT_EQ(txt_All()->text(), QStringLiteral("7\u00A0"));
@@ -287,25 +313,37 @@ TEST_F(PellixTest, ClearEmptiesEverythingAndReturnsToOneByOneEntry) {
     EXPECT_EQ(program.mw().arrayText(), CountLine + " 0");
 }
 
-TEST_F(PellixTest, MaxReportsTheLargestValueAndEveryPosition) {
-    const struct {
-        std::vector<int> array;
-        QString report;
-    } cases[] = {
-        {{4, 9, 2, 9}, " Максимальные элементы: \r\n 2\r\n 4\r\nи имеют значение 9"},
-        {{3, 8, 5}, " Максимальный элемент:  2\r\nи имеет значение 8"},
-        {{0, 0, 0}, " Максимальные элементы: \r\n 1\r\n 2\r\n 3\r\nи имеют значение 0"},
-        {{0}, " Максимальный элемент:  1\r\nи имеет значение 0"},
-        {{}, " Максимальные элементы: \r\nи имеют значение 0"},
-        {{-5, -2, -9, -2}, " Максимальные элементы: \r\n 2\r\n 4\r\nи имеют значение-2"},
-        {{-7}, " Максимальный элемент:  1\r\nи имеет значение-7"},
-    };
-    for (const auto &c : cases) {
-        click("btn_Clear");
-        add(c.array);
-        EXPECT_EQ(maxReport(), c.report) << c.report.toStdString();
-    }
+namespace {
+
+struct Maximum {
+    const char *name;
+    std::vector<int> array;
+    QString report;
+};
+std::ostream &operator<<(std::ostream &os, const Maximum &c) {
+    return os << c.name;
 }
+
+const Maximum Maxima[] = {
+    {"TwoPositions", {4, 9, 2, 9}, " Максимальные элементы: \r\n 2\r\n 4\r\nи имеют значение 9"},
+    {"OnePosition", {3, 8, 5}, " Максимальный элемент:  2\r\nи имеет значение 8"},
+    {"AllEqual", {0, 0, 0}, " Максимальные элементы: \r\n 1\r\n 2\r\n 3\r\nи имеют значение 0"},
+    {"OneElement", {0}, " Максимальный элемент:  1\r\nи имеет значение 0"},
+    {"NoElements", {}, " Максимальные элементы: \r\nи имеют значение 0"},
+    {"NegativeValues", {-5, -2, -9, -2}, " Максимальные элементы: \r\n 2\r\n 4\r\nи имеют значение-2"},
+    {"OneNegativeValue", {-7}, " Максимальный элемент:  1\r\nи имеет значение-7"},
+};
+
+class Max : public PellixTest, public ::testing::WithParamInterface<Maximum> {};
+
+} // namespace
+
+TEST_P(Max, ReportsTheLargestValueAndEveryPosition) {
+    add(GetParam().array);
+    EXPECT_EQ(maxReport(), GetParam().report);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrays, Max, ::testing::ValuesIn(Maxima), testkit::caseName);
 
 TEST_F(PellixTest, ValuesThatDoNotFitAreRefusedWithAWarning) {
     type("txt_One", QStringLiteral("40000"));
@@ -330,17 +368,40 @@ TEST_F(PellixTest, ValuesThatDoNotFitAreRefusedWithAWarning) {
     EXPECT_EQ(program.mw().arrayText(), " 5 7" + CountLine + " 2");
 }
 
-// The list box holds at most 32767 characters. A paste that would pass the
-// limit is refused whole, however it comes (keys, the box's menu, a drop), and
-// the box keeps what it held, so no value is cut short unseen.
-TEST_F(PellixTest, APasteThatWouldPassTheLimitIsRefusedWhole) {
-    const auto pasteKeys = [this](QKeySequence keys) {
-        return [this, keys](const QString &text) {
+namespace {
+
+// The ways a text reaches the list box besides typing.
+enum class Way { CtrlV, ShiftInsert, Menu, Drop };
+const char *const WayNames[] = {"CtrlV", "ShiftInsert", "Menu", "Drop"};
+
+class PastedList : public PellixTest, public ::testing::WithParamInterface<Way> {
+protected:
+    void pasteByWay(const QString &text) {
+        switch (GetParam()) {
+        case Way::CtrlV:
+        case Way::ShiftInsert:
             QApplication::clipboard()->setText(text);
-            QTest::keySequence(txt_All(), keys);
-        };
-    };
-    const auto pasteFromMenu = [this](const QString &text) {
+            QTest::keySequence(txt_All(), GetParam() == Way::CtrlV
+                                              ? QKeySequence(Qt::CTRL | Qt::Key_V)
+                                              : QKeySequence(Qt::SHIFT | Qt::Key_Insert));
+            break;
+        case Way::Menu:
+            pasteFromMenu(text);
+            break;
+        case Way::Drop: {
+            QMimeData mime;
+            mime.setText(text);
+            const QPointF at(txt_All()->width() - 2, 5);
+            QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(txt_All(), &enter);
+            QDropEvent event(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(txt_All(), &event);
+            break;
+        }
+        }
+    }
+
+    void pasteFromMenu(const QString &text) {
         QApplication::clipboard()->setText(text);
         QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), txt_All()->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(txt_All(), &event);
@@ -352,51 +413,45 @@ TEST_F(PellixTest, APasteThatWouldPassTheLimitIsRefusedWhole) {
         ASSERT_TRUE(paste);
         paste->trigger();
         menu->close();
-    };
-    const auto drop = [this](const QString &text) {
-        QMimeData mime;
-        mime.setText(text);
-        const QPointF at(txt_All()->width() - 2, 5);
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(txt_All(), &enter);
-        QDropEvent event(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(txt_All(), &event);
-    };
-    const struct {
-        const char *way;
-        std::function<void(const QString &)> paste;
-    } ways[] = {
-        {"Ctrl+V", pasteKeys(QKeySequence(Qt::CTRL | Qt::Key_V))},
-        {"Shift+Insert", pasteKeys(QKeySequence(Qt::SHIFT | Qt::Key_Insert))},
-        {"menu", pasteFromMenu},
-        {"drop", drop},
-    };
-    click("sel_All");
-    for (const auto &w : ways) {
-        SCOPED_TRACE(w.way);
-        txt_All()->setText(QStringLiteral("5 "));
-        txt_All()->end(false);
-        dialogs.shown.clear();
-
-        const QString over = QString(32764, QLatin1Char('1')) + QStringLiteral("07");
-        w.paste(over);
-        EXPECT_TRUE(txt_All()->text() == QStringLiteral("5 ")) << txt_All()->text().left(20).toStdString();
-        ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
-        EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
-        EXPECT_TRUE(lastBox().contains(QStringLiteral("32767"))) << lastBox().toStdString();
-
-        const QString fits(32765, QLatin1Char('7'));
-        w.paste(fits);
-        EXPECT_TRUE(txt_All()->text() == QStringLiteral("5 ") + fits) << txt_All()->text().size();
-        EXPECT_EQ(dialogs.shown.size(), 1u);
     }
+};
 
-    // A paste over a selection takes the selection's place.
+} // namespace
+
+// The list box holds at most 32767 characters. A paste that would pass the
+// limit is refused whole, however it comes (keys, the box's menu, a drop), and
+// the box keeps what it held, so no value is cut short unseen.
+TEST_P(PastedList, ThatWouldPassTheLimitIsRefusedWhole) {
+    click("sel_All");
+    txt_All()->setText(QStringLiteral("5 "));
+    txt_All()->end(false);
+
+    const QString over = QString(32764, QLatin1Char('1')) + QStringLiteral("07");
+    pasteByWay(over);
+    EXPECT_TRUE(txt_All()->text() == QStringLiteral("5 ")) << txt_All()->text().left(20).toStdString();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
+    EXPECT_TRUE(lastBox().contains(QStringLiteral("32767"))) << lastBox().toStdString();
+
+    const QString fits(32765, QLatin1Char('7'));
+    pasteByWay(fits);
+    EXPECT_TRUE(txt_All()->text() == QStringLiteral("5 ") + fits) << txt_All()->text().size();
+    EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, PastedList,
+                         ::testing::Values(Way::CtrlV, Way::ShiftInsert, Way::Menu, Way::Drop),
+                         [](const auto &info) { return std::string(WayNames[int(info.param)]); });
+
+// A paste over a selection takes the selection's place.
+TEST_F(PellixTest, APasteOverASelectionOfAFullListTakesItsPlace) {
+    click("sel_All");
+    txt_All()->setText(QStringLiteral("5 ") + QString(32765, QLatin1Char('7')));
     txt_All()->selectAll();
     paste("txt_All", QString(32767, QLatin1Char('3')));
     EXPECT_EQ(txt_All()->text().size(), 32767);
-    EXPECT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_TRUE(dialogs.shown.empty());
 }
 
 TEST_F(PellixTest, TheArrayTakesAtMost255Elements) {

@@ -4,6 +4,7 @@
 // so that the run can be replayed.
 #include "arraymax/tests/fixture.h"
 #include "shared/core/conv.h"
+#include "shared/tests/random_use.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAbstractButton>
@@ -261,17 +262,20 @@ private:
     int ends_ = 0, closes_ = 0;
 };
 
-TEST(RandomUse, TheWindowKeepsItsInvariants) {
+class RandomUseTest : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(RandomUseTest, TheWindowKeepsItsInvariants) {
     constexpr int Steps = 2500;
-    for (uint32_t seed : {1u, 20240611u, 777u}) {
-        RandomUse use(seed);
-        for (int i = 1; i <= Steps && !::testing::Test::HasFailure(); ++i) {
-            SCOPED_TRACE(::testing::Message() << "seed " << seed << ", step " << i);
-            const QString action = use.step();
-            use.checkInvariants(action);
-        }
-        ASSERT_FALSE(::testing::Test::HasFailure()) << "replay with seed " << seed;
+    const uint32_t seed = GetParam();
+    RandomUse use(seed);
+    for (int i = 1; i <= Steps && !HasFailure(); ++i) {
+        SCOPED_TRACE(::testing::Message() << "seed " << seed << ", step " << i);
+        const QString action = use.step();
+        use.checkInvariants(action);
     }
+    ASSERT_FALSE(HasFailure()) << "replay with seed " << seed;
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomUseTest, ::testing::Values(1u, 20240611u, 777u), testkit::seedName);
 
 } // namespace

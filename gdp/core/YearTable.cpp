@@ -3,8 +3,19 @@
 #include "shared/core/conv.h"
 
 #include <cerrno>
+#include <ostream>
 
 namespace gdp {
+
+std::ostream &operator<<(std::ostream &out, YearTableError code) {
+    switch (code) {
+    case YearTableError::TableFull:
+        return out << "YearTableError::TableFull";
+    case YearTableError::NoPopulation:
+        return out << "YearTableError::NoPopulation";
+    }
+    return out << "YearTableError{" << static_cast<int>(code) << '}';
+}
 
 core::Error noRoom(int free, int needed) {
     return {
@@ -14,14 +25,14 @@ core::Error noRoom(int free, int needed) {
              .arg(free)
              .arg(needed),
          core::Icon::Warning, QStringLiteral("Добавление")},
-        TableFull};
+        YearTableError::TableFull};
 }
 
 core::Error noPopulation() {
     return {{QStringLiteral("Население равно 0: ВВП на душу населения не вычисляется.\r\n"
                             "Введите численность населения."),
              core::Icon::Warning, QStringLiteral("Добавление")},
-            NoPopulation};
+            YearTableError::NoPopulation};
 }
 
 core::Result<void> massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, int32_t invest, int32_t pr,

@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <array>
+#include <iosfwd>
 #include <optional>
 
 namespace gdp {
@@ -19,9 +20,9 @@ inline constexpr int MaxRows = 20;
 // Rows 1 to 20; row 0 is unused so that row r is record r of the file.
 using Base = std::array<YearRec, MaxRows + 1>;
 
-// The codes of the two rows the table cannot take, and their warnings.
-inline constexpr int TableFull = -20;
-inline constexpr int NoPopulation = -21;
+// Why the table cannot take a row, and the warnings that say so.
+enum class YearTableError { TableFull, NoPopulation };
+std::ostream &operator<<(std::ostream &out, YearTableError code); // YearTableError::TableFull
 // "В таблице нет места: ...": `needed` rows do not fit the `free` ones.
 core::Error noRoom(int free, int needed);
 // "Население равно 0: ...": GDP per head would have no value.

@@ -7,6 +7,7 @@
 #include "gdp/tests/gdp_fixture.h"
 
 #include "shared/core/conv.h"
+#include "shared/tests/random_use.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAction>
@@ -58,12 +59,20 @@ const char *const MenuItems[] = {"new",   "open",   "open",   "save",   "save", 
 const char *const InpBoxes[] = {"txt_potr", "txt_invest", "txt_gos", "txt_pure", "txt_nas"};
 const char *const GrafBoxes[] = {"txt_xscale", "txt_yscale", "txt_size", "txt_ystep"};
 
-enum Window { Main, NewDialog, Input, Graph };
-
 class RandomUse {
 public:
-    explicit RandomUse(uint32_t seed) : rng_(seed) {
+    explicit RandomUse(uint32_t seed) : random_(seed) {
         home_ = dir_.path();
+        QStringList files;
+        for (const char *name : {"gdp.txt", "gdp.txt", "full.txt", "empty.txt", "noise.dat", "new.txt",
+                                 "folder.txt", "missing.txt", "*.txt"})
+            files << file(name);
+        random_.setUp(dialogs_,
+                      {{"MW", 30, [this] { return onMain(); }},
+                       {"Wdiag", 10, [this] { return onNewDialog(); }},
+                       {"Inp", 32, [this] { return onInput(); }},
+                       {"graf", 28, [this] { return onGraph(); }}},
+                      files);
         testkit::writeFile(file("gdp.txt"), records(1995, 3));
         testkit::writeFile(file("full.txt"), records(1980, 25));
         testkit::writeFile(file("empty.txt"), {});
@@ -80,7 +89,7 @@ public:
         testkit::settle();
     }
 
-    std::array<int, 4> steps{};
+    QString counts() const { return random_.counts(); }
 
     // One random action on one window; returns what it did.
     QString step() {
@@ -88,25 +97,11 @@ public:
             restart();
             return QStringLiteral("started again");
         }
-        const int roll = pick(100);
-        const Window w = roll < 30 ? Main : roll < 40 ? NewDialog : roll < 72 ? Input : Graph;
-        ++steps[w];
-        if (pick(3) == 0)
-            dialogs_.answers.push_back(
-                std::array{core::Answer::Ok, core::Answer::Yes, core::Answer::No}[size_t(pick(3))]);
-        if (pick(2) == 0) dialogs_.files.push_back(fileAnswer());
-        QString done;
-        if (w == Main) done = onMain();
-        if (w == NewDialog) done = onNewDialog();
-        if (w == Input) done = onInput();
-        if (w == Graph) done = onGraph();
-        testkit::settle();
-        // Whatever the table holds, the graph draws: a step on it or on the
-        // main window, whose graph command copies the table anew, paints it.
-        if ((w == Graph || w == Main) && program_->graph().isVisible()) program_->graph().window().grab();
-        dialogs_.answers.clear();
-        dialogs_.files.clear();
-        return done;
+        return random_.step([this](size_t w) {
+            // Whatever the table holds, the graph draws: a step on it or on the
+            // main window, whose graph command copies the table anew, paints it.
+            if ((w == 3 || w == 0) && program_->graph().isVisible()) program_->graph().window().grab();
+        });
     }
 
     // The broken invariants, or "".
@@ -134,18 +129,14 @@ public:
         if (p.inp().isLoaded()) checkInput(p.inp(), expect);
         if (p.graph().isLoaded()) checkGraph(p.graph(), expect);
         // Errors, warnings and information are told; only a warning asks.
-        for (const auto &m : dialogs_.shown)
-            expect(!m.title.isEmpty() && !m.text.isEmpty() && m.icon != core::Icon::None &&
-                       (m.buttons == core::Buttons::Ok || m.icon == core::Icon::Warning),
-                   QStringLiteral("message %1 %2 %3").arg(int(m.icon)).arg(int(m.buttons)).arg(m.text));
-        dialogs_.shown.clear();
+        wrong << random_.wrongMessages(core::Icon::Warning);
         return wrong.join(QStringLiteral("; "));
     }
 
 private:
     using Expect = std::function<void(bool, const QString &)>;
 
-    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    int pick(int n) { return random_.pick(n); }
     QString file(const char *name) const { return home_ + QLatin1Char('/') + QString::fromUtf8(name); }
 
     void restart() {
@@ -158,21 +149,13 @@ private:
         testkit::settle();
     }
 
-    std::optional<QString> fileAnswer() {
-        const int k = pick(10);
-        if (k == 0) return std::nullopt;
-        const char *names[] = {"gdp.txt", "gdp.txt",    "full.txt",    "empty.txt", "noise.dat",
-                               "new.txt", "folder.txt", "missing.txt", "*.txt"};
-        return file(names[k - 1]);
-    }
-
     template <typename T> T *child(ui::Form &form, const char *name) {
         return form.window().findChild<T *>(QString::fromLatin1(name));
     }
 
     QString typeInto(QWidget *w, const QString &what) {
         w->setFocus();
-        return testkit::randomEdit(w, what, rng_, Keys, testkit::EditKeys, Pastes, 5);
+        return testkit::randomEdit(w, what, random_.rng(), Keys, testkit::EditKeys, Pastes, 5);
     }
 
     QString menu(const char *name) {
@@ -359,7 +342,7 @@ private:
         expect(g.legendOn == child<QPushButton>(g, "ch_legend")->isChecked(), QStringLiteral("legendOn"));
     }
 
-    std::mt19937 rng_;
+    testkit::RandomSteps random_;
     QTemporaryDir dir_;
     QString home_;
     ui::ScriptedDialogs dialogs_;
@@ -367,20 +350,18 @@ private:
     bool ended_ = false;
 };
 
-TEST(RandomUse, EveryWindowKeepsItsInvariants) {
+class RandomUseTest : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(RandomUseTest, EveryWindowKeepsItsInvariants) {
     constexpr int Steps = 2500;
-    std::array<int, 4> total{};
-    for (const uint32_t seed : {20241222u, 5u, 4242u}) {
-        RandomUse run(seed);
-        const QString failed = testkit::randomRun(
-            Steps, 8, [&] { return run.step(); }, [&] { return run.broken(); });
-        if (!failed.isEmpty()) ADD_FAILURE() << "seed " << seed << ", " << failed.toStdString();
-        for (size_t w = 0; w < total.size(); ++w)
-            total[w] += run.steps[w];
-    }
-    std::printf("random use: %d steps on MW, %d on Wdiag, %d on Inp, %d on graf\n", total[0], total[1],
-                total[2], total[3]);
+    RandomUse run(GetParam());
+    const QString failed = testkit::randomRun(
+        Steps, 8, [&] { return run.step(); }, [&] { return run.broken(); });
+    EXPECT_TRUE(failed.isEmpty()) << "seed " << GetParam() << ", " << failed.toStdString();
+    std::printf("random use: %s\n", qPrintable(run.counts()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomUseTest, ::testing::Values(20241222u, 5u, 4242u), testkit::seedName);
 
 } // namespace
 } // namespace gdp::testing

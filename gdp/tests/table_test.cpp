@@ -71,13 +71,13 @@ TEST(Massign, AFullTableAndAZeroPopulationStoreNothing) {
     for (int y = 0; y < MaxRows; ++y)
         ASSERT_TRUE(massign(base, ic, 1, 1, 1, 1, 1, int16_t(2000 + y)).ok());
     const Base full = base;
-    EXPECT_EQ(massign(base, ic, 1, 1, 1, 1, 1, 2020).error().code, TableFull);
+    EXPECT_EQ(massign(base, ic, 1, 1, 1, 1, 1, 2020).error().code, YearTableError::TableFull);
     EXPECT_EQ(ic, 21);
     EXPECT_EQ(base, full);
 
     int16_t ic2 = 1;
     Base empty{};
-    EXPECT_EQ(massign(empty, ic2, 0, 1, 1, 1, 1, 2000).error().code, NoPopulation);
+    EXPECT_EQ(massign(empty, ic2, 0, 1, 1, 1, 1, 2000).error().code, YearTableError::NoPopulation);
     EXPECT_EQ(ic2, 1);
     EXPECT_EQ(empty, Base{});
 }
@@ -223,7 +223,7 @@ TEST_F(DatabaseFile, ASaveCutOffMidwayLeavesTheOldFile) {
             for (int y = 2000; y < 2003; ++y)
                 if (!massign(base, ic, 2, 1, 1, 1, 1, int16_t(y)).ok()) return -2;
             const auto saved = saveBase(path(), base, ic);
-            return saved.ok() ? 0 : saved.error().code;
+            return testkit::exitStatus(saved);
         },
         45);
     EXPECT_EQ(code, EFBIG);
@@ -241,7 +241,7 @@ TEST_F(DatabaseFile, AWritableDatabaseInAFolderThatTakesNoNewFilesIsSavedInPlace
             int16_t ic = 1;
             if (!massign(base, ic, 3, 30, 20, 40, 10, 1995).ok()) return -2;
             const auto saved = saveBase(path(), base, ic);
-            return saved.ok() ? 0 : saved.error().code;
+            return testkit::exitStatus(saved);
         },
         {dir.path(), path()});
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);

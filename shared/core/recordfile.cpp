@@ -8,6 +8,7 @@
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <ostream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -20,14 +21,31 @@ FileSystemHooks &fileSystemHooks() {
     return hooks;
 }
 
-QString reasonText(int code) {
+std::ostream &operator<<(std::ostream &out, RecordFileError code) {
     switch (code) {
-    case IsDevice:
-        return QStringLiteral("это устройство, а не обычный файл");
-    case IsPipe:
-        return QStringLiteral("это именованный канал, а не обычный файл");
-    case IsSocket:
-        return QStringLiteral("это сокет, а не обычный файл");
+    case RecordFileError::IsDevice:
+        return out << "RecordFileError::IsDevice";
+    case RecordFileError::IsPipe:
+        return out << "RecordFileError::IsPipe";
+    case RecordFileError::IsSocket:
+        return out << "RecordFileError::IsSocket";
+    }
+    return out << "RecordFileError{" << static_cast<int>(code) << '}';
+}
+
+QString reasonText(ErrorCode code) {
+    if (const auto kind = code.as<RecordFileError>()) {
+        switch (*kind) {
+        case RecordFileError::IsDevice:
+            return QStringLiteral("это устройство, а не обычный файл");
+        case RecordFileError::IsPipe:
+            return QStringLiteral("это именованный канал, а не обычный файл");
+        case RecordFileError::IsSocket:
+            return QStringLiteral("это сокет, а не обычный файл");
+        }
+    }
+    const int error = static_cast<int>(code.as<Errno>().value_or(Errno{}));
+    switch (error) {
     case ENOENT:
         return QStringLiteral("файл или папка не найдены");
     case EACCES:
@@ -58,11 +76,11 @@ QString reasonText(int code) {
     case EWOULDBLOCK:
         return QStringLiteral("файл занят: его сейчас записывает другая программа");
     default:
-        return QStringLiteral("системная ошибка %1").arg(code);
+        return QStringLiteral("системная ошибка %1").arg(error);
     }
 }
 
-Error fileError(const QString &path, int code, const QString &what) {
+Error fileError(const QString &path, ErrorCode code, const QString &what) {
     return {{QStringLiteral("Не удалось %1 файл «%2»: %3.").arg(what, path, reasonText(code)), Icon::Error,
              QStringLiteral("Ошибка")},
             code};
@@ -100,13 +118,18 @@ QByteArray stagedName(const QByteArray &fileName) {
 
 namespace {
 
-Error failure(const FilePath &path, const char *what, int code) {
+Error failure(const FilePath &path, const char *what, ErrorCode code) {
     return fileError(path.shown(), code, QString::fromUtf8(what));
 }
 
-int injected(Step step) {
+ErrorCode injected(Step step) {
     const auto &hook = fileSystemHooks().beforeStep;
-    return hook ? hook(step) : 0;
+    const int error = hook ? hook(step) : 0;
+    return error ? ErrorCode(Errno{error}) : ErrorCode();
+}
+
+ErrorCode lastErrno() {
+    return Errno{errno};
 }
 
 // A descriptor that closes itself.
@@ -127,34 +150,34 @@ struct Fd {
     }
 };
 
-// 0 for a regular file; why anything else cannot be a record file.
-int notAFile(mode_t mode) {
-    if (S_ISREG(mode)) return 0;
-    if (S_ISDIR(mode)) return EISDIR;
-    if (S_ISFIFO(mode)) return IsPipe;
-    if (S_ISSOCK(mode)) return IsSocket;
-    return IsDevice;
+// No code for a regular file; why anything else cannot be a record file.
+ErrorCode notAFile(mode_t mode) {
+    if (S_ISREG(mode)) return {};
+    if (S_ISDIR(mode)) return Errno{EISDIR};
+    if (S_ISFIFO(mode)) return RecordFileError::IsPipe;
+    if (S_ISSOCK(mode)) return RecordFileError::IsSocket;
+    return RecordFileError::IsDevice;
 }
 
 // Opens a regular file without ever blocking: the type is checked before the
 // open (a device is never opened) and again on what was opened. A name that
 // does not exist fails with ENOENT unless `create` is given.
-int openRegular(const QByteArray &path, int access, bool create, int &code) {
+int openRegular(const QByteArray &path, int access, bool create, ErrorCode &code) {
     struct stat st {};
     if (::stat(path.constData(), &st) == 0) {
         if ((code = notAFile(st.st_mode))) return -1;
     } else if (errno != ENOENT || !create) {
-        code = errno;
+        code = lastErrno();
         return -1;
     }
     const int flags = access | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | (create ? O_CREAT : 0);
     Fd fd(::open(path.constData(), flags, 0666));
     if (fd.fd < 0) {
-        code = errno;
+        code = lastErrno();
         return -1;
     }
     if (::fstat(fd.fd, &st) != 0) {
-        code = errno;
+        code = lastErrno();
         return -1;
     }
     if ((code = notAFile(st.st_mode))) return -1;
@@ -163,14 +186,14 @@ int openRegular(const QByteArray &path, int access, bool create, int &code) {
 }
 
 // Writes all bytes at the offset; `step` names the writes for the hooks.
-bool writeAt(int fd, const char *data, qint64 size, off_t offset, Step step, int &code) {
+bool writeAt(int fd, const char *data, qint64 size, off_t offset, Step step, ErrorCode &code) {
     qint64 done = 0;
     while (done < size) {
         if ((code = injected(step))) return false;
         const ssize_t n = ::pwrite(fd, data + done, size_t(size - done), offset + done);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
-            code = n < 0 ? errno : ENOSPC;
+            code = n < 0 ? lastErrno() : Errno{ENOSPC};
             return false;
         }
         done += n;
@@ -178,22 +201,22 @@ bool writeAt(int fd, const char *data, qint64 size, off_t offset, Step step, int
     return true;
 }
 
-bool syncFile(int fd, int &code) {
+bool syncFile(int fd, ErrorCode &code) {
     if ((code = injected(Step::Sync))) return false;
     if (::fsync(fd) == 0) return true;
-    code = errno;
+    code = lastErrno();
     return false;
 }
 
 // Reads what the file holds of [offset, offset + size); shorter at its end.
-bool readAt(int fd, QByteArray &into, qint64 size, off_t offset, int &code) {
+bool readAt(int fd, QByteArray &into, qint64 size, off_t offset, ErrorCode &code) {
     into.resize(size);
     qint64 got = 0;
     while (got < size) {
         const ssize_t n = ::pread(fd, into.data() + got, size_t(size - got), offset + got);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            code = errno;
+            code = lastErrno();
             return false;
         }
         if (n == 0) break;
@@ -205,7 +228,7 @@ bool readAt(int fd, QByteArray &into, qint64 size, off_t offset, int &code) {
 
 // Copies [from, to) of one file into the same place of another, a piece at a
 // time, so that a file of any size costs one buffer.
-bool copyRange(int in, int out, off_t from, off_t to, int &code) {
+bool copyRange(int in, int out, off_t from, off_t to, ErrorCode &code) {
     QByteArray buffer;
     constexpr qint64 Piece = 1 << 20;
     for (off_t at = from; at < to;) {
@@ -219,13 +242,13 @@ bool copyRange(int in, int out, off_t from, off_t to, int &code) {
 
 // The file a name leads to after every symbolic link, also when the last link
 // leads nowhere yet (its target is then the file to create).
-bool resolveLinks(QByteArray &path, int &code) {
+bool resolveLinks(QByteArray &path, ErrorCode &code) {
     for (int depth = 0; depth < 40; ++depth) {
         char target[PATH_MAX];
         const ssize_t n = ::readlink(path.constData(), target, sizeof target - 1);
         if (n < 0) {
             if (errno == EINVAL || errno == ENOENT) return true; // not a link, or nothing there
-            code = errno;
+            code = lastErrno();
             return false;
         }
         const QByteArray next(target, n);
@@ -236,7 +259,7 @@ bool resolveLinks(QByteArray &path, int &code) {
             path = (slash >= 0 ? path.left(slash + 1) : QByteArray()) + next;
         }
     }
-    code = ELOOP;
+    code = Errno{ELOOP};
     return false;
 }
 
@@ -268,10 +291,10 @@ public:
         name_ = slash >= 0 ? target_.mid(slash + 1) : target_;
     }
 
-    // 0 when written, else the errno or code of the failure.
-    int run(Fd &old, const struct stat *st) {
+    // No code when written, else the code of the failure.
+    ErrorCode run(Fd &old, const struct stat *st) {
         Fd folder(::open(folder_.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (folder.fd < 0) return errno;
+        if (folder.fd < 0) return lastErrno();
         TargetState state;
         if (st) {
             state.exists = true;
@@ -281,10 +304,10 @@ public:
             state.extendedAttributes = hasExtendedAttributes(old.fd);
         }
         if (chooseStrategy(state) == Strategy::Replace) {
-            int code = 0;
+            ErrorCode code;
             switch (replace(folder.fd, old.fd, st, code)) {
             case Outcome::Done:
-                return 0;
+                return {};
             case Outcome::Failed:
                 return code;
             case Outcome::CannotStage:
@@ -301,17 +324,17 @@ private:
     enum class Outcome { Done, Failed, CannotStage };
 
     // Opens and locks the staged file, a leftover of an earlier crash included.
-    int openStaged(int folder, int &code) {
+    int openStaged(int folder, ErrorCode &code) {
         Fd fd(::openat(folder, staged_.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
                        0600));
         if (fd.fd < 0) {
-            code = errno;
+            code = lastErrno();
             return -1;
         }
         struct stat own {
         }, named{};
         if (::flock(fd.fd, LOCK_EX | LOCK_NB) != 0) {
-            code = errno == EWOULDBLOCK ? EBUSY : errno;
+            code = Errno{errno == EWOULDBLOCK ? EBUSY : errno};
             return -1;
         }
         // Another copy of a program may have renamed this very file into place
@@ -319,7 +342,7 @@ private:
         if (::fstat(fd.fd, &own) != 0 || !S_ISREG(own.st_mode) ||
             ::fstatat(folder, staged_.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
             own.st_ino != named.st_ino || own.st_dev != named.st_dev) {
-            code = EBUSY;
+            code = Errno{EBUSY};
             return -1;
         }
         return fd.release();
@@ -327,29 +350,29 @@ private:
 
     void removeLeftover(int folder) {
         staged_ = stagedName(name_);
-        int code = 0;
+        ErrorCode code;
         Fd fd(openStaged(folder, code));
         if (fd.fd >= 0) ::unlinkat(folder, staged_.constData(), 0);
     }
 
-    Outcome replace(int folder, int old, const struct stat *st, int &code) {
+    Outcome replace(int folder, int old, const struct stat *st, ErrorCode &code) {
         staged_ = stagedName(name_);
         if ((code = injected(Step::Stage))) return Outcome::Failed;
         Fd fd(openStaged(folder, code));
-        if (fd.fd < 0) return code == EBUSY ? Outcome::Failed : Outcome::CannotStage;
+        if (fd.fd < 0) return code == Errno{EBUSY} ? Outcome::Failed : Outcome::CannotStage;
         const auto give_up = [&](Outcome outcome) {
             ::unlinkat(folder, staged_.constData(), 0);
             return outcome;
         };
         if (::ftruncate(fd.fd, 0) != 0) {
-            code = errno;
+            code = lastErrno();
             return give_up(Outcome::Failed);
         }
         if (st) {
             const bool owned = st->st_uid == ::geteuid() && st->st_gid == ::getegid();
             if ((!owned && ::fchown(fd.fd, st->st_uid, st->st_gid) != 0) ||
                 ::fchmod(fd.fd, st->st_mode & 07777) != 0) {
-                code = errno;
+                code = lastErrno();
                 return give_up(Outcome::CannotStage);
             }
         } else {
@@ -357,34 +380,36 @@ private:
         }
         const off_t oldSize = st ? st->st_size : 0;
         const off_t end = offset_ + off_t(bytes_.size());
-        const bool ok = (!st || copyRange(old, fd.fd, 0, std::min(offset_, oldSize), code)) &&
-                        (oldSize >= offset_ || ::ftruncate(fd.fd, offset_) == 0 || (code = errno, false)) &&
-                        writeAt(fd.fd, bytes_.constData(), bytes_.size(), offset_, Step::Write, code) &&
-                        (!st || whole_ || copyRange(old, fd.fd, end, oldSize, code)) && syncFile(fd.fd, code);
+        const bool ok =
+            (!st || copyRange(old, fd.fd, 0, std::min(offset_, oldSize), code)) &&
+            (oldSize >= offset_ || ::ftruncate(fd.fd, offset_) == 0 || (code = lastErrno(), false)) &&
+            writeAt(fd.fd, bytes_.constData(), bytes_.size(), offset_, Step::Write, code) &&
+            (!st || whole_ || copyRange(old, fd.fd, end, oldSize, code)) && syncFile(fd.fd, code);
         if (!ok) return give_up(Outcome::Failed);
         if ((code = injected(Step::Rename)) ||
-            (::renameat(folder, staged_.constData(), folder, name_.constData()) != 0 && (code = errno))) {
+            (::renameat(folder, staged_.constData(), folder, name_.constData()) != 0 &&
+             (code = lastErrno()))) {
             return give_up(Outcome::Failed);
         }
         (void)::fsync(folder); // the rename itself: the content is already safe under one name or the other
         return Outcome::Done;
     }
 
-    int inPlace(int fd, off_t oldSize) {
-        int code = 0;
+    ErrorCode inPlace(int fd, off_t oldSize) {
+        ErrorCode code;
         QByteArray old;
         const off_t end = offset_ + off_t(bytes_.size());
         // A whole write may shorten the file: all of the old bytes are kept then.
         const qint64 kept = whole_ ? std::max<qint64>(bytes_.size(), oldSize - offset_) : bytes_.size();
         if (!readAt(fd, old, kept, offset_, code)) return code;
         if (writeAt(fd, bytes_.constData(), bytes_.size(), offset_, Step::Write, code) &&
-            (!whole_ || end >= oldSize || ::ftruncate(fd, end) == 0 || (code = errno, false)) &&
+            (!whole_ || end >= oldSize || ::ftruncate(fd, end) == 0 || (code = lastErrno(), false)) &&
             syncFile(fd, code))
-            return 0;
+            return {};
         // Put back what was there; the first failure is what the user is told.
-        int ignored = 0;
+        ErrorCode ignored;
         writeAt(fd, old.constData(), old.size(), offset_, Step::Restore, ignored);
-        if (end > oldSize && ::ftruncate(fd, oldSize) != 0) ignored = errno;
+        if (end > oldSize && ::ftruncate(fd, oldSize) != 0) ignored = lastErrno();
         (void)::fsync(fd);
         return code;
     }
@@ -396,23 +421,24 @@ private:
 };
 
 Result<void> writeBytes(const FilePath &path, const QByteArray &bytes, off_t offset, bool whole) {
-    if (path.isEmpty()) return failure(path, "записать", ENOENT);
+    if (path.isEmpty()) return failure(path, "записать", Errno{ENOENT});
     QByteArray target = path.native();
-    int code = 0;
+    ErrorCode code;
     if (!resolveLinks(target, code)) return failure(path, "записать", code);
 
     struct stat st {};
     Fd old;
     const bool exists = ::stat(target.constData(), &st) == 0;
-    if (!exists && errno != ENOENT) return failure(path, "записать", errno);
+    if (!exists && errno != ENOENT) return failure(path, "записать", lastErrno());
     if (exists) {
         if ((code = notAFile(st.st_mode))) return failure(path, "записать", code);
         // A file its owner made read-only stays as it is; root, whom access()
         // never stops, still respects the mark.
-        if (::access(target.constData(), W_OK) != 0) return failure(path, "записать", errno);
-        if ((st.st_mode & 0222) == 0) return failure(path, "записать", EACCES);
+        if (::access(target.constData(), W_OK) != 0) return failure(path, "записать", lastErrno());
+        if ((st.st_mode & 0222) == 0) return failure(path, "записать", Errno{EACCES});
         old.reset(openRegular(target, O_RDWR, false, code));
-        if (old.fd < 0 || ::fstat(old.fd, &st) != 0) return failure(path, "записать", code ? code : errno);
+        if (old.fd < 0 || ::fstat(old.fd, &st) != 0)
+            return failure(path, "записать", code ? code : lastErrno());
     }
     Writer writer(target, bytes, offset, whole);
     if ((code = writer.run(old, exists ? &st : nullptr))) return failure(path, "записать", code);
@@ -422,9 +448,9 @@ Result<void> writeBytes(const FilePath &path, const QByteArray &bytes, off_t off
 } // namespace
 
 Result<QByteArray> RecordFile::read(int r, Missing missing) const {
-    int code = 0;
+    ErrorCode code;
     Fd fd(openRegular(path_.native(), O_RDONLY, false, code));
-    if (fd.fd < 0 && code == ENOENT && missing == Missing::Create)
+    if (fd.fd < 0 && code == Errno{ENOENT} && missing == Missing::Create)
         fd.reset(openRegular(path_.native(), O_RDWR, true, code));
     if (fd.fd < 0) return failure(path_, "открыть", code);
     QByteArray record;
@@ -434,7 +460,7 @@ Result<QByteArray> RecordFile::read(int r, Missing missing) const {
 }
 
 Result<void> RecordFile::write(int first, const QList<QByteArray> &records) const {
-    if (path_.isEmpty()) return failure(path_, "записать", ENOENT);
+    if (path_.isEmpty()) return failure(path_, "записать", Errno{ENOENT});
     if (records.isEmpty()) return {};
     QByteArray bytes;
     for (const QByteArray &record : records)
@@ -458,7 +484,7 @@ Result<void> writeWholeFile(const FilePath &path, const QByteArray &bytes) {
 }
 
 Result<void> createEmptyFile(const FilePath &path) {
-    int code = 0;
+    ErrorCode code;
     Fd fd(openRegular(path.native(), O_WRONLY, true, code));
     if (fd.fd < 0) return failure(path, "создать", code);
     return {};

@@ -27,24 +27,24 @@
 
 #include <ctime>
 #include <functional>
+#include <iosfwd>
 #include <optional>
 #include <sys/types.h>
 
 namespace core {
 
-// Not errno values: what stands under a file's name instead of a file.
-inline constexpr int IsDevice = -1;
-inline constexpr int IsPipe = -2;
-inline constexpr int IsSocket = -3;
+// What stands under a file's name instead of a file, when no system call failed.
+enum class RecordFileError { IsDevice, IsPipe, IsSocket };
+std::ostream &operator<<(std::ostream &out, RecordFileError code); // RecordFileError::IsPipe
 
-// Why a file operation failed: the errno of the failing call or one of the
-// codes above, told in an error box titled "Ошибка": "Не удалось прочитать
-// файл «…»: нет доступа." `what` is what was being done: "открыть",
-// "прочитать", "записать", "создать".
-Error fileError(const QString &path, int code, const QString &what);
+// Why a file operation failed: the Errno of the failing call or a
+// RecordFileError, told in an error box titled "Ошибка": "Не удалось
+// прочитать файл «…»: нет доступа." `what` is what was being done:
+// "открыть", "прочитать", "записать", "создать".
+Error fileError(const QString &path, ErrorCode code, const QString &what);
 
-// A Russian sentence for an errno value or a code above, without a full stop.
-QString reasonText(int code);
+// A Russian sentence for an Errno or a RecordFileError, without a full stop.
+QString reasonText(ErrorCode code);
 
 // The steps of a write, at which a test can make the system fail.
 enum class Step {

@@ -2,6 +2,7 @@
 // What an operation that can fail gives back: its value, or the error that
 // stopped it, with the message that tells the user.
 
+#include "shared/core/error_code.h"
 #include "shared/core/message.h"
 
 #include <optional>
@@ -11,8 +12,8 @@
 namespace core {
 
 struct Error {
-    Message message; // the box that reports it
-    int code = 0;    // errno of the failing call, a negative code of the operation's own, or 0
+    Message message;  // the box that reports it
+    ErrorCode code{}; // why, for the code that asks; none when only the message matters
 };
 
 template <typename T> class [[nodiscard]] Result {

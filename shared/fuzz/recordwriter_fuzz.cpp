@@ -106,13 +106,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const struct stat after = lstatOf(file);
     if (kind == Link || kind == DanglingLink) check(S_ISLNK(lstatOf(link).st_mode));
     if (kind == Pipe || kind == ReadOnly) {
-        check(!result.ok() && result.error().code == (kind == Pipe ? core::IsPipe : EACCES));
+        check(!result.ok() &&
+              result.error().code == (kind == Pipe ? core::ErrorCode(core::RecordFileError::IsPipe)
+                                                   : core::ErrorCode(core::Errno{EACCES})));
         check(after.st_mode == before.st_mode && after.st_ino == before.st_ino);
         if (kind == ReadOnly) check(fuzzkit::readBytes(file) == old);
         return 0;
     }
     if (!result.ok()) {
-        check(injected && result.error().code == error);
+        check(injected && result.error().code == core::Errno{error});
         check(before.st_mode == 0 ? after.st_mode == 0 : fuzzkit::readBytes(file) == old);
         check(noStagedCopy(folder) || (leftover && failed == core::Step::Stage));
     } else {

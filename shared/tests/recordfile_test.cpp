@@ -52,7 +52,7 @@ TEST_F(RecordFileTest, ReadingAMissingFileCanReportItAndCreateNothing) {
     for (const char *name : {"new", "link"}) {
         const auto read = RecordFile(path(name), 4).read(1, Missing::Report);
         ASSERT_FALSE(read.ok()) << name;
-        EXPECT_EQ(read.error().code, ENOENT) << name;
+        EXPECT_EQ(read.error().code, Errno{ENOENT}) << name;
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::System | QDir::Hidden), QStringList{"link"});
 }
@@ -76,9 +76,10 @@ TEST_F(RecordFileTest, AWholeWriteMakesANewFileAndRefusesAFolderOrADevice) {
     ASSERT_TRUE(QDir(dir.path()).mkdir("folder.png"));
     const struct {
         QString path;
-        int code;
-    } refused[] = {
-        {path("folder.png"), EISDIR}, {QStringLiteral("/dev/null"), IsDevice}, {QString(), ENOENT}};
+        ErrorCode code;
+    } refused[] = {{path("folder.png"), Errno{EISDIR}},
+                   {QStringLiteral("/dev/null"), RecordFileError::IsDevice},
+                   {QString(), Errno{ENOENT}}};
     for (const auto &r : refused) {
         const auto error = writeWholeFile(r.path, "picture");
         ASSERT_FALSE(error.ok()) << r.path.toStdString();
@@ -93,11 +94,11 @@ TEST_F(RecordFileTest, AFolderInPlaceOfTheFileIsAnError) {
     const RecordFile f(path("f"), 3);
     const auto read = f.read(1, Missing::Create);
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.error().code, EISDIR);
+    EXPECT_EQ(read.error().code, Errno{EISDIR});
     EXPECT_TRUE(read.error().message.text.contains(QStringLiteral("папка")));
     const auto written = f.write(1, {QByteArray("abc")});
     ASSERT_FALSE(written.ok());
-    EXPECT_EQ(written.error().code, EISDIR);
+    EXPECT_EQ(written.error().code, Errno{EISDIR});
     EXPECT_TRUE(QFileInfo(path("f")).isDir());
 }
 
@@ -140,7 +141,7 @@ TEST_F(RecordFileTest, AReadOnlyFileIsNotReplaced) {
     QFile::setPermissions(path("f"), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     const auto written = RecordFile(path("f"), 3).write(1, {QByteArray("abc")});
     ASSERT_FALSE(written.ok());
-    EXPECT_EQ(written.error().code, EACCES);
+    EXPECT_EQ(written.error().code, Errno{EACCES});
     EXPECT_EQ(readFile(path("f")), QByteArray("111"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("f")});
 }
@@ -178,7 +179,7 @@ struct Target {
     std::function<QString(const QString &folder)> arrange;
     QString file;
     Strategy strategy = Strategy::Replace; // replaced files get a new inode
-    int refusal = 0;
+    ErrorCode refusal{};
     bool unprivileged = false;
     bool needsRoot = false;
     bool foreign = false; // the file stays root's when the write runs unprivileged
@@ -209,7 +210,7 @@ const Target Targets[] = {
          ::chmod(QFile::encodeName(d).constData(), 0555);
          return f;
      },
-     "f", Strategy::InPlace, 0, true},
+     "f", Strategy::InPlace, ErrorCode(), true},
     {"writable_file_of_another_user",
      [](const QString &d) {
          const QString f = made(d, "f");
@@ -217,14 +218,14 @@ const Target Targets[] = {
          ::chmod(QFile::encodeName(f).constData(), 0666);
          return f;
      },
-     "f", Strategy::InPlace, 0, true, true, true},
+     "f", Strategy::InPlace, ErrorCode(), true, true, true},
     {"file_of_another_user_written_by_root",
      [](const QString &d) {
          const QString f = made(d, "f");
          ::chown(QFile::encodeName(f).constData(), 65534, 65534);
          return f;
      },
-     "f", Strategy::Replace, 0, false, true},
+     "f", Strategy::Replace, ErrorCode(), false, true},
     {"user_attribute",
      [](const QString &d) {
          const QString f = made(d, "f");
@@ -240,7 +241,7 @@ const Target Targets[] = {
      },
      {},
      Strategy::Replace,
-     EACCES},
+     Errno{EACCES}},
     {"pipe",
      [](const QString &d) {
          ::mkfifo(QFile::encodeName(d + "/f").constData(), 0666);
@@ -248,7 +249,7 @@ const Target Targets[] = {
      },
      {},
      Strategy::Replace,
-     IsPipe},
+     RecordFileError::IsPipe},
     {"device",
      [](const QString &d) {
          ::mknod(QFile::encodeName(d + "/f").constData(), S_IFCHR | 0666, makedev(1, 3));
@@ -256,7 +257,7 @@ const Target Targets[] = {
      },
      {},
      Strategy::Replace,
-     IsDevice,
+     RecordFileError::IsDevice,
      false,
      true},
     {"symbolic_link",
@@ -299,24 +300,22 @@ TEST_P(Writing, TakesTheWayTheTargetNeeds) {
     if (QByteArray(t.id) == "user_attribute" &&
         ::getxattr(QFile::encodeName(path).constData(), "user.note", nullptr, 0) < 0)
         GTEST_SKIP() << "this file system keeps no user attributes";
-    if (t.refusal == IsDevice && !S_ISCHR(node(path).mode)) GTEST_SKIP() << "no device node can be made here";
+    if (t.refusal == RecordFileError::IsDevice && !S_ISCHR(node(path).mode))
+        GTEST_SKIP() << "no device node can be made here";
     const QString file = t.file.isEmpty() ? path : d + "/" + t.file;
     const Node before = node(file);
 
-    const auto write = [&] {
-        const auto written = RecordFile(path, 3).write(1, {QByteArray("aaa"), QByteArray("b")});
-        return written.ok() ? 0 : written.error().code;
-    };
-    int code = 0;
+    const auto write = [&] { return RecordFile(path, 3).write(1, {QByteArray("aaa"), QByteArray("b")}); };
     if (t.unprivileged) {
         QStringList owned = testkit::pathsUnder(dir.path());
         if (t.foreign) owned.removeAll(file);
-        code = testkit::runUnprivileged(write, owned);
-        if (code == -1) GTEST_SKIP() << "could not run as an unprivileged user";
+        const int status = testkit::runUnprivileged([&] { return testkit::exitStatus(write()); }, owned);
+        if (status == -1) GTEST_SKIP() << "could not run as an unprivileged user";
+        EXPECT_EQ(status, testkit::exitStatus(t.refusal));
     } else {
-        code = write();
+        const auto written = write();
+        EXPECT_EQ(written.ok() ? ErrorCode() : written.error().code, t.refusal);
     }
-    EXPECT_EQ(code, t.refusal);
     const Node after = node(file);
     if (t.refusal) {
         EXPECT_EQ(after.inode, before.inode);
@@ -455,7 +454,7 @@ TEST_P(Failing, AtEveryStepLeavesTheOldBytesAndNoStagedCopy) {
             break;
         }
         ASSERT_FALSE(written.ok()) << "step " << n;
-        EXPECT_EQ(written.error().code, EIO);
+        EXPECT_EQ(written.error().code, Errno{EIO});
         EXPECT_EQ(readFile(file()), Old) << "step " << n;
         EXPECT_EQ(QFileInfo(file()).size(), Old.size());
         EXPECT_EQ(staged(dir.path()), QStringList()) << "step " << n;
@@ -487,12 +486,7 @@ TEST_P(Failing, ACrashAtAnyStepLeavesOneWholeVersionAndTheNextWriteCleansUp) {
 
 TEST_P(Failing, AFileSizeLimitMidWriteLeavesTheOldBytes) {
     for (const long limit : {0L, 4L, 9L, 10L}) {
-        const int code = testkit::runInChild(
-            [&] {
-                const auto written = write();
-                return written.ok() ? 0 : written.error().code;
-            },
-            limit);
+        const int code = testkit::runInChild([&] { return testkit::exitStatus(write()); }, limit);
         EXPECT_EQ(code, EFBIG) << limit;
         EXPECT_EQ(readFile(file()), Old) << limit;
         EXPECT_EQ(staged(dir.path()), QStringList());
@@ -521,7 +515,7 @@ TEST_P(Failing, AWholeWriteLeavesTheNewBytesAloneOrOnAFailureTheOld) {
                 break;
             }
             ASSERT_FALSE(error.ok()) << content.constData() << " step " << n;
-            EXPECT_EQ(error.error().code, EIO);
+            EXPECT_EQ(error.error().code, Errno{EIO});
             EXPECT_EQ(now, Old) << content.constData() << " step " << n;
         }
     }
@@ -539,7 +533,7 @@ TEST_F(RecordFileTest, AnotherCopySavingTheSameFileMakesTheWriteFailAndTouchNoth
     const auto written = RecordFile(path("f"), 3).write(1, {QByteArray("abc")});
     ::close(fd);
     ASSERT_FALSE(written.ok());
-    EXPECT_EQ(written.error().code, EBUSY);
+    EXPECT_EQ(written.error().code, Errno{EBUSY});
     EXPECT_EQ(readFile(path("f")), Old);
     EXPECT_TRUE(RecordFile(path("f"), 3).write(1, {QByteArray("abc")}).ok());
     EXPECT_EQ(staged(dir.path()), QStringList());
@@ -554,6 +548,6 @@ TEST_F(RecordFileTest, SpecialFilesAreNeverOpenedForReadingEither) {
     }
     const auto created = createEmptyFile(path("pipe"));
     ASSERT_FALSE(created.ok());
-    EXPECT_EQ(created.error().code, IsPipe);
+    EXPECT_EQ(created.error().code, RecordFileError::IsPipe);
     EXPECT_TRUE(S_ISFIFO(node(path("pipe")).mode));
 }

@@ -245,6 +245,16 @@ int runInChild(const std::function<int()> &body, long fileSizeLimit) {
     return WEXITSTATUS(status) == 255 ? -1 : WEXITSTATUS(status);
 }
 
+int exitStatus(const core::ErrorCode &code) {
+    if (!code) return 0;
+    const auto error = code.as<core::Errno>();
+    return error ? static_cast<int>(*error) : 254;
+}
+
+int exitStatus(const core::Result<void> &result) {
+    return result.ok() ? 0 : exitStatus(result.error().code);
+}
+
 int runUnprivileged(const std::function<int()> &body, const QStringList &owned) {
     const uid_t nobody = 65534;
     if (::geteuid() == 0)

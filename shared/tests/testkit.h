@@ -3,6 +3,7 @@
 
 #include "shared/core/filepath.h"
 #include "shared/core/message.h"
+#include "shared/core/result.h"
 
 #include <QByteArray>
 #include <QPalette>
@@ -17,6 +18,7 @@
 #include <ostream>
 #include <random>
 #include <span>
+#include <string>
 
 #include <Qt>
 
@@ -124,6 +126,11 @@ int runInChild(const std::function<int()> &body, long fileSizeLimit = -1);
 // to that user first. Returns the child's result, or -1 when it could not run.
 int runUnprivileged(const std::function<int()> &body, const QStringList &owned = {});
 
+// What a child of runInChild tells of a failure by its exit status: 0 for
+// none, the errno of a failing system call, 254 for a code of any other kind.
+int exitStatus(const core::ErrorCode &code);
+int exitStatus(const core::Result<void> &result);
+
 // The root and every file and folder under it, for runUnprivileged's `owned`.
 QStringList pathsUnder(const QString &root);
 // Gives the root and every folder under it back mode 0700, so that a test's
@@ -139,6 +146,9 @@ Tree snapshot(const QString &root, bool withModes = false);
 
 // What differs between two snapshots ("created a, changed b"), empty if nothing.
 QString changes(const Tree &before, const Tree &after);
+
+// Names each case of a parameterised test after its `name`.
+inline constexpr auto caseName = [](const auto &info) { return std::string(info.param.name); };
 
 // The editing keys a person presses in a text box besides the characters.
 inline constexpr std::array<Qt::Key, 11> EditKeys = {

@@ -6,8 +6,14 @@
 #include <QtEndian>
 
 #include <bit>
+#include <ostream>
 
 namespace waybill {
+
+std::ostream &operator<<(std::ostream &out, WaybillFileError code) {
+    if (code == WaybillFileError::UnstorableCharacter) return out << "WaybillFileError::UnstorableCharacter";
+    return out << "WaybillFileError{" << static_cast<int>(code) << '}';
+}
 
 namespace {
 
@@ -24,7 +30,7 @@ core::Result<QByteArray> field(const QString &text, const QString &caption, int 
             .arg(record)
             .arg(caption, text.mid(at, pair ? 2 : 1));
     return core::Error{{message, core::Icon::Warning, QStringLiteral("Сохранение накладной")},
-                       UnstorableCharacter};
+                       WaybillFileError::UnstorableCharacter};
 }
 
 } // namespace

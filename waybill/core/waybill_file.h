@@ -11,14 +11,18 @@
 
 #include <QByteArray>
 
+#include <iosfwd>
+
 namespace waybill {
 
 inline constexpr int RecordLength = 76;
 
-// The code of the error that refuses a text holding a character Windows-1251
-// cannot store. Its warning names the record, the field by its caption
-// ("Поставщик", ...) and the character.
-inline constexpr int UnstorableCharacter = -10;
+// Why a waybill is not written although its file could be. The warning of
+// UnstorableCharacter, a text holding a character Windows-1251 cannot store,
+// names the record, the field by its caption ("Поставщик", ...) and the
+// character.
+enum class WaybillFileError { UnstorableCharacter };
+std::ostream &operator<<(std::ostream &out, WaybillFileError code); // WaybillFileError::UnstorableCharacter
 
 // The record as stored, or the refusal of its first unstorable character;
 // `record` is its number in the message.

@@ -12,6 +12,7 @@
 #include "waybill/tests/fixture.h"
 
 #include "shared/core/conv.h"
+#include "shared/tests/random_use.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAction>
@@ -62,11 +63,18 @@ const char *const EditorButtons[] = {"btn_add",  "btn_add",  "btn_add",   "btn_e
                                      "btn_next", "btn_prev", "btn_create"};
 const char *const Columns[] = {"post_list", "dest_list", "name_list", "quant_list", "price_list"};
 
-enum Window { Main, Editor, About };
-
 class RandomUse {
 public:
-    explicit RandomUse(uint32_t seed) : rng_(seed), program_(dir_.path(), dialogs_) {
+    explicit RandomUse(uint32_t seed) : random_(seed), program_(dir_.path(), dialogs_) {
+        QStringList files;
+        for (const char *name : {"w3.dat", "w25.dat", "noise.dat", "saved.dat", "saved.dat", "missing/x.dat",
+                                 "folder", "new.dat", "*.dat"})
+            files << file(name);
+        random_.setUp(dialogs_,
+                      {{"MW", 30, [this] { return onMain(); }},
+                       {"Create", 55, [this] { return onEditor(); }},
+                       {"about", 15, [this] { return onAbout(); }}},
+                      files);
         program_.forms().onLastUnload = [this] { ++ends_; };
         testkit::writeFile(file("w3.dat"), numberedRecords(3));
         testkit::writeFile(file("w25.dat"), numberedRecords(25));
@@ -84,26 +92,10 @@ public:
         testkit::settle();
     }
 
-    std::array<int, 3> steps{};
+    QString counts() const { return random_.counts(); }
 
     // One random action on one window; returns what it did.
-    QString step() {
-        const int roll = pick(100);
-        const Window w = roll < 30 ? Main : roll < 85 ? Editor : About;
-        ++steps[w];
-        if (pick(3) == 0)
-            dialogs_.answers.push_back(
-                std::array{core::Answer::Ok, core::Answer::Yes, core::Answer::No}[pick(3)]);
-        if (pick(2) == 0) dialogs_.files.push_back(fileAnswer());
-        QString done;
-        if (w == Main) done = onMain();
-        if (w == Editor) done = onEditor();
-        if (w == About) done = onAbout();
-        testkit::settle();
-        dialogs_.answers.clear();
-        dialogs_.files.clear();
-        return done;
-    }
+    QString step() { return random_.step(); }
 
     // The broken invariant, or "".
     QString broken() {
@@ -152,26 +144,14 @@ public:
         }
         if (ends_ > 0) expect(program_.forms().loadedCount() == 0, QStringLiteral("ended with windows open"));
         ends_ = 0;
-        for (const auto &m : dialogs_.shown)
-            // Errors, warnings and information are told; only an information asks.
-            expect(!m.title.isEmpty() && !m.text.isEmpty() && m.icon != core::Icon::None &&
-                       (m.buttons == core::Buttons::Ok || m.icon == core::Icon::Information),
-                   QStringLiteral("message ") + m.text);
-        dialogs_.shown.clear();
+        // Errors, warnings and information are told; only an information asks.
+        wrong << random_.wrongMessages(core::Icon::Information);
         return wrong.join(QStringLiteral("; "));
     }
 
 private:
-    int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    int pick(int n) { return random_.pick(n); }
     QString file(const char *name) const { return dir_.filePath(QString::fromUtf8(name)); }
-
-    std::optional<QString> fileAnswer() {
-        const int k = pick(10);
-        if (k == 0) return std::nullopt;
-        const char *names[] = {"w3.dat",        "w25.dat", "noise.dat", "saved.dat", "saved.dat",
-                               "missing/x.dat", "folder",  "new.dat",   "*.dat"};
-        return file(names[k - 1]);
-    }
 
     template <typename T> T *child(ui::Form &form, const char *name) {
         return form.window().findChild<T *>(QString::fromLatin1(name));
@@ -188,7 +168,7 @@ private:
     }
 
     QString typeInto(QWidget *w, const QString &what) {
-        return testkit::randomEdit(w, what, rng_, Keys, testkit::EditKeys, Pastes, 6);
+        return testkit::randomEdit(w, what, random_.rng(), Keys, testkit::EditKeys, Pastes, 6);
     }
 
     QString onMain() {
@@ -263,26 +243,25 @@ private:
         return QStringLiteral("about clicked");
     }
 
-    std::mt19937 rng_;
+    testkit::RandomSteps random_;
     QTemporaryDir dir_;
     ui::ScriptedDialogs dialogs_;
     Program program_;
     int ends_ = 0;
 };
 
-TEST(RandomUse, EveryWindowKeepsItsInvariants) {
+class RandomUseTest : public ::testing::TestWithParam<uint32_t> {};
+
+TEST_P(RandomUseTest, EveryWindowKeepsItsInvariants) {
     constexpr int Steps = 4000;
-    std::array<int, 3> total{};
-    for (const uint32_t seed : {20240611u, 7u, 31337u}) {
-        RandomUse run(seed);
-        const QString failed = testkit::randomRun(
-            Steps, 6, [&] { return run.step(); }, [&] { return run.broken(); });
-        if (!failed.isEmpty()) ADD_FAILURE() << "seed " << seed << ", " << failed.toStdString();
-        for (int w = 0; w < 3; ++w)
-            total[size_t(w)] += run.steps[size_t(w)];
-    }
-    std::printf("random use: %d steps on MW, %d on Create, %d on about\n", total[0], total[1], total[2]);
+    RandomUse run(GetParam());
+    const QString failed = testkit::randomRun(
+        Steps, 6, [&] { return run.step(); }, [&] { return run.broken(); });
+    EXPECT_TRUE(failed.isEmpty()) << "seed " << GetParam() << ", " << failed.toStdString();
+    std::printf("random use: %s\n", qPrintable(run.counts()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomUseTest, ::testing::Values(20240611u, 7u, 31337u), testkit::seedName);
 
 } // namespace
 } // namespace waybill

@@ -123,7 +123,7 @@ TEST_F(ReadingAWaybill, OfAFolderFailsAndChangesNoRecord) {
     const Records before = recs;
     const auto read = readWaybill(dir.path(), readBuf, recs);
     ASSERT_FALSE(read.ok());
-    EXPECT_EQ(read.error().code, EISDIR);
+    EXPECT_EQ(read.error().code, core::Errno{EISDIR});
     EXPECT_EQ(recs, before);
     EXPECT_EQ(readBuf, Records());
 }
@@ -158,7 +158,7 @@ TEST_F(WritingAWaybill, WithAnUnstorableCharacterWritesNothing) {
     recs(2).name = QStringLiteral("Гайка 🔩");
     const auto written = writeWaybill(file, 2, recs, saveBuf);
     ASSERT_FALSE(written.ok());
-    EXPECT_EQ(written.error().code, UnstorableCharacter);
+    EXPECT_EQ(written.error().code, WaybillFileError::UnstorableCharacter);
     // The record, the field and the character refused.
     EXPECT_EQ(written.error().message,
               (core::Message{QStringLiteral("Запись 2, поле «Название товара»: знак «🔩» нельзя сохранить в "
@@ -176,7 +176,7 @@ TEST_F(WritingAWaybill, ThatFailsLeavesTheOldFileWhole) {
         return writeWaybill(file, 2, recs, saveBuf);
     }();
     ASSERT_FALSE(written.ok());
-    EXPECT_EQ(written.error().code, ENOSPC);
+    EXPECT_EQ(written.error().code, core::Errno{ENOSPC});
     EXPECT_EQ(testkit::readFile(file), old);
     EXPECT_EQ(saveBuf, Records());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("w.dat")});

@@ -1,0 +1,47 @@
+#pragma once
+// Why an operation failed, for the code and the tests that ask rather than
+// read the message. Each domain names its own reasons in an enum class of its
+// own; a failing system call gives its errno as an Errno.
+
+#include <iosfwd>
+#include <optional>
+#include <type_traits>
+
+namespace core {
+
+// The errno of a failing system call.
+enum class Errno : int {};
+std::ostream &operator<<(std::ostream &out, Errno code); // Errno{ENOENT}
+
+// Nothing, or one value of one domain's enum. The value keeps its enum's
+// type: codes of two domains never compare equal, and a code prints by its
+// name through the operator<< that each domain's enum has beside it.
+class ErrorCode {
+public:
+    ErrorCode() = default;
+    template <typename E>
+    requires std::is_enum_v<E> ErrorCode(E code)
+        : domain_(&tag<E>), value_(static_cast<int>(code)), print_(&printAs<E>) {}
+
+    explicit operator bool() const { return domain_ != nullptr; }
+    // The value when it is one of E.
+    template <typename E> std::optional<E> as() const {
+        if (domain_ != &tag<E>) return std::nullopt;
+        return static_cast<E>(value_);
+    }
+
+    friend bool operator==(const ErrorCode &a, const ErrorCode &b) {
+        return a.domain_ == b.domain_ && a.value_ == b.value_;
+    }
+    friend std::ostream &operator<<(std::ostream &out, const ErrorCode &code);
+
+private:
+    template <typename E> static constexpr char tag = 0; // its address tells the enum
+    template <typename E> static void printAs(std::ostream &out, int value) { out << static_cast<E>(value); }
+
+    const void *domain_ = nullptr;
+    int value_ = 0;
+    void (*print_)(std::ostream &, int) = nullptr;
+};
+
+} // namespace core
