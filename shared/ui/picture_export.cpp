@@ -3,6 +3,7 @@
 #include "shared/core/recordfile.h"
 #include "shared/ui/context_menu.h"
 #include "shared/ui/dialogs.h"
+#include "shared/ui/export_module.h"
 #include "shared/ui/toolkit.h"
 
 #include <QBuffer>
@@ -13,7 +14,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QPointer>
-#include <QSvgGenerator>
 
 namespace ui {
 
@@ -53,26 +53,45 @@ QImage pictureImage(const PictureBox &box) {
     return image;
 }
 
-QByteArray pictureSvg(const PictureBox &box, const QString &title) {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(box.size());
-    svg.setViewBox(QRect(QPoint(0, 0), box.size()));
-    svg.setResolution(box.logicalDpiX());
-    svg.setTitle(title);
-    svg.setDescription(box.accessibleDescription());
+namespace {
+
+// What the box shows at a moment, to be drawn after it may have changed.
+struct Snapshot {
+    core::DisplayList list;
+    QSize size;
+    int dpi;
+    QFont font;
+    QColor back;
+    QString description;
+};
+
+Snapshot snapshot(const PictureBox &box) {
     // The family that stands in for the box's font here: a program showing
     // the drawing elsewhere knows it by that name.
     QFont font = box.font();
     font.setFamily(QFontInfo(font).family());
-    QPainter painter(&svg);
-    painter.setFont(font);
-    painter.fillRect(QRect(QPoint(0, 0), box.size()), box.palette().color(QPalette::Window));
-    render(box.list(), painter, font, box.size());
-    painter.end();
-    return bytes;
+    return {box.list(),
+            box.size(),
+            box.logicalDpiX(),
+            font,
+            box.palette().color(QPalette::Window),
+            box.accessibleDescription()};
+}
+
+core::Result<QByteArray> svgOf(const Snapshot &shot, const QString &title) {
+    const auto module = exportModule();
+    if (!module.ok()) return module.error();
+    return (*module)->svg({shot.size, shot.dpi, title, shot.description}, [&shot](QPainter &painter) {
+        painter.setFont(shot.font);
+        painter.fillRect(QRect(QPoint(0, 0), shot.size), shot.back);
+        render(shot.list, painter, shot.font, shot.size);
+    });
+}
+
+} // namespace
+
+core::Result<QByteArray> pictureSvg(const PictureBox &box, const QString &title) {
+    return svgOf(snapshot(box), title);
 }
 
 void copyPicture(const PictureBox &box) {
@@ -86,14 +105,25 @@ void copyPicture(const PictureBox &box) {
 bool savePicture(const PictureBox &box, const QString &title, Dialogs &dialogs) {
     // The picture of the moment the command was given, whatever the dialog's wait.
     const QImage image = pictureImage(box);
-    const QByteArray svg = pictureSvg(box, title);
+    const Snapshot shot = snapshot(box);
     const auto choice = dialogs.saveFileAs(title + QStringLiteral(".png"), FileTypes);
     if (!choice) return false;
     if (!choice->path.intact()) {
         dialogs.messageBox(notHandedOver(choice->path));
         return false;
     }
-    const auto written = core::writeWholeFile(choice->path, fileType(*choice) == Svg ? svg : png(image));
+    QByteArray bytes;
+    if (fileType(*choice) == Svg) {
+        const auto svg = svgOf(shot, title);
+        if (!svg.ok()) {
+            dialogs.messageBox(svg.error().message);
+            return false;
+        }
+        bytes = *svg;
+    } else {
+        bytes = png(image);
+    }
+    const auto written = core::writeWholeFile(choice->path, bytes);
     if (!written.ok()) dialogs.messageBox(written.error().message);
     return written.ok();
 }

@@ -4,6 +4,8 @@
 // and texts stay sharp at any size. Both are drawn from the box's display
 // list, as the box itself is.
 
+#include "shared/core/result.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -17,7 +19,8 @@ class PictureBox;
 
 // At the box's size in the screen's pixels, as it is drawn there.
 QImage pictureImage(const PictureBox &box);
-QByteArray pictureSvg(const PictureBox &box, const QString &title);
+// An error when the library that writes SVG cannot be loaded.
+core::Result<QByteArray> pictureSvg(const PictureBox &box, const QString &title);
 
 // PNG on the clipboard, also as an image for programs that take one.
 void copyPicture(const PictureBox &box);
