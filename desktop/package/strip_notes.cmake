@@ -2,7 +2,8 @@
 # Run by CPack on its staging folder, after the stripped install and before it
 # packs: drops the compilers' notes (.comment, .note) from the programs, as
 # Debian's dh_strip does. They name only the compiler versions.
-file(GLOB_RECURSE programs LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*/bin/*")
+file(GLOB_RECURSE programs LIST_DIRECTORIES false "${CPACK_TEMPORARY_DIRECTORY}/*/bin/*"
+     "${CPACK_TEMPORARY_DIRECTORY}/*/lib/*/trimel/*.so")
 if(NOT programs)
   message(FATAL_ERROR "no programs under ${CPACK_TEMPORARY_DIRECTORY}")
 endif()

@@ -7,10 +7,10 @@ namespace ui {
 
 namespace {
 
-// Beside the programs' folder as it is installed (bin/ and lib/trimel/), and
+// Beside the programs' folder as it is installed (bin/ and lib/ARCH/trimel/), and
 // as it is built, where the tests' folder lies beside bin/ as well.
 QString libraryPath() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/trimel/libtrimel_export.so");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../" TRIMEL_MODULE_DIR "/libtrimel_export.so");
 }
 
 core::Result<const ExportModule *> load() {

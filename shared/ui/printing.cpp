@@ -47,7 +47,7 @@ core::Result<bool> runModule(const PrintJob &job, bool preview) {
 } // namespace
 
 QString printingModulePath() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../lib/trimel/libtrimel_printer.so");
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/../" TRIMEL_MODULE_DIR "/libtrimel_printer.so");
 }
 
 core::Result<QByteArray> pdfOf(const PrintJob &job, const QString &creator) {

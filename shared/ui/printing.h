@@ -61,7 +61,7 @@ QStringList wrapped(const QString &text, const QFont &font, qreal width, QPaintD
 // A font of `points` on a page of the device, whatever its resolution.
 QFont pageFont(double points, bool bold = false);
 
-// Where the printing module is: lib/trimel/ beside the program's bin/ folder.
+// Where the printing module is: lib/ARCH/trimel/ (TRIMEL_MODULE_DIR) beside the program's bin/ folder.
 QString printingModulePath();
 
 } // namespace ui
