@@ -31,6 +31,10 @@ class Designed : public Form {
 public:
     explicit Designed(FormSet &set, Dialogs &dialogs) : Form(set), dialogs_(dialogs) {}
     BuiltControls made;
+    struct Kept {
+        QPushButton *btn = nullptr;
+        QAction *item_ = nullptr; // the row's name has no underscore
+    } kept;
     QStringList ran; // the handlers that ran, in order
     WindowDesign d = [] {
         WindowDesign w;
@@ -62,7 +66,7 @@ protected:
                 on<&Designed::txt_Change>},
             {"txt_click", TextBox, "fr", "щёлк", {150, 1800, 900, 285}, {}, NoColour, NoColour, Clicks, 0,
                 nullptr, on<&Designed::txt_click_Click>},
-            {"btn", Button, nullptr, "Кнопка", {3150, 60, 1200, 375}, SansSerifBold, NoColour, NoColour, Default,
+            {ui::kept<&Kept::btn>, Button, nullptr, "Кнопка", {3150, 60, 1200, 375}, SansSerifBold, NoColour, NoColour, Default,
                 0, nullptr, on<&Designed::btn_Click>},
             {"ch", CheckBox, nullptr, "Флажок", {3150, 480, 1200, 255}, {}, NoColour, NoColour, 0, 0, nullptr,
                 on<&Designed::ch_Click>},
@@ -82,7 +86,7 @@ protected:
         };
         static constexpr MenuDesign Menus[] = {
             {"file", "Файл", nullptr},
-            {"item", "Пункт", "file", Qt::CTRL | Qt::Key_K, 0, on<&Designed::item_Click>},
+            {ui::kept<&Kept::item_>, "Пункт", "file", Qt::CTRL | Qt::Key_K, 0, on<&Designed::item_Click>},
             {"line", "-", "file"},
             {"sub", "Ещё", "file"},
             {"mark", "Отметка", "sub", {}, Checkable, on<&Designed::mark_Click>},
@@ -90,10 +94,10 @@ protected:
             {"ab001", "Про авторов", "help", Qt::Key_F1, AboutAuthors},
         };
         // clang-format on
-        made = buildControls(Design, client, *this);
-        buildMenus(Menus, *menuBar(), *this, dialogs_, made);
+        made = buildControls(Design, client, *this, kept);
+        buildMenus(Menus, *menuBar(), *this, dialogs_, made, kept);
     }
-    void dropControls() override { made = {}; }
+    void dropControls() override { made = {}, kept = {}; }
 
 private:
     Dialogs &dialogs_;
@@ -150,6 +154,17 @@ TEST_F(DesignTest, EachControlIsInItsContainerAtItsTwips) {
     }
     EXPECT_EQ(form.get<QObject>("tick")->parent(), form.get<QWidget>("fr"));
     EXPECT_EQ(form.made.find("dlg"), nullptr); // the window keeps its file dialog itself
+}
+
+TEST_F(DesignTest, ARowKeptInAMemberFillsItAndIsNamedAfterIt) {
+    form.window();
+    EXPECT_EQ(form.kept.btn, form.made.get<QPushButton>("btn"));
+    EXPECT_EQ(form.kept.item_, form.made.get<QAction>("item"));
+    EXPECT_EQ(form.kept.item_->objectName(), QStringLiteral("item"));
+    form.unload();
+    EXPECT_EQ(form.kept.btn, nullptr);
+    form.window();
+    EXPECT_EQ(form.kept.btn, form.made.get<QPushButton>("btn"));
 }
 
 TEST_F(DesignTest, EachKindIsMadeWithItsNotes) {
