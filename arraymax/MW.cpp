@@ -51,16 +51,17 @@ MW::MW(Program &program) : Form(program.forms()), program_(program) {}
 
 MW::~MW() = default;
 
-ui::WindowDesign MW::design() const {
-    ui::WindowDesign d;
-    d.caption = QStringLiteral("Определелитель максимального элемента массива.");
-    d.border = ui::Border::FixedSingle;
-    d.hasMenu = true;
-    d.width = 6285;
-    d.height = 4140;
-    d.clientSize = true;
-    d.icon = ui::icon(QStringLiteral(":/arraymax/images/pellix.pam"));
-    return d;
+const ui::WindowDesign &MW::design() const {
+    static constexpr ui::WindowDesign Design{
+        .caption = "Определелитель максимального элемента массива.",
+        .border = ui::Border::FixedSingle,
+        .hasMenu = true,
+        .width = 6285,
+        .height = 4140,
+        .clientSize = true,
+        .icon = ":/arraymax/images/pellix.pam",
+    };
+    return Design;
 }
 
 void MW::build(QWidget &client) {

@@ -26,7 +26,7 @@ public:
     int nextIdx() const { return elems.nextIdx(); }
 
 protected:
-    ui::WindowDesign design() const override;
+    const ui::WindowDesign &design() const override;
     void build(QWidget &client) override;
     void dropControls() override;
     void onLoad() override;

@@ -48,23 +48,24 @@ Inp::Controls &Inp::controls() {
 }
 Inp::~Inp() = default;
 
-QString Inp::captionText() {
-    return QString(56, QLatin1Char(' ')) + QStringLiteral("Добаление новой записи");
+const ui::WindowDesign &Inp::design() const {
+    static constexpr ui::WindowDesign Design{
+        // 56 blanks, which put the caption towards the middle
+        .caption = "                                                        Добаление новой записи",
+        .border = ui::Border::FixedToolWindow,
+        .showInTaskbar = false,
+        .controlBox = false, // it closes through its OK button only
+        .left = 6810,
+        .top = 870,
+        .width = 7200,
+        .height = 3405,
+        .clientSize = true,
+    };
+    return Design;
 }
 
-ui::WindowDesign Inp::design() const {
-    ui::WindowDesign d;
-    d.caption = captionText();
-    d.border = ui::Border::FixedToolWindow;
-    d.showInTaskbar = false;
-    d.owner = &program_.mw();
-    d.left = 6810;
-    d.top = 870;
-    d.width = 7200;
-    d.height = 3405;
-    d.clientSize = true;
-    d.controlBox = false; // it closes through its OK button only
-    return d;
+ui::Form *Inp::owner() const {
+    return &program_.mw();
 }
 
 void Inp::build(QWidget &client) {

@@ -28,8 +28,6 @@ public:
     explicit Inp(Program &program);
     ~Inp() override;
 
-    static QString captionText();
-
     QLineEdit *txt_potr();
     QLineEdit *txt_invest();
     QLineEdit *txt_gos();
@@ -48,7 +46,8 @@ public:
     bool firstAdd = true;
 
 protected:
-    ui::WindowDesign design() const override;
+    const ui::WindowDesign &design() const override;
+    ui::Form *owner() const override;
     void build(QWidget &client) override;
     void dropControls() override;
     void onLoad() override;

@@ -17,7 +17,8 @@ namespace gdp {
 
 namespace {
 
-const QString Caption = QStringLiteral("ВВП - динамика структуры.");
+constexpr const char *CaptionText = "ВВП - динамика структуры.";
+const QString Caption = QString::fromUtf8(CaptionText);
 const QString Separator = QStringLiteral("\\_____/");
 
 const QStringList LoadHeaders = {QStringLiteral("   ГОД"), QStringLiteral("    ПР"), QStringLiteral("   ВИР"),
@@ -87,19 +88,20 @@ struct MW::Controls {
 MW::MW(Program &program) : ui::Form(program.forms()), program_(program) {}
 MW::~MW() = default;
 
-ui::WindowDesign MW::design() const {
-    ui::WindowDesign d;
-    d.caption = Caption;
-    d.border = ui::Border::FixedDialog;
-    d.showInTaskbar = false;
-    d.hasMenu = true;
-    d.left = 885;
-    d.top = 1290;
-    d.width = 9660;
-    d.height = 5340;
-    d.clientSize = true;
-    d.icon = ui::icon(QStringLiteral(":/gdp/images/mw_icon.pam"));
-    return d;
+const ui::WindowDesign &MW::design() const {
+    static constexpr ui::WindowDesign Design{
+        .caption = CaptionText,
+        .border = ui::Border::FixedDialog,
+        .showInTaskbar = false,
+        .hasMenu = true,
+        .left = 885,
+        .top = 1290,
+        .width = 9660,
+        .height = 5340,
+        .clientSize = true,
+        .icon = ":/gdp/images/mw_icon.pam",
+    };
+    return Design;
 }
 
 void MW::build(QWidget &client) {

@@ -69,7 +69,7 @@ public:
     bool mayEnd();
 
 protected:
-    ui::WindowDesign design() const override;
+    const ui::WindowDesign &design() const override;
     void build(QWidget &client) override;
     void dropControls() override;
     void onLoad() override;

@@ -27,17 +27,18 @@ struct Wdiag::Controls {
 Wdiag::Wdiag(Program &program) : ui::Form(program.forms()), program_(program) {}
 Wdiag::~Wdiag() = default;
 
-ui::WindowDesign Wdiag::design() const {
-    ui::WindowDesign d;
-    d.caption = QString(7, QLatin1Char(' '));
-    d.border = ui::Border::FixedToolWindow;
-    d.showInTaskbar = false;
-    d.left = 3855;
-    d.top = 4395;
-    d.width = 7980;
-    d.height = 2055;
-    d.clientSize = true;
-    return d;
+const ui::WindowDesign &Wdiag::design() const {
+    static constexpr ui::WindowDesign Design{
+        .caption = "       ",
+        .border = ui::Border::FixedToolWindow,
+        .showInTaskbar = false,
+        .left = 3855,
+        .top = 4395,
+        .width = 7980,
+        .height = 2055,
+        .clientSize = true,
+    };
+    return Design;
 }
 
 void Wdiag::build(QWidget &client) {

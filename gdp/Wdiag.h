@@ -26,7 +26,7 @@ public:
     QPushButton *btn_no();
 
 protected:
-    ui::WindowDesign design() const override;
+    const ui::WindowDesign &design() const override;
     void build(QWidget &client) override;
     void dropControls() override;
     void onCloseButton() override;

@@ -23,7 +23,6 @@ namespace gdp {
 
 namespace {
 
-const QString Caption = QString(89, QLatin1Char(' ')) + QStringLiteral("График");
 constexpr uint32_t LightGrey = 0xC0C0C0;
 constexpr uint32_t Red = 0x0000FF;
 
@@ -45,21 +44,27 @@ struct graf::Controls {
 graf::graf(Program &program) : ui::Form(program.forms()), program_(program) {}
 graf::~graf() = default;
 
-ui::WindowDesign graf::design() const {
-    ui::WindowDesign d;
-    d.caption = Caption;
-    d.border = ui::Border::FixedToolWindow;
-    d.showInTaskbar = false;
-    d.owner = &program_.mw();
-    d.left = 3705;
-    d.top = 2985;
-    // The designed size is that of the inside: the OK button lies below the
-    // settings frame and must stay within the window.
-    d.width = 8700;
-    d.height = 5925;
-    d.clientSize = true;
-    d.controlBox = false; // it closes through its OK button only
-    return d;
+const ui::WindowDesign &graf::design() const {
+    static constexpr ui::WindowDesign Design{
+        // 89 blanks, which put the caption towards the middle
+        .caption =
+            "                                                                                         График",
+        .border = ui::Border::FixedToolWindow,
+        .showInTaskbar = false,
+        .controlBox = false, // it closes through its OK button only
+        .left = 3705,
+        .top = 2985,
+        // The designed size is that of the inside: the OK button lies below the
+        // settings frame and must stay within the window.
+        .width = 8700,
+        .height = 5925,
+        .clientSize = true,
+    };
+    return Design;
+}
+
+ui::Form *graf::owner() const {
+    return &program_.mw();
 }
 
 void graf::build(QWidget &client) {

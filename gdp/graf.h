@@ -32,7 +32,8 @@ public:
     void redraw();
 
 protected:
-    ui::WindowDesign design() const override;
+    const ui::WindowDesign &design() const override;
+    ui::Form *owner() const override;
     void build(QWidget &client) override;
     void dropControls() override;
     void onLoad() override;

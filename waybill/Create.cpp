@@ -35,16 +35,20 @@ Create::Create(Program &program) : Form(program.forms()), program_(program), cdi
 
 Create::~Create() = default;
 
-ui::WindowDesign Create::design() const {
-    ui::WindowDesign d;
-    d.caption = QStringLiteral("Создание новой накладной.");
-    d.border = ui::Border::FixedDialog;
-    d.showInTaskbar = false;
-    d.owner = &program_.mw();
-    d.width = 7125;
-    d.height = 3495;
-    d.clientSize = true;
-    return d;
+const ui::WindowDesign &Create::design() const {
+    static constexpr ui::WindowDesign Design{
+        .caption = "Создание новой накладной.",
+        .border = ui::Border::FixedDialog,
+        .showInTaskbar = false,
+        .width = 7125,
+        .height = 3495,
+        .clientSize = true,
+    };
+    return Design;
+}
+
+ui::Form *Create::owner() const {
+    return &program_.mw();
 }
 
 void Create::build(QWidget &client) {

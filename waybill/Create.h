@@ -34,7 +34,8 @@ public:
 
 private:
     struct Controls;
-    ui::WindowDesign design() const override;
+    const ui::WindowDesign &design() const override;
+    ui::Form *owner() const override;
     void build(QWidget &client) override;
     void dropControls() override;
     void onLoad() override;

@@ -38,16 +38,17 @@ MW::MW(Program &program) : Form(program.forms()), program_(program), ComDiag(pro
 
 MW::~MW() = default;
 
-ui::WindowDesign MW::design() const {
-    ui::WindowDesign d;
-    d.caption = QStringLiteral("Работа с Vorbel");
-    d.border = ui::Border::FixedSingle;
-    d.hasMenu = true;
-    d.width = 9810;
-    d.height = 6030;
-    d.clientSize = true;
-    d.icon = ui::icon(QStringLiteral(":/waybill/images/road.pam"));
-    return d;
+const ui::WindowDesign &MW::design() const {
+    static constexpr ui::WindowDesign Design{
+        .caption = "Работа с Vorbel",
+        .border = ui::Border::FixedSingle,
+        .hasMenu = true,
+        .width = 9810,
+        .height = 6030,
+        .clientSize = true,
+        .icon = ":/waybill/images/road.pam",
+    };
+    return Design;
 }
 
 void MW::build(QWidget &client) {

@@ -24,7 +24,7 @@ public:
 
 private:
     struct Controls;
-    ui::WindowDesign design() const override;
+    const ui::WindowDesign &design() const override;
     void build(QWidget &client) override;
     void dropControls() override;
 

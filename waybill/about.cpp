@@ -20,19 +20,23 @@ about::about(Program &program) : Form(program.forms()), program_(program) {}
 
 about::~about() = default;
 
-ui::WindowDesign about::design() const {
-    ui::WindowDesign d;
-    d.caption = QStringLiteral("О программе...");
-    d.border = ui::Border::FixedDialog;
-    d.showInTaskbar = false;
-    d.owner = &program_.mw();
-    d.left = 2340;
-    d.top = 1935;
-    d.width = 5730;
-    d.height = 3555;
-    d.clientSize = true;
-    d.icon = ui::icon(QStringLiteral(":/waybill/images/balloon.pam"));
-    return d;
+const ui::WindowDesign &about::design() const {
+    static constexpr ui::WindowDesign Design{
+        .caption = "О программе...",
+        .border = ui::Border::FixedDialog,
+        .showInTaskbar = false,
+        .left = 2340,
+        .top = 1935,
+        .width = 5730,
+        .height = 3555,
+        .clientSize = true,
+        .icon = ":/waybill/images/balloon.pam",
+    };
+    return Design;
+}
+
+ui::Form *about::owner() const {
+    return &program_.mw();
 }
 
 void about::build(QWidget &client) {

@@ -36,16 +36,13 @@ public:
         QAction *item_ = nullptr; // the row's name has no underscore
     } kept;
     QStringList ran; // the handlers that ran, in order
-    WindowDesign d = [] {
-        WindowDesign w;
-        w.caption = QStringLiteral("Проба");
-        w.hasMenu = true;
-        w.left = w.top = 0;
-        w.width = 6000;
-        w.height = 4000;
-        w.clientSize = true;
-        return w;
-    }();
+    WindowDesign d{.caption = "Проба",
+                   .hasMenu = true,
+                   .left = 0,
+                   .top = 0,
+                   .width = 6000,
+                   .height = 4000,
+                   .clientSize = true};
 
     template <class T> T *get(const char *name) {
         window();
@@ -53,7 +50,7 @@ public:
     }
 
 protected:
-    WindowDesign design() const override { return d; }
+    const WindowDesign &design() const override { return d; }
     void build(QWidget &client) override {
         using enum Kind;
         // clang-format off
@@ -272,14 +269,12 @@ public:
     bool placed = true;
 
 protected:
-    WindowDesign design() const override {
-        WindowDesign w;
-        w.caption = QStringLiteral("Кнопки");
-        if (placed) w.left = w.top = 0;
-        w.width = 3000;
-        w.height = 1500;
-        w.clientSize = true;
-        return w;
+    const WindowDesign &design() const override {
+        static constexpr WindowDesign Placed{
+            .caption = "Кнопки", .left = 0, .top = 0, .width = 3000, .height = 1500, .clientSize = true};
+        static constexpr WindowDesign Unplaced{
+            .caption = "Кнопки", .width = 3000, .height = 1500, .clientSize = true};
+        return placed ? Placed : Unplaced;
     }
     void build(QWidget &client) override {
         box = new QLineEdit(&client);
