@@ -32,9 +32,9 @@ void dunvar_inputKeystroke(benchmark::State &state) {
     Dunvar dunvar;
     dunvar.program->mw().m_inp()->trigger();
     gdp::Inp &inp = dunvar.program->inp();
-    QLineEdit *txt_potr = inp.txt_potr();
+    QLineEdit *txt_potr = inp.controls().txt_potr;
     QTest::keyClicks(txt_potr, QStringLiteral("12"));
-    if (!inp.lb_vvp()->text().contains(QStringLiteral("12")))
+    if (!inp.controls().lb_vvp->text().contains(QStringLiteral("12")))
         return state.SkipWithError("typing into txt_potr does not update lb_vvp");
     bench::keystrokes(state, txt_potr, {Qt::Key_Backspace, Qt::Key_2});
 }

@@ -74,11 +74,11 @@ int main(int argc, char **argv) {
 
     program.mw().m_inp()->trigger();
     gdp::Inp &inp = program.inp();
-    inp.txt_potr()->setText(QStringLiteral("2950"));
-    inp.txt_invest()->setText(QStringLiteral("900"));
-    inp.txt_gos()->setText(QStringLiteral("1100"));
-    inp.txt_pure()->setText(QStringLiteral("250"));
-    inp.txt_nas()->setText(QStringLiteral("147"));
+    inp.controls().txt_potr->setText(QStringLiteral("2950"));
+    inp.controls().txt_invest->setText(QStringLiteral("900"));
+    inp.controls().txt_gos->setText(QStringLiteral("1100"));
+    inp.controls().txt_pure->setText(QStringLiteral("250"));
+    inp.controls().txt_nas->setText(QStringLiteral("147"));
     ok = screens::save(inp.window(), out, QStringLiteral("Dunvar-Inp")) && ok;
 
     program.mw().m_graf()->trigger();

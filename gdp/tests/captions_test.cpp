@@ -46,8 +46,8 @@ TEST_F(Captions, EveryLabelShowsItsWholeCaption) {
     EXPECT_EQ(cut(program->graph()), QStringList());
 
     // The previews at their longest.
-    program->inp().txt_potr()->setText("9999");
-    program->inp().txt_nas()->setText("7");
+    program->inp().controls().txt_potr->setText("9999");
+    program->inp().controls().txt_nas->setText("7");
     EXPECT_EQ(cut(program->inp()), QStringList());
 
     // The dialog with either greeting.

@@ -242,7 +242,7 @@ private:
             return typeInto(child<QLineEdit>(inp, name), QString::fromLatin1(name));
         }
         if (roll < 65) {
-            ui::ComboBox *combo = inp.combo_year();
+            ui::ComboBox *combo = inp.controls().combo_year;
             if (combo->count() > 0 && pick(4)) {
                 const int index = pick(std::min(combo->count(), 6));
                 combo->setListIndex(index);
@@ -251,14 +251,14 @@ private:
             return typeInto(combo, QStringLiteral("combo_year"));
         }
         if (roll < 88) {
-            QTest::mouseClick(inp.btn_add(), Qt::LeftButton);
+            QTest::mouseClick(inp.controls().btn_add, Qt::LeftButton);
             return QStringLiteral("btn_add");
         }
         if (roll < 96) {
-            QTest::mouseClick(inp.btn_clr(), Qt::LeftButton);
+            QTest::mouseClick(inp.controls().btn_clr, Qt::LeftButton);
             return QStringLiteral("btn_clr");
         }
-        QTest::mouseClick(inp.btn_OK(), Qt::LeftButton);
+        QTest::mouseClick(inp.controls().btn_OK, Qt::LeftButton);
         return QStringLiteral("Inp btn_OK");
     }
 
@@ -316,22 +316,22 @@ private:
 
     // Each box within its limit, and each variable what its box says.
     void checkInput(Inp &inp, const Expect &expect) {
-        const std::pair<QLineEdit *, int32_t> boxes[] = {{inp.txt_potr(), inp.ipr},
-                                                         {inp.txt_invest(), inp.iinvest},
-                                                         {inp.txt_gos(), inp.igos},
-                                                         {inp.txt_pure(), inp.ipe}};
+        const std::pair<QLineEdit *, int32_t> boxes[] = {{inp.controls().txt_potr, inp.ipr},
+                                                         {inp.controls().txt_invest, inp.iinvest},
+                                                         {inp.controls().txt_gos, inp.igos},
+                                                         {inp.controls().txt_pure, inp.ipe}};
         for (const auto &[box, value] : boxes) {
             const QString text = box->text();
             // Net exports may be a "-" alone, the start of a negative figure.
-            const bool minus = box == inp.txt_pure() && text == QStringLiteral("-");
+            const bool minus = box == inp.controls().txt_pure && text == QStringLiteral("-");
             expect(text.size() <= 4 && (text.isEmpty() || core::lastIsDigit(text) || minus),
                    box->objectName() + QStringLiteral(" holds ") + text);
             expect(value == longOf(text), box->objectName() + QStringLiteral(" value"));
         }
-        const QString nas = inp.txt_nas()->text();
+        const QString nas = inp.controls().txt_nas->text();
         expect(nas.isEmpty() ? inp.ipopul == 1 : core::lastIsDigit(nas) && inp.ipopul == longOf(nas),
                QStringLiteral("txt_nas holds %1, ipopul %2").arg(nas).arg(inp.ipopul));
-        ui::ComboBox *combo = inp.combo_year();
+        ui::ComboBox *combo = inp.controls().combo_year;
         expect(combo->count() <= 21, QStringLiteral("%1 years offered").arg(combo->count()));
         for (int i = 1; i < combo->count(); ++i)
             expect(core::leadingNumber(combo->itemText(i)) == core::leadingNumber(combo->itemText(i - 1)) + 1,
