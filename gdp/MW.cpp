@@ -182,7 +182,7 @@ void MW::onLoad() {
 
     const core::FilePath found = core::firstMatch(program_.folder() / QStringLiteral("*.txt"));
     if (found.isEmpty()) {
-        program_.wdiag().lb_quote()->setCaption(firstStartGreeting());
+        program_.wdiag().controls().lb_quote->setCaption(firstStartGreeting());
         hide();
         program_.wdiag().show();
     } else {
@@ -357,7 +357,7 @@ void MW::new_Click() {
         program_.mm().yfirst = 1990;
         program_.mm().ylast = 2010;
     }
-    program_.wdiag().lb_quote()->setCaption(newGreeting());
+    program_.wdiag().controls().lb_quote->setCaption(newGreeting());
     hide();
     program_.wdiag().show();
 }

@@ -434,7 +434,7 @@ TEST_F(InputWindow, RowsTypedWithNoDatabaseAreNotLostUnasked) {
         {"New, then НЕТ (выход)",
          [this] {
              if (!program->wdiag().isVisible()) press(mw(), Qt::Key_N, Qt::ControlModifier);
-             QTest::mouseClick(program->wdiag().btn_no(), Qt::LeftButton);
+             QTest::mouseClick(program->wdiag().controls().btn_no, Qt::LeftButton);
          }},
         {"New, then the dialog's close button",
          [this] {
@@ -484,9 +484,9 @@ TEST_F(InputWindow, RowsTypedWithNoDatabaseGoIntoANewOne) {
     ASSERT_FALSE(ended);
     // New makes a database for them; ending then offers to save into it.
     press(mw(), Qt::Key_N, Qt::ControlModifier);
-    QTest::mouseClick(program->wdiag().txt_fname(), Qt::LeftButton);
-    testkit::type(program->wdiag().txt_fname(), "новая");
-    QTest::mouseClick(program->wdiag().btn_yes(), Qt::LeftButton);
+    QTest::mouseClick(program->wdiag().controls().txt_fname, Qt::LeftButton);
+    testkit::type(program->wdiag().controls().txt_fname, "новая");
+    QTest::mouseClick(program->wdiag().controls().btn_yes, Qt::LeftButton);
     ASSERT_EQ(mw().Fname, "новая.txt");
     EXPECT_EQ(program->mm().yfirst, 2005);
     press(mw(), Qt::Key_F4, Qt::ControlModifier); // Yes: save

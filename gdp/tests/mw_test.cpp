@@ -21,8 +21,8 @@ protected:
     Wdiag &wdiag() { return program->wdiag(); }
 
     void typeName(const QString &name) {
-        QTest::mouseClick(wdiag().txt_fname(), Qt::LeftButton);
-        testkit::type(wdiag().txt_fname(), name);
+        QTest::mouseClick(wdiag().controls().txt_fname, Qt::LeftButton);
+        testkit::type(wdiag().controls().txt_fname, name);
     }
 };
 
@@ -31,10 +31,10 @@ TEST_F(MainWindow, AFirstStartShowsOnlyTheDialogWithItsGreeting) {
     EXPECT_TRUE(mw().isLoaded());
     EXPECT_FALSE(mw().isVisible());
     ASSERT_TRUE(wdiag().isVisible());
-    EXPECT_EQ(wdiag().lb_quote()->caption(),
+    EXPECT_EQ(wdiag().controls().lb_quote->caption(),
               "Данная программа запускается впервые.\r\nВы хотите создать новую базу ?");
     EXPECT_EQ(wdiag().caption(), "       ");
-    EXPECT_EQ(wdiag().txt_fname()->text(), "имя без расширения");
+    EXPECT_EQ(wdiag().controls().txt_fname->text(), "имя без расширения");
     // The panel is built while the window stays hidden.
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(column(i), QStringList({Headers[i], "\\_____/"}));
@@ -43,10 +43,10 @@ TEST_F(MainWindow, AFirstStartShowsOnlyTheDialogWithItsGreeting) {
 
 TEST_F(MainWindow, YesWantsATypedName) {
     start();
-    wdiag().btn_yes()->click();
-    QTest::mouseClick(wdiag().txt_fname(), Qt::LeftButton);
-    EXPECT_EQ(wdiag().txt_fname()->text(), "");
-    wdiag().btn_yes()->click();
+    wdiag().controls().btn_yes->click();
+    QTest::mouseClick(wdiag().controls().txt_fname, Qt::LeftButton);
+    EXPECT_EQ(wdiag().controls().txt_fname->text(), "");
+    wdiag().controls().btn_yes->click();
     EXPECT_TRUE(wdiag().isVisible());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
 
@@ -64,7 +64,7 @@ TEST_F(MainWindow, YesWantsATypedName) {
 TEST_F(MainWindow, TheExtensionIsAlwaysAppended) {
     start();
     typeName("base.txt");
-    wdiag().btn_yes()->click();
+    wdiag().controls().btn_yes->click();
     EXPECT_TRUE(QFile::exists(path("base.txt.txt")));
     EXPECT_EQ(mw().Fname, "base.txt.txt");
 }
@@ -75,8 +75,8 @@ TEST_F(MainWindow, NamesThatAreNoFileNamesAreRefused) {
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());
         dialogs.shown.clear();
-        wdiag().txt_fname()->setText(name);
-        wdiag().btn_yes()->click();
+        wdiag().controls().txt_fname->setText(name);
+        wdiag().controls().btn_yes->click();
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
         EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
@@ -88,7 +88,7 @@ TEST_F(MainWindow, NamesThatAreNoFileNamesAreRefused) {
 
 TEST_F(MainWindow, NoAndTheCloseButtonEndTheProgram) {
     start();
-    wdiag().btn_no()->click();
+    wdiag().controls().btn_no->click();
     EXPECT_TRUE(ended);
     EXPECT_FALSE(mw().isLoaded());
 
@@ -104,9 +104,9 @@ TEST_F(MainWindow, NoAndTheCloseButtonEndTheProgram) {
 TEST_F(MainWindow, ANameTypedAtOnceReplacesTheHint) {
     start();
     ASSERT_TRUE(testkit::activate(wdiag().window()));
-    ASSERT_EQ(wdiag().window().focusWidget(), wdiag().txt_fname());
-    testkit::type(wdiag().txt_fname(), "first");
-    EXPECT_EQ(wdiag().txt_fname()->text(), "first");
+    ASSERT_EQ(wdiag().window().focusWidget(), wdiag().controls().txt_fname);
+    testkit::type(wdiag().controls().txt_fname, "first");
+    EXPECT_EQ(wdiag().controls().txt_fname->text(), "first");
     press(wdiag(), Qt::Key_Return);
     EXPECT_EQ(mw().Fname, "first.txt");
 
@@ -115,9 +115,9 @@ TEST_F(MainWindow, ANameTypedAtOnceReplacesTheHint) {
     // Away and back by the keyboard: the hint is selected again.
     press(wdiag(), Qt::Key_Tab);
     press(wdiag(), Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(wdiag().window().focusWidget(), wdiag().txt_fname());
-    testkit::type(wdiag().txt_fname(), "second");
-    EXPECT_EQ(wdiag().txt_fname()->text(), "second");
+    ASSERT_EQ(wdiag().window().focusWidget(), wdiag().controls().txt_fname);
+    testkit::type(wdiag().controls().txt_fname, "second");
+    EXPECT_EQ(wdiag().controls().txt_fname->text(), "second");
 }
 
 // Escape answers No, like the close button, wherever the focus is.
@@ -266,7 +266,7 @@ TEST_F(MainWindow, AfterATickNewAndOpenOfferToSave) {
     EXPECT_EQ(testkit::readFile(path("gdp.txt")).size(), 4 * 30);
     EXPECT_FALSE(mw().isVisible());
     ASSERT_TRUE(wdiag().isVisible());
-    EXPECT_EQ(wdiag().lb_quote()->caption(), "Вы создаёте новый файл.\r\nЗадайте ему имя.");
+    EXPECT_EQ(wdiag().controls().lb_quote->caption(), "Вы создаёте новый файл.\r\nЗадайте ему имя.");
     // The rows stay for the new database, and so do their years.
     EXPECT_EQ(program->mm().yfirst, 2000);
     EXPECT_EQ(program->mm().ylast, 2002);
@@ -286,7 +286,7 @@ TEST_F(MainWindow, NewKeepsTheYearsOfTheRowsItKeeps) {
         if (c.closeFirst) press(mw(), Qt::Key_X, Qt::ControlModifier);
         press(mw(), Qt::Key_N, Qt::ControlModifier);
         typeName("next");
-        QTest::mouseClick(wdiag().btn_yes(), Qt::LeftButton);
+        QTest::mouseClick(wdiag().controls().btn_yes, Qt::LeftButton);
         ASSERT_TRUE(mw().isVisible());
         EXPECT_EQ(program->mm().yfirst, c.yfirst);
         EXPECT_EQ(program->mm().ylast, c.ylast);
@@ -328,7 +328,7 @@ TEST_F(MainWindow, TheTimerMarksOnlyANamedDatabase) {
         EXPECT_EQ(mw().saved, !c.asked);
         if (!c.database) {
             typeName("base");
-            QTest::mouseClick(wdiag().btn_yes(), Qt::LeftButton);
+            QTest::mouseClick(wdiag().controls().btn_yes, Qt::LeftButton);
             ASSERT_TRUE(mw().isVisible());
         }
         dialogs.answers = {core::Answer::No};
@@ -353,7 +353,7 @@ TEST_F(MainWindow, ANewDatabaseOfAnExistingNameKeepsItsBytesAndTheTable) {
     const QStringList panel = column(0);
     press(mw(), Qt::Key_N, Qt::ControlModifier);
     typeName(other);
-    wdiag().btn_yes()->click();
+    wdiag().controls().btn_yes->click();
     EXPECT_EQ(mw().Fname, other + ".txt");
     EXPECT_EQ(testkit::readFile(path(other + ".txt")), otherBytes);
     EXPECT_EQ(column(0), panel);
@@ -363,7 +363,7 @@ TEST_F(MainWindow, ANewDatabaseOfAnExistingNameKeepsItsBytesAndTheTable) {
 TEST_F(MainWindow, TheLegendButtonFoldsTheWindow) {
     start();
     typeName("base");
-    wdiag().btn_yes()->click();
+    wdiag().controls().btn_yes->click();
     QPushButton *button = mw().window().findChild<QPushButton *>("btn_lshow");
     ASSERT_TRUE(button);
     EXPECT_EQ(mw().window().width(), ui::twips(9660));

@@ -216,17 +216,17 @@ private:
         if (!w.isLoaded()) return mainShown() ? menu("new") : QStringLiteral("no Wdiag");
         const int roll = pick(100);
         if (roll < 25) {
-            QTest::mouseClick(w.txt_fname(), Qt::LeftButton);
+            QTest::mouseClick(w.controls().txt_fname, Qt::LeftButton);
             return QStringLiteral("txt_fname clicked");
         }
-        if (roll < 65) return typeInto(w.txt_fname(), QStringLiteral("txt_fname"));
+        if (roll < 65) return typeInto(w.controls().txt_fname, QStringLiteral("txt_fname"));
         if (roll < 90) {
-            const QString name = w.txt_fname()->text();
-            QTest::mouseClick(w.btn_yes(), Qt::LeftButton);
+            const QString name = w.controls().txt_fname->text();
+            QTest::mouseClick(w.controls().btn_yes, Qt::LeftButton);
             return QStringLiteral("btn_yes on ") + name;
         }
         if (roll < 95) {
-            QTest::mouseClick(w.btn_no(), Qt::LeftButton);
+            QTest::mouseClick(w.controls().btn_no, Qt::LeftButton);
             return QStringLiteral("btn_no");
         }
         w.window().close();
