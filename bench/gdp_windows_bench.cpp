@@ -30,7 +30,7 @@ struct Dunvar {
 
 void dunvar_inputKeystroke(benchmark::State &state) {
     Dunvar dunvar;
-    dunvar.program->mw().m_inp()->trigger();
+    dunvar.program->mw().controls().m_inp->trigger();
     gdp::Inp &inp = dunvar.program->inp();
     QLineEdit *txt_potr = inp.controls().txt_potr;
     QTest::keyClicks(txt_potr, QStringLiteral("12"));
@@ -42,7 +42,7 @@ BENCHMARK(dunvar_inputKeystroke)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchma
 
 void dunvar_graphKeystroke(benchmark::State &state) {
     Dunvar dunvar;
-    dunvar.program->mw().m_graf()->trigger();
+    dunvar.program->mw().controls().m_graf->trigger();
     auto *txt_xscale = bench::control<QLineEdit>(dunvar.program->graph().window(), "txt_xscale");
     if (!txt_xscale) return state.SkipWithError("the graph window has no txt_xscale");
     // "30" -> "3" -> "30": two scales, each a full redraw.

@@ -246,7 +246,7 @@ void Inp::btn_clr_Click() {
 }
 
 void Inp::btn_OK_Click() {
-    program_.mw().m_inp()->setChecked(false);
+    program_.mw().controls().m_inp->setChecked(false);
     unload();
 }
 

@@ -142,7 +142,7 @@ void graf::onLoad() {
     yscale = 22;
     csize = 5;
     ystep = 500;
-    if (program_.mw().list_m()->text(0, 2).isEmpty()) {
+    if (program_.mw().controls().list_m->text(0, 2).isEmpty()) {
         program_.dialogs().messageBox({QStringLiteral("Загрузите старую или создайте новую базу."),
                                        core::Icon::Warning, QStringLiteral("Ошибка")});
         clearMenuMark();
@@ -176,7 +176,7 @@ void graf::paint() {
 }
 
 void graf::clearMenuMark() {
-    if (program_.mw().isLoaded()) program_.mw().m_graf()->setChecked(false);
+    if (program_.mw().isLoaded()) program_.mw().controls().m_graf->setChecked(false);
 }
 
 void graf::txt_xscale_Change() {

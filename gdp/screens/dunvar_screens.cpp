@@ -67,12 +67,12 @@ int main(int argc, char **argv) {
     program.start();
     ok = screens::save(program.mw().window(), out, QStringLiteral("Dunvar-MW")) && ok;
     // The columns' menu, opened on the second year's row.
-    ui::Columns *columns = program.mw().list_m();
+    ui::Columns *columns = program.mw().controls().list_m;
     ok = screens::saveMenu(*columns, columns->itemRect(2, 3).center(), out,
                            QStringLiteral("Dunvar-MW-menu")) &&
          ok;
 
-    program.mw().m_inp()->trigger();
+    program.mw().controls().m_inp->trigger();
     gdp::Inp &inp = program.inp();
     inp.controls().txt_potr->setText(QStringLiteral("2950"));
     inp.controls().txt_invest->setText(QStringLiteral("900"));
@@ -81,7 +81,7 @@ int main(int argc, char **argv) {
     inp.controls().txt_nas->setText(QStringLiteral("147"));
     ok = screens::save(inp.window(), out, QStringLiteral("Dunvar-Inp")) && ok;
 
-    program.mw().m_graf()->trigger();
+    program.mw().controls().m_graf->trigger();
     gdp::graf &graph = program.graph();
     if (!graph.isLoaded()) return 1;
     if (auto *legend = graph.window().findChild<QPushButton *>(QStringLiteral("ch_legend"))) legend->click();

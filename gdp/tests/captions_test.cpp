@@ -36,8 +36,8 @@ protected:
 TEST_F(Captions, EveryLabelShowsItsWholeCaption) {
     testkit::writeFile(path("gdp.txt"), records(2000, 3));
     start();
-    mw().m_inp()->trigger();
-    mw().m_graf()->trigger();
+    mw().controls().m_inp->trigger();
+    mw().controls().m_graf->trigger();
     testkit::settle();
     ASSERT_TRUE(program->inp().isVisible());
     ASSERT_TRUE(program->graph().isVisible());

@@ -34,7 +34,7 @@ struct GrafTest : gdp::testing::GdpProgram {
     }
 
     graf &g() { return program->graph(); }
-    QAction *mark() { return program->mw().m_graf(); }
+    QAction *mark() { return program->mw().controls().m_graf; }
     template <typename T> T *control(const char *name) {
         T *c = g().window().findChild<T *>(QString::fromLatin1(name));
         EXPECT_NE(c, nullptr) << name;

@@ -69,7 +69,7 @@ protected:
 
 TEST_F(InputWindow, OpensWithItsDesign) {
     open({});
-    EXPECT_TRUE(mw().m_inp()->isChecked());
+    EXPECT_TRUE(mw().controls().m_inp->isChecked());
     EXPECT_EQ(inp().caption(), QString(56, ' ') + "Добаление новой записи");
     EXPECT_FALSE(inp().window().windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(years(), yearTexts(1990, 2010));
@@ -299,7 +299,7 @@ TEST_F(InputWindow, AYearTheTableHoldsIsRefused) {
     open(records(2000, 3));
     inp().controls().btn_OK->click();
     EXPECT_FALSE(inp().isLoaded());
-    EXPECT_FALSE(mw().m_inp()->isChecked());
+    EXPECT_FALSE(mw().controls().m_inp->isChecked());
     press(mw(), Qt::Key_I, Qt::ControlModifier);
     const QStringList offered = years();
     for (int year : {2000, 2001, 2002}) {

@@ -372,8 +372,8 @@ TEST_F(MainWindow, TheLegendButtonFoldsTheWindow) {
         EXPECT_EQ(ui::twips(mw().widthTwips()), ui::twips(width)); // outer width, to the pixel
         EXPECT_EQ(mw().lshow, width == 9750);
     }
-    EXPECT_EQ(mw().window().focusWidget(), mw().list_m());
-    EXPECT_EQ(mw().list_m()->focusColumn(), 0) << "the year's column";
+    EXPECT_EQ(mw().window().focusWidget(), mw().controls().list_m);
+    EXPECT_EQ(mw().controls().list_m->focusColumn(), 0) << "the year's column";
 }
 
 // The main window has no default button: Enter in the table or on the legend
@@ -384,7 +384,7 @@ TEST_F(MainWindow, EnterPressesNoButton) {
     QPushButton *button = mw().window().findChild<QPushButton *>("btn_lshow");
     ASSERT_TRUE(button);
     const int width = mw().window().width();
-    for (QWidget *focus : {static_cast<QWidget *>(mw().list_m()), static_cast<QWidget *>(button)})
+    for (QWidget *focus : {static_cast<QWidget *>(mw().controls().list_m), static_cast<QWidget *>(button)})
         for (const auto &[key, modifiers] :
              {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
             SCOPED_TRACE(focus->objectName().toStdString() + (key == Qt::Key_Enter ? " keypad" : ""));
@@ -404,7 +404,7 @@ TEST_F(MainWindow, TheColumnsScrollTogether) {
     ASSERT_EQ(column(0).size(), 22);
     // A full table fits the columns at the designed font; lower columns, as a
     // larger desktop font would make them, have to scroll.
-    ui::Columns *panel = mw().list_m();
+    ui::Columns *panel = mw().controls().list_m;
     panel->setFixedHeight(panel->height() / 3);
     QScrollBar *bar = panel->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
@@ -511,7 +511,7 @@ TEST_F(MainWindow, GraphCopiesTheRowsIntoTheSeries) {
         EXPECT_EQ(mm.mpe[size_t(r)], 0);
     }
     EXPECT_TRUE(program->graph().isLoaded());
-    EXPECT_TRUE(mw().m_graf()->isChecked());
+    EXPECT_TRUE(mw().controls().m_graf->isChecked());
 }
 
 TEST_F(MainWindow, ClosingTheMainWindowTakesTheOtherWindowsWithIt) {
@@ -519,7 +519,7 @@ TEST_F(MainWindow, ClosingTheMainWindowTakesTheOtherWindowsWithIt) {
     start();
     press(mw(), Qt::Key_I, Qt::ControlModifier);
     ASSERT_TRUE(program->inp().isVisible());
-    EXPECT_TRUE(mw().m_inp()->isChecked());
+    EXPECT_TRUE(mw().controls().m_inp->isChecked());
     program->graph().show();
     mw().window().close();
     EXPECT_FALSE(program->inp().isLoaded());

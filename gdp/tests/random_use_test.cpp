@@ -200,7 +200,7 @@ private:
             mw.window().close();
             return QStringLiteral("MW closed");
         }
-        ui::Columns *panel = mw.list_m();
+        ui::Columns *panel = mw.controls().list_m;
         const int column = pick(8);
         if (roll < 85) {
             const QPoint at = panel->columnRect(column).topLeft() + QPoint(5 + pick(40), 5 + pick(320));
@@ -286,7 +286,7 @@ private:
     // Header and separator on top of every column, one item per row across
     // the eight, and the table's rows at the bottom of the panel.
     void checkPanel(MW &mw, const Expect &expect) {
-        const ui::Columns *panel = mw.list_m();
+        const ui::Columns *panel = mw.controls().list_m;
         const int count = panel->count(0);
         for (int i = 0; i < 8; ++i) {
             expect(panel->count(i) == count,
@@ -305,8 +305,9 @@ private:
                 expect(panel->text(i, count - rows + r - 1) == items[i],
                        QStringLiteral("row %1 column %2").arg(r).arg(i));
         }
-        expect(mw.m_inp()->isChecked() == program_->inp().isLoaded(), QStringLiteral("m_inp mark"));
-        expect(mw.m_graf()->isChecked() == program_->graph().isLoaded(), QStringLiteral("m_graf mark"));
+        expect(mw.controls().m_inp->isChecked() == program_->inp().isLoaded(), QStringLiteral("m_inp mark"));
+        expect(mw.controls().m_graf->isChecked() == program_->graph().isLoaded(),
+               QStringLiteral("m_graf mark"));
     }
 
     // A figure as its box's text gives it: rounded to a whole number.
