@@ -5,6 +5,13 @@
 
 #include <memory>
 
+class QLabel;
+class QPushButton;
+
+namespace ui {
+class Label;
+}
+
 namespace waybill {
 
 class Program;
@@ -14,8 +21,15 @@ public:
     explicit about(Program &program);
     ~about() override;
 
+    // The controls, made from the window's table at each load.
+    struct Controls {
+        QLabel *picIcon = nullptr;
+        ui::Label *lblDescription = nullptr;
+        QPushButton *cmdOK = nullptr;
+    };
+    Controls &controls(); // loads the window when needed
+
 private:
-    struct Controls;
     const ui::WindowDesign &design() const override;
     ui::Form *owner() const override;
     void build(QWidget &client) override;
