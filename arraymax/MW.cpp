@@ -38,34 +38,31 @@ void sayIndicator(ui::Shape &war) {
 
 } // namespace
 
-struct MW::Controls {
-    ui::Label *l_One = nullptr, *l_All = nullptr;
-    QRadioButton *sel_One = nullptr, *sel_All = nullptr;
-    ui::WholePasteEdit *txt_One = nullptr, *txt_All = nullptr;
-    QPushButton *btn_Add = nullptr, *btn_End = nullptr, *btn_Max = nullptr, *btn_Clear = nullptr;
-    QTextEdit *txt_Array = nullptr;
-    ui::Shape *war = nullptr;
-};
-
 MW::MW(Program &program) : Form(program.forms()), program_(program) {}
 
 MW::~MW() = default;
 
-ui::WindowDesign MW::design() const {
-    ui::WindowDesign d;
-    d.caption = QStringLiteral("Определелитель максимального элемента массива.");
-    d.border = ui::Border::FixedSingle;
-    d.hasMenu = true;
-    d.width = 6285;
-    d.height = 4140;
-    d.clientSize = true;
-    d.icon = ui::icon(QStringLiteral(":/arraymax/images/pellix.pam"));
-    return d;
+MW::Controls &MW::controls() {
+    window();
+    return *c_;
+}
+
+const ui::WindowDesign &MW::design() const {
+    static constexpr ui::WindowDesign Design{
+        .caption = "Определелитель максимального элемента массива.",
+        .border = ui::Border::FixedSingle,
+        .hasMenu = true,
+        .width = 6285,
+        .height = 4140,
+        .clientSize = true,
+        .icon = ":/arraymax/images/pellix.pam",
+    };
+    return Design;
 }
 
 void MW::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on, ui::SansSerifUnderlined, ui::WholePaste;
+    using ui::NoColour, ui::on, ui::kept, ui::SansSerifUnderlined, ui::WholePaste;
     // No button is the default: Enter in a box presses only the button of that box (below).
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
@@ -74,31 +71,34 @@ void MW::build(QWidget &client) {
         {"Frame2", Frame, "Frame1", nullptr, {120, 180, 5955, 915}},
         {"Label1", Label, "Frame2", "Вы можете выбрать как добавлять элементы - по одному или сразу весь список. "
             "При вводе нескольких значений, разделяйте их пробелами.", {120, 180, 4395, 615}},
-        {"sel_One", Option, "Frame2", "По одному", {4620, 180, 1155, 255}, {}, NoColour, NoColour, 0, 0, nullptr,
-            on<&MW::sel_One_Click>},
-        {"sel_All", Option, "Frame2", "Все сразу", {4620, 480, 1155, 255}, {}, NoColour, NoColour, 0, 0, nullptr,
-            on<&MW::sel_All_Click>},
-        {"l_One", Label, "Frame1", "Добавляемый элемент:", {180, 1140, 1875, 315}, SansSerifUnderlined},
-        {"txt_One", TextBox, "Frame1", nullptr, {2100, 1140, 735, 285}, {}, NoColour, NoColour, WholePaste,
-            MaxText, nullptr, on<&MW::txt_One_Change>},
-        {"btn_Add", Button, "Frame1", "Добавить", {2940, 1140, 1515, 315}, {}, NoColour, NoColour, 0, 0, nullptr,
-            on<&MW::btn_Add_Click>},
-        {"btn_End", Button, "Frame1", "Закончить ввод", {4500, 1140, 1575, 315}, {}, NoColour, NoColour, 0, 0,
-            nullptr, on<&MW::btn_End_Click>},
-        {"l_All", Label, "Frame1", "Добавляемый список:", {180, 1500, 1875, 315}, SansSerifUnderlined,
+        {kept<&Controls::sel_One>, Option, "Frame2", "По одному", {4620, 180, 1155, 255}, {}, NoColour, NoColour, 0,
+            0, nullptr, on<&MW::sel_One_Click>},
+        {kept<&Controls::sel_All>, Option, "Frame2", "Все сразу", {4620, 480, 1155, 255}, {}, NoColour, NoColour, 0,
+            0, nullptr, on<&MW::sel_All_Click>},
+        {kept<&Controls::l_One>, Label, "Frame1", "Добавляемый элемент:", {180, 1140, 1875, 315},
+            SansSerifUnderlined},
+        {kept<&Controls::txt_One>, TextBox, "Frame1", nullptr, {2100, 1140, 735, 285}, {}, NoColour, NoColour,
+            WholePaste, MaxText, nullptr, on<&MW::txt_One_Change>},
+        {kept<&Controls::btn_Add>, Button, "Frame1", "Добавить", {2940, 1140, 1515, 315}, {}, NoColour, NoColour, 0,
+            0, nullptr, on<&MW::btn_Add_Click>},
+        {kept<&Controls::btn_End>, Button, "Frame1", "Закончить ввод", {4500, 1140, 1575, 315}, {}, NoColour,
+            NoColour, 0, 0, nullptr, on<&MW::btn_End_Click>},
+        {kept<&Controls::l_All>, Label, "Frame1", "Добавляемый список:", {180, 1500, 1875, 315}, SansSerifUnderlined,
             ui::HighlightText},
-        {"txt_All", TextBox, "Frame1", nullptr, {2100, 1500, 3975, 285}, {}, NoColour, NoColour, WholePaste,
-            MaxText, nullptr, on<&MW::txt_All_Change>},
-        {"Frame3", Frame, nullptr, "Полученный массив.", {60, 1980, 6195, 915}},
-        {"txt_Array", TextBox, "Frame3", nullptr, {120, 240, 5895, 555}, {}, NoColour, ui::ButtonFace,
+        {kept<&Controls::txt_All>, TextBox, "Frame1", nullptr, {2100, 1500, 3975, 285}, {}, NoColour, NoColour,
+            WholePaste, MaxText, nullptr, on<&MW::txt_All_Change>},
+        {kept<&Controls::Frame3>, Frame, nullptr, "Полученный массив.", {60, 1980, 6195, 915}},
+        {kept<&Controls::txt_Array>, TextBox, "Frame3", nullptr, {120, 240, 5895, 555}, {}, NoColour, ui::ButtonFace,
             ui::MultiLine | ui::Centred},
         {"Frame4", Frame, nullptr, "Действия с полученным массивом", {60, 3000, 6195, 855}},
-        {"btn_Max", Button, "Frame4", "Определить максимальн(ые)ый элемент(ы)", {60, 240, 3255, 495}, {},
+        {kept<&Controls::btn_Max>, Button, "Frame4", "Определить максимальн(ые)ый элемент(ы)", {60, 240, 3255, 495},
+            {},
             NoColour, NoColour, 0, 0, nullptr, on<&MW::btn_Max_Click>},
-        {"btn_Clear", Button, "Frame4", "Удалить всю полученную информацию.", {3360, 240, 2715, 495}, {},
+        {kept<&Controls::btn_Clear>, Button, "Frame4", "Удалить всю полученную информацию.", {3360, 240, 2715, 495},
+            {},
             NoColour, NoColour, 0, 0, nullptr, on<&MW::btn_Clear_Click>},
-        {"Label2", Label, nullptr, "Индикатор ввода:", {4620, 3900, 1395, 195}},
-        {"war", Shape, nullptr, nullptr, {6000, 3900, 255, 195}, {}, ui::Highlight, Grey, ui::Rounded},
+        {kept<&Controls::Label2>, Label, nullptr, "Индикатор ввода:", {4620, 3900, 1395, 195}},
+        {kept<&Controls::war>, Shape, nullptr, nullptr, {6000, 3900, 255, 195}, {}, ui::Highlight, Grey, ui::Rounded},
     };
     static constexpr ui::MenuDesign Menus[] = {
         // name, caption, menu, shortcut, notes, event
@@ -106,27 +106,15 @@ void MW::build(QWidget &client) {
         {"ab001", "Про авторов", "ab01", Qt::Key_F1, ui::AboutAuthors},
     };
     // clang-format on
-    ui::BuiltControls made = ui::buildControls(Design, client, *this);
-    ui::buildMenus(Menus, *menuBar(), *this, program_.dialogs(), made);
     c_ = std::make_unique<Controls>();
+    ui::BuiltControls made = ui::buildControls(Design, client, *this, *c_);
+    ui::buildMenus(Menus, *menuBar(), *this, program_.dialogs(), made, *c_);
     Controls &c = *c_;
-    c.l_One = made.get<ui::Label>("l_One");
-    c.l_All = made.get<ui::Label>("l_All");
-    c.sel_One = made.get<QRadioButton>("sel_One");
-    c.sel_All = made.get<QRadioButton>("sel_All");
-    c.txt_One = made.get<ui::WholePasteEdit>("txt_One");
-    c.txt_All = made.get<ui::WholePasteEdit>("txt_All");
-    c.btn_Add = made.get<QPushButton>("btn_Add");
-    c.btn_End = made.get<QPushButton>("btn_End");
-    c.btn_Max = made.get<QPushButton>("btn_Max");
-    c.btn_Clear = made.get<QPushButton>("btn_Clear");
-    c.txt_Array = made.get<QTextEdit>("txt_Array");
-    c.war = made.get<ui::Shape>("war");
 
     ui::nameAfter(c.txt_One, c.l_One);
     ui::nameAfter(c.txt_All, c.l_All);
-    ui::nameAfter(c.txt_Array, made.get<QGroupBox>("Frame3")->title());
-    ui::nameAfter(c.war, made.get<ui::Label>("Label2")->caption());
+    ui::nameAfter(c.txt_Array, c.Frame3->title());
+    ui::nameAfter(c.war, c.Label2->caption());
     sayIndicator(*c.war);
 
     QWidget::setTabOrder(c.sel_One, c.sel_All);

@@ -11,6 +11,17 @@
 #include <cstdint>
 #include <memory>
 
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QTextEdit;
+
+namespace ui {
+class Label;
+class Shape;
+class WholePasteEdit;
+} // namespace ui
+
 namespace arraymax {
 
 class Program;
@@ -20,19 +31,31 @@ public:
     explicit MW(Program &program);
     ~MW() override;
 
+    // The controls, made from the window's table at each load.
+    struct Controls {
+        ui::Label *l_One = nullptr, *l_All = nullptr;
+        QRadioButton *sel_One = nullptr, *sel_All = nullptr;
+        ui::WholePasteEdit *txt_One = nullptr, *txt_All = nullptr;
+        QPushButton *btn_Add = nullptr, *btn_End = nullptr, *btn_Max = nullptr, *btn_Clear = nullptr;
+        QTextEdit *txt_Array = nullptr;
+        ui::Shape *war = nullptr;
+        QGroupBox *Frame3 = nullptr;
+        ui::Label *Label2 = nullptr;
+    };
+    Controls &controls(); // loads the window when needed
+
     // The text of txt_Array with CR LF between its lines.
     QString arrayText();
     // Where the next element goes: the number of elements plus 1.
     int nextIdx() const { return elems.nextIdx(); }
 
 protected:
-    ui::WindowDesign design() const override;
+    const ui::WindowDesign &design() const override;
     void build(QWidget &client) override;
     void dropControls() override;
     void onLoad() override;
 
 private:
-    struct Controls;
     void setArrayText(const QString &text);
     void warn(const QString &text);
     void pasteRefused();

@@ -11,14 +11,14 @@ static void loadPictures() {
 namespace arraymax {
 
 Program::Program(core::FilePath folder, ui::Dialogs &dialogs)
-    : folder_(std::move(folder)), dialogs_(dialogs), mw_(std::make_unique<MW>(*this)) {
+    : ui::Program(std::move(folder), dialogs), mw_(std::make_unique<MW>(*this)) {
     loadPictures();
 }
 
 Program::~Program() = default;
 
-void Program::start() {
-    mw_->show();
+ui::Form &Program::mainWindow() {
+    return *mw_;
 }
 
 } // namespace arraymax

@@ -3,7 +3,7 @@
 // outside it.
 
 #include "shared/core/filepath.h"
-#include "shared/ui/form.h"
+#include "shared/ui/program.h"
 
 #include <QString>
 
@@ -17,24 +17,15 @@ namespace arraymax {
 
 class MW;
 
-class Program {
+class Program : public ui::Program {
 public:
     Program(core::FilePath folder, ui::Dialogs &dialogs);
-    ~Program();
-    Program(const Program &) = delete;
-    Program &operator=(const Program &) = delete;
+    ~Program() override;
 
-    ui::FormSet &forms() { return forms_; }
-    const core::FilePath &folder() const { return folder_; }
-    ui::Dialogs &dialogs() { return dialogs_; }
     MW &mw() { return *mw_; }
 
-    void start(); // shows the main window
-
 private:
-    core::FilePath folder_;
-    ui::Dialogs &dialogs_;
-    ui::FormSet forms_;
+    ui::Form &mainWindow() override;
     std::unique_ptr<MW> mw_;
 };
 

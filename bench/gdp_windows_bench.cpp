@@ -36,11 +36,11 @@ struct Dunvar {
 
 void dunvar_inputKeystroke(benchmark::State &state) {
     Dunvar dunvar;
-    dunvar.program->mw().m_inp()->trigger();
+    dunvar.program->mw().controls().m_inp->trigger();
     gdp::Inp &inp = dunvar.program->inp();
-    QLineEdit *txt_potr = inp.txt_potr();
+    QLineEdit *txt_potr = inp.controls().txt_potr;
     QTest::keyClicks(txt_potr, QStringLiteral("12"));
-    if (!inp.lb_vvp()->text().contains(QStringLiteral("12")))
+    if (!inp.controls().lb_vvp->text().contains(QStringLiteral("12")))
         return state.SkipWithError("typing into txt_potr does not update lb_vvp");
     bench::keystrokes(state, txt_potr, {Qt::Key_Backspace, Qt::Key_2});
 }
@@ -48,7 +48,7 @@ BENCHMARK(dunvar_inputKeystroke)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchma
 
 void dunvar_graphKeystroke(benchmark::State &state) {
     Dunvar dunvar;
-    dunvar.program->mw().m_graf()->trigger();
+    dunvar.program->mw().controls().m_graf->trigger();
     auto *txt_xscale = bench::control<QLineEdit>(dunvar.program->graph().window(), "txt_xscale");
     if (!txt_xscale) return state.SkipWithError("the graph window has no txt_xscale");
     // "30" -> "3" -> "30": two scales, each a full redraw.
@@ -58,7 +58,7 @@ BENCHMARK(dunvar_graphKeystroke)->ArgName("paint")->Arg(0)->Arg(1)->Unit(benchma
 
 void dunvar_tableToPdf(benchmark::State &state) {
     Dunvar dunvar;
-    ui::Columns *columns = dunvar.program->mw().list_m();
+    ui::Columns *columns = dunvar.program->mw().controls().list_m;
     QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), columns->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(columns, &e);
     auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());

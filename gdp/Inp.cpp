@@ -32,14 +32,6 @@ void keepWindowColour(QWidget *field) {
 
 } // namespace
 
-struct Inp::Controls {
-    QLineEdit *txt_potr = nullptr, *txt_invest = nullptr, *txt_gos = nullptr, *txt_pure = nullptr;
-    QLineEdit *txt_nas = nullptr;
-    ui::ComboBox *combo_year = nullptr;
-    ui::Label *lb_vvp = nullptr, *lb_nvvp = nullptr;
-    QPushButton *btn_add = nullptr, *btn_clr = nullptr, *btn_OK = nullptr;
-};
-
 Inp::Inp(Program &program) : ui::Form(program.forms()), program_(program) {}
 
 Inp::Controls &Inp::controls() {
@@ -48,93 +40,81 @@ Inp::Controls &Inp::controls() {
 }
 Inp::~Inp() = default;
 
-QString Inp::captionText() {
-    return QString(56, QLatin1Char(' ')) + QStringLiteral("Добаление новой записи");
+const ui::WindowDesign &Inp::design() const {
+    static constexpr ui::WindowDesign Design{
+        // 56 blanks, which put the caption towards the middle
+        .caption = "                                                        Добаление новой записи",
+        .border = ui::Border::FixedToolWindow,
+        .showInTaskbar = false,
+        .controlBox = false, // it closes through its OK button only
+        .left = 6810,
+        .top = 870,
+        .width = 7200,
+        .height = 3405,
+        .clientSize = true,
+    };
+    return Design;
 }
 
-ui::WindowDesign Inp::design() const {
-    ui::WindowDesign d;
-    d.caption = captionText();
-    d.border = ui::Border::FixedToolWindow;
-    d.showInTaskbar = false;
-    d.owner = &program_.mw();
-    d.left = 6810;
-    d.top = 870;
-    d.width = 7200;
-    d.height = 3405;
-    d.clientSize = true;
-    d.controlBox = false; // it closes through its OK button only
-    return d;
+ui::Form *Inp::owner() const {
+    return &program_.mw();
 }
 
 void Inp::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on, ui::SansSerifUnderlined, ui::SansSerifBold, ui::RightAligned;
+    using ui::NoColour, ui::on, ui::kept, ui::SansSerifUnderlined, ui::SansSerifBold, ui::RightAligned;
     constexpr const char *Record = ":/gdp/images/inp_record.pam";
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event, hatch
         {"fr1", Frame, nullptr, "Ввод информации", {0, 0, 7155, 1875}, {}, NoColour, 0xE0E0E0},
-        {"lab0", Label, "fr1", "Потребительские расходы (ПР)", {180, 300, 2595, 195}, SansSerifUnderlined,
-            NoColour, NoColour, RightAligned},
-        {"txt_potr", TextBox, "fr1", nullptr, {2880, 240, 1335, 315}, {}, NoColour, NoColour, 0, 4, nullptr,
-            on<&Inp::txt_potr_Change>},
-        {"lab1", Label, "fr1", "Валовые инвестиционные расходы фирм (ВИР)", {180, 600, 2595, 435},
+        {kept<&Controls::lab0>, Label, "fr1", "Потребительские расходы (ПР)", {180, 300, 2595, 195},
             SansSerifUnderlined, NoColour, NoColour, RightAligned},
-        {"txt_invest", TextBox, "fr1", nullptr, {2880, 660, 1335, 315}, {}, NoColour, NoColour, 0, 4, nullptr,
-            on<&Inp::txt_invest_Change>},
-        {"lab2", Label, "fr1", "Госзакупки товаров и услуг (Г)", {180, 1140, 2595, 195}, SansSerifUnderlined,
+        {kept<&Controls::txt_potr>, TextBox, "fr1", nullptr, {2880, 240, 1335, 315}, {}, NoColour, NoColour, 0, 4,
+            nullptr, on<&Inp::txt_potr_Change>},
+        {kept<&Controls::lab1>, Label, "fr1", "Валовые инвестиционные расходы фирм (ВИР)", {180, 600, 2595, 435},
+            SansSerifUnderlined, NoColour, NoColour, RightAligned},
+        {kept<&Controls::txt_invest>, TextBox, "fr1", nullptr, {2880, 660, 1335, 315}, {}, NoColour, NoColour, 0, 4,
+            nullptr, on<&Inp::txt_invest_Change>},
+        {kept<&Controls::lab2>, Label, "fr1", "Госзакупки товаров и услуг (Г)", {180, 1140, 2595, 195},
+            SansSerifUnderlined, NoColour, NoColour, RightAligned},
+        {kept<&Controls::txt_gos>, TextBox, "fr1", nullptr, {2880, 1080, 1335, 315}, {}, NoColour, NoColour, 0, 4,
+            nullptr, on<&Inp::txt_gos_Change>},
+        {kept<&Controls::lab3>, Label, "fr1", "Чистый экспорт (ЧЭ)", {180, 1560, 2595, 195}, SansSerifUnderlined,
             NoColour, NoColour, RightAligned},
-        {"txt_gos", TextBox, "fr1", nullptr, {2880, 1080, 1335, 315}, {}, NoColour, NoColour, 0, 4, nullptr,
-            on<&Inp::txt_gos_Change>},
-        {"lab3", Label, "fr1", "Чистый экспорт (ЧЭ)", {180, 1560, 2595, 195}, SansSerifUnderlined, NoColour,
-            NoColour, RightAligned},
-        {"txt_pure", TextBox, "fr1", nullptr, {2880, 1500, 1335, 285}, {}, NoColour, NoColour, 0, 4, nullptr,
-            on<&Inp::txt_pure_Change>},
-        {"lab4", Label, "fr1", "Население (НАС)", {4380, 300, 1335, 195}, SansSerifUnderlined, NoColour,
-            NoColour, RightAligned},
-        {"txt_nas", TextBox, "fr1", nullptr, {5760, 240, 1215, 315}, {}, NoColour, NoColour, 0, 0, nullptr,
-            on<&Inp::txt_nas_Change>},
-        {"lab5", Label, "fr1", "Год ", {4440, 720, 1275, 195}, SansSerifUnderlined, NoColour, NoColour,
+        {kept<&Controls::txt_pure>, TextBox, "fr1", nullptr, {2880, 1500, 1335, 285}, {}, NoColour, NoColour, 0, 4,
+            nullptr, on<&Inp::txt_pure_Change>},
+        {kept<&Controls::lab4>, Label, "fr1", "Население (НАС)", {4380, 300, 1335, 195}, SansSerifUnderlined,
+            NoColour, NoColour, RightAligned},
+        {kept<&Controls::txt_nas>, TextBox, "fr1", nullptr, {5760, 240, 1215, 315}, {}, NoColour, NoColour, 0, 0,
+            nullptr, on<&Inp::txt_nas_Change>},
+        {kept<&Controls::lab5>, Label, "fr1", "Год ", {4440, 720, 1275, 195}, SansSerifUnderlined, NoColour, NoColour,
             RightAligned},
-        {"combo_year", ComboBox, "fr1", "год", {5760, 660, 1275, 315}},
-        {"lb_vvp", Label, "fr1", "ВВП = ", {4440, 1200, 2535, 195}, SansSerifBold},
-        {"lb_nvvp", Label, "fr1", "ВВП (на 1 чел.) = ", {4440, 1440, 2535, 195}, SansSerifBold},
+        {kept<&Controls::combo_year>, ComboBox, "fr1", "год", {5760, 660, 1275, 315}},
+        {kept<&Controls::lb_vvp>, Label, "fr1", "ВВП = ", {4440, 1200, 2535, 195}, SansSerifBold},
+        {kept<&Controls::lb_nvvp>, Label, "fr1", "ВВП (на 1 чел.) = ", {4440, 1440, 2535, 195}, SansSerifBold},
         {"Shape1", Shape, "fr1", nullptr, {4380, 1080, 2655, 675}, {}, NoColour, 0xC0C0C0,
             ui::Rounded | ui::Behind},
-        {"btn_add", Button, nullptr, "Добавить запись", {180, 2040, 855, 735}, {}, NoColour, NoColour,
+        {kept<&Controls::btn_add>, Button, nullptr, "Добавить запись", {180, 2040, 855, 735}, {}, NoColour, NoColour,
             ui::Graphical, 0, Record, on<&Inp::btn_add_Click>},
-        {"btn_clr", Button, nullptr, "Очистить все поля", {1080, 2040, 855, 735}, {}, NoColour, NoColour,
-            ui::Graphical, 0, Record, on<&Inp::btn_clr_Click>},
+        {kept<&Controls::btn_clr>, Button, nullptr, "Очистить все поля", {1080, 2040, 855, 735}, {}, NoColour,
+            NoColour, ui::Graphical, 0, Record, on<&Inp::btn_clr_Click>},
         // "Примечание:" and 91 blanks, which push the rest onto the next line.
         {"Label2", Label, nullptr, "Примечание:"
             "                                                                                           "
             "Показатели ПР, ВИР, Г и ЧЭ имеют наименование МЛРД. РУБ.Население рассчитывается в МЛН человек. Год - выбирается из списка. Соответственно ВВП - МЛРД. РУБ. ВВП(на 1 чел) - тысяч рублей на одного человека.", {2100, 1920, 5055, 975}},
         {"Shape2", Shape, nullptr, nullptr, {60, 1920, 7095, 1035}, {}, NoColour, 0xE0E0E0,
             ui::Rounded | ui::Behind, 0, nullptr, nullptr, 0xC0C0C0},
-        {"btn_OK", Button, nullptr, nullptr, {6240, 3060, 900, 300}, {}, NoColour, 0x0000FF, ui::Graphical, 0,
-            ":/gdp/images/inp_ok.pam", on<&Inp::btn_OK_Click>},
+        {kept<&Controls::btn_OK>, Button, nullptr, nullptr, {6240, 3060, 900, 300}, {}, NoColour, 0x0000FF,
+            ui::Graphical, 0, ":/gdp/images/inp_ok.pam", on<&Inp::btn_OK_Click>},
     };
     // clang-format on
-    const ui::BuiltControls made = ui::buildControls(Design, client, *this);
     c_ = std::make_unique<Controls>();
     Controls &c = *c_;
-    c.txt_potr = made.get<QLineEdit>("txt_potr");
-    c.txt_invest = made.get<QLineEdit>("txt_invest");
-    c.txt_gos = made.get<QLineEdit>("txt_gos");
-    c.txt_pure = made.get<QLineEdit>("txt_pure");
-    c.txt_nas = made.get<QLineEdit>("txt_nas");
-    c.combo_year = made.get<ui::ComboBox>("combo_year");
-    c.lb_vvp = made.get<ui::Label>("lb_vvp");
-    c.lb_nvvp = made.get<ui::Label>("lb_nvvp");
-    c.btn_add = made.get<QPushButton>("btn_add");
-    c.btn_clr = made.get<QPushButton>("btn_clr");
-    c.btn_OK = made.get<QPushButton>("btn_OK");
+    ui::buildControls(Design, client, *this, c);
     ui::describe(c.btn_OK, QStringLiteral("Закрыть окно ввода"));
 
-    const std::array<ui::Label *, 6> lab = {made.get<ui::Label>("lab0"), made.get<ui::Label>("lab1"),
-                                            made.get<ui::Label>("lab2"), made.get<ui::Label>("lab3"),
-                                            made.get<ui::Label>("lab4"), made.get<ui::Label>("lab5")};
+    const std::array<ui::Label *, 6> lab = {c.lab0, c.lab1, c.lab2, c.lab3, c.lab4, c.lab5};
     // The font that stands in for the designed one is a pixel too wide for the
     // population's one-line box, which then wrapped and cut "(НАС)" off: it
     // stays on one line, a little condensed.
@@ -273,7 +253,7 @@ void Inp::btn_clr_Click() {
 }
 
 void Inp::btn_OK_Click() {
-    program_.mw().m_inp()->setChecked(false);
+    program_.mw().controls().m_inp->setChecked(false);
     unload();
 }
 
@@ -295,40 +275,6 @@ void Inp::followTable() {
     combo->setEnabled(true);
     combo->setListIndex(-1);
     combo->setEditText(QStringLiteral("год"));
-}
-
-QLineEdit *Inp::txt_potr() {
-    return controls().txt_potr;
-}
-QLineEdit *Inp::txt_invest() {
-    return controls().txt_invest;
-}
-QLineEdit *Inp::txt_gos() {
-    return controls().txt_gos;
-}
-QLineEdit *Inp::txt_pure() {
-    return controls().txt_pure;
-}
-QLineEdit *Inp::txt_nas() {
-    return controls().txt_nas;
-}
-ui::ComboBox *Inp::combo_year() {
-    return controls().combo_year;
-}
-ui::Label *Inp::lb_vvp() {
-    return controls().lb_vvp;
-}
-ui::Label *Inp::lb_nvvp() {
-    return controls().lb_nvvp;
-}
-QPushButton *Inp::btn_add() {
-    return controls().btn_add;
-}
-QPushButton *Inp::btn_clr() {
-    return controls().btn_clr;
-}
-QPushButton *Inp::btn_OK() {
-    return controls().btn_OK;
 }
 
 } // namespace gdp

@@ -28,19 +28,17 @@ public:
     explicit Inp(Program &program);
     ~Inp() override;
 
-    static QString captionText();
-
-    QLineEdit *txt_potr();
-    QLineEdit *txt_invest();
-    QLineEdit *txt_gos();
-    QLineEdit *txt_pure();
-    QLineEdit *txt_nas();
-    ui::ComboBox *combo_year();
-    ui::Label *lb_vvp();
-    ui::Label *lb_nvvp();
-    QPushButton *btn_add();
-    QPushButton *btn_clr();
-    QPushButton *btn_OK();
+    // The controls, made from the window's table at each load.
+    struct Controls {
+        ui::Label *lab0 = nullptr, *lab1 = nullptr, *lab2 = nullptr, *lab3 = nullptr, *lab4 = nullptr,
+                  *lab5 = nullptr;
+        QLineEdit *txt_potr = nullptr, *txt_invest = nullptr, *txt_gos = nullptr, *txt_pure = nullptr;
+        QLineEdit *txt_nas = nullptr;
+        ui::ComboBox *combo_year = nullptr;
+        ui::Label *lb_vvp = nullptr, *lb_nvvp = nullptr;
+        QPushButton *btn_add = nullptr, *btn_clr = nullptr, *btn_OK = nullptr;
+    };
+    Controls &controls(); // loads the window when needed
 
     // The table changed through the main window (a paste, a removal): an open
     // window's list offers the years after the table's last row again.
@@ -52,14 +50,13 @@ public:
     bool firstAdd = true;
 
 protected:
-    ui::WindowDesign design() const override;
+    const ui::WindowDesign &design() const override;
+    ui::Form *owner() const override;
     void build(QWidget &client) override;
     void dropControls() override;
     void onLoad() override;
 
 private:
-    struct Controls;
-    Controls &controls(); // loads the window when needed
     void shrinkYearList(int index);
     // A box's change: a text that the box's rule does not keep gives way to
     // the box's reset text; the variable takes the number.

@@ -19,7 +19,8 @@ namespace gdp {
 
 namespace {
 
-const QString Caption = QStringLiteral("ВВП - динамика структуры.");
+constexpr const char *CaptionText = "ВВП - динамика структуры.";
+const QString Caption = QString::fromUtf8(CaptionText);
 const QString Separator = QStringLiteral("\\_____/");
 
 const QStringList LoadHeaders = {QStringLiteral("   ГОД"), QStringLiteral("    ПР"), QStringLiteral("   ВИР"),
@@ -76,84 +77,69 @@ QString newGreeting() {
 
 } // namespace
 
-struct MW::Controls {
-    explicit Controls(ui::Dialogs &dialogs) : cd_1(dialogs) {}
-    ui::Button *btn_lshow = nullptr;
-    ui::Label *legend = nullptr;
-    ui::FileDialog cd_1;
-    ui::Columns *list_m = nullptr; // the columns list_m(0) to list_m(7)
-    QAction *new_ = nullptr, *open = nullptr, *save = nullptr, *close = nullptr;
-    QAction *m_inp = nullptr, *m_graf = nullptr, *exit = nullptr, *ab001 = nullptr;
-};
-
 MW::MW(Program &program) : ui::Form(program.forms()), program_(program) {}
 MW::~MW() = default;
 
-ui::WindowDesign MW::design() const {
-    ui::WindowDesign d;
-    d.caption = Caption;
-    d.border = ui::Border::FixedDialog;
-    d.showInTaskbar = false;
-    d.hasMenu = true;
-    d.left = 885;
-    d.top = 1290;
-    d.width = 9660;
-    d.height = 5340;
-    d.clientSize = true;
-    d.icon = ui::icon(QStringLiteral(":/gdp/images/mw_icon.pam"));
-    return d;
+MW::Controls &MW::controls() {
+    window();
+    return *c_;
+}
+
+const ui::WindowDesign &MW::design() const {
+    static constexpr ui::WindowDesign Design{
+        .caption = CaptionText,
+        .border = ui::Border::FixedDialog,
+        .showInTaskbar = false,
+        .hasMenu = true,
+        .left = 885,
+        .top = 1290,
+        .width = 9660,
+        .height = 5340,
+        .clientSize = true,
+        .icon = ":/gdp/images/mw_icon.pam",
+    };
+    return Design;
 }
 
 void MW::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on;
+    using ui::NoColour, ui::on, ui::kept;
     // The window has no default button: Enter in the table presses nothing.
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
-        {"btn_lshow", Button, nullptr, nullptr, {6180, 60, 195, 5115}, {}, NoColour, NoColour,
+        {kept<&Controls::btn_lshow>, Button, nullptr, nullptr, {6180, 60, 195, 5115}, {}, NoColour, NoColour,
             ui::Graphical, 0, ":/gdp/images/mw_lshow_back.pam", on<&MW::btn_lshow_Click>},
         {"fr2", Frame, nullptr, "Легенда.", {6420, 0, 3195, 5235}},
-        {"legend", Label, "fr2", "Легенда", {120, 240, 3015, 4695}, ui::SansSerifBold, NoColour, NoColour,
-            ui::Centred},
+        {kept<&Controls::legend>, Label, "fr2", "Легенда", {120, 240, 3015, 4695}, ui::SansSerifBold, NoColour,
+            NoColour, ui::Centred},
         {"cd_1", FileDialog, nullptr, nullptr, {}},
         {"fr1", Frame, nullptr, "Динамика ВВП", {60, 0, 6075, 5235}},
         {"save_t", Timer, "fr1", nullptr, {}, {}, NoColour, NoColour, 0, 60000, nullptr, on<&MW::save_t_Timer>},
-        {"list_m", Columns, "fr1", nullptr, {60, 180, 740, 4935}},
+        {kept<&Controls::list_m>, Columns, "fr1", nullptr, {60, 180, 740, 4935}},
     };
     static constexpr ui::MenuDesign Menus[] = {
         // name, caption, menu, shortcut, notes, event
         {"file", "File", nullptr},
-        {"new", "Новый", "file", Qt::CTRL | Qt::Key_N, 0, on<&MW::new_Click>},
-        {"open", "Открыть", "file", Qt::CTRL | Qt::Key_O, 0, on<&MW::open_Click>},
-        {"save", "Сохранить", "file", Qt::CTRL | Qt::Key_S, 0, on<&MW::save_Click>},
-        {"close", "Закрыть", "file", Qt::CTRL | Qt::Key_X, 0, on<&MW::close_Click>},
+        {kept<&Controls::new_>, "Новый", "file", Qt::CTRL | Qt::Key_N, 0, on<&MW::new_Click>},
+        {kept<&Controls::open>, "Открыть", "file", Qt::CTRL | Qt::Key_O, 0, on<&MW::open_Click>},
+        {kept<&Controls::save>, "Сохранить", "file", Qt::CTRL | Qt::Key_S, 0, on<&MW::save_Click>},
+        {kept<&Controls::close>, "Закрыть", "file", Qt::CTRL | Qt::Key_X, 0, on<&MW::close_Click>},
         {"sep1", "-", "file"},
         {"windows", "Окна", "file"},
         // A checkable item toggles itself when clicked; the handlers set the mark.
-        {"m_inp", "Меню ввода", "windows", Qt::CTRL | Qt::Key_I, ui::Checkable, on<&MW::m_inp_Click>},
-        {"m_graf", "График", "windows", Qt::CTRL | Qt::Key_G, ui::Checkable, on<&MW::m_graf_Click>},
+        {kept<&Controls::m_inp>, "Меню ввода", "windows", Qt::CTRL | Qt::Key_I, ui::Checkable, on<&MW::m_inp_Click>},
+        {kept<&Controls::m_graf>, "График", "windows", Qt::CTRL | Qt::Key_G, ui::Checkable, on<&MW::m_graf_Click>},
         {"sep2", "-", "file"},
-        {"exit", "Выход", "file", Qt::CTRL | Qt::Key_F4, 0, on<&MW::exit_Click>},
+        {kept<&Controls::exit>, "Выход", "file", Qt::CTRL | Qt::Key_F4, 0, on<&MW::exit_Click>},
         {"about", "About", nullptr},
-        {"ab001", "Про  авторов", "about", Qt::Key_F1, ui::AboutAuthors},
+        {kept<&Controls::ab001>, "Про  авторов", "about", Qt::Key_F1, ui::AboutAuthors},
     };
     // clang-format on
-    ui::BuiltControls made = ui::buildControls(Design, client, *this);
-    ui::buildMenus(Menus, *menuBar(), *this, program_.dialogs(), made);
     c_ = std::make_unique<Controls>(program_.dialogs());
+    ui::BuiltControls made = ui::buildControls(Design, client, *this, *c_);
+    ui::buildMenus(Menus, *menuBar(), *this, program_.dialogs(), made, *c_);
     Controls &c = *c_;
-    c.btn_lshow = made.get<ui::Button>("btn_lshow");
-    c.legend = made.get<ui::Label>("legend");
-    c.list_m = made.get<ui::Columns>("list_m");
-    c.new_ = made.get<QAction>("new");
-    c.open = made.get<QAction>("open");
-    c.save = made.get<QAction>("save");
-    c.close = made.get<QAction>("close");
-    c.m_inp = made.get<QAction>("m_inp");
-    c.m_graf = made.get<QAction>("m_graf");
-    c.exit = made.get<QAction>("exit");
-    c.ab001 = made.get<QAction>("ab001");
 
     describeLegendButton(c.btn_lshow, true);
     // One widget paints the eight columns; it spans them all from the place of list_m(0).
@@ -182,7 +168,7 @@ void MW::onLoad() {
 
     const core::FilePath found = core::firstMatch(program_.folder() / QStringLiteral("*.txt"));
     if (found.isEmpty()) {
-        program_.wdiag().lb_quote()->setCaption(firstStartGreeting());
+        program_.wdiag().controls().lb_quote->setCaption(firstStartGreeting());
         hide();
         program_.wdiag().show();
     } else {
@@ -234,21 +220,6 @@ void MW::appendRow(const YearRec &rec) {
 
 void MW::setDatabaseCaption() {
     setCaption(Caption + QStringLiteral("  - (") + bareName(Fname).shown() + QLatin1Char(')'));
-}
-
-ui::Columns *MW::list_m() {
-    window();
-    return c_->list_m;
-}
-
-QAction *MW::m_inp() {
-    window();
-    return c_->m_inp;
-}
-
-QAction *MW::m_graf() {
-    window();
-    return c_->m_graf;
 }
 
 QAction *MW::menuItem(const QString &name) {
@@ -388,7 +359,7 @@ void MW::new_Click() {
         program_.mm().yfirst = 1990;
         program_.mm().ylast = 2010;
     }
-    program_.wdiag().lb_quote()->setCaption(newGreeting());
+    program_.wdiag().controls().lb_quote->setCaption(newGreeting());
     hide();
     program_.wdiag().show();
 }

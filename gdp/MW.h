@@ -3,6 +3,7 @@
 // the File and About menus, the legend panel and the 60-second save timer.
 
 #include "gdp/core/YearTable.h"
+#include "shared/ui/dialogs.h"
 #include "shared/ui/form.h"
 
 #include <QString>
@@ -13,8 +14,10 @@
 class QAction;
 
 namespace ui {
+class Button;
 class Columns;
-}
+class Label;
+} // namespace ui
 
 namespace gdp {
 
@@ -25,6 +28,18 @@ class MW : public ui::Form {
 public:
     explicit MW(Program &program);
     ~MW() override;
+
+    // The controls, made from the window's table at each load.
+    struct Controls {
+        explicit Controls(ui::Dialogs &dialogs) : cd_1(dialogs) {}
+        ui::Button *btn_lshow = nullptr;
+        ui::Label *legend = nullptr;
+        ui::FileDialog cd_1;
+        ui::Columns *list_m = nullptr; // its columns 0 to 7 are list_m(0) to list_m(7)
+        QAction *new_ = nullptr, *open = nullptr, *save = nullptr, *close = nullptr;
+        QAction *m_inp = nullptr, *m_graf = nullptr, *exit = nullptr, *ab001 = nullptr;
+    };
+    Controls &controls(); // loads the window when needed
 
     // The table: rows 1 to ic - 1 hold the years in order.
     Base base{};
@@ -48,11 +63,6 @@ public:
     // and an open input window offers the years after its last row.
     void tableChanged();
 
-    // The panel: its columns 0 to 7 are list_m(0) to list_m(7). And the two
-    // window items of the File menu.
-    ui::Columns *list_m();
-    QAction *m_inp();
-    QAction *m_graf();
     // Any item of the menus by its name ("new", "open", "save", ...).
     QAction *menuItem(const QString &name);
 
@@ -79,7 +89,7 @@ public:
     bool mayEnd();
 
 protected:
-    ui::WindowDesign design() const override;
+    const ui::WindowDesign &design() const override;
     void build(QWidget &client) override;
     void dropControls() override;
     void onLoad() override;
@@ -87,7 +97,6 @@ protected:
     void onCloseButton() override;
 
 private:
-    struct Controls;
     void createColumns();
     void addHeaders(bool atClose);
     void appendRow(const YearRec &rec);

@@ -11,13 +11,9 @@ static void initResources() {
 namespace gdp {
 
 Program::Program(core::FilePath folder, ui::Dialogs &dialogs)
-    : dialogs_(dialogs), folder_(std::move(folder)), mw_(*this), wdiag_(*this), inp_(*this), rowEdit_(*this),
+    : ui::Program(std::move(folder), dialogs), mw_(*this), wdiag_(*this), inp_(*this), rowEdit_(*this),
       graph_(*this) {
     initResources();
-}
-
-void Program::start() {
-    mw_.show();
 }
 
 } // namespace gdp

@@ -9,24 +9,16 @@
 #include "gdp/core/MM.h"
 #include "gdp/graf.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/form.h"
+#include "shared/ui/program.h"
 
 #include <QString>
 
 namespace gdp {
 
-class Program {
+class Program : public ui::Program {
 public:
     Program(core::FilePath folder, ui::Dialogs &dialogs);
-    Program(const Program &) = delete;
-    Program &operator=(const Program &) = delete;
 
-    // Loads the main window, which shows itself or the new-database dialog.
-    void start();
-
-    ui::FormSet &forms() { return forms_; }
-    ui::Dialogs &dialogs() { return dialogs_; }
-    const core::FilePath &folder() const { return folder_; }
     MM &mm() { return mm_; }
     MW &mw() { return mw_; }
     Wdiag &wdiag() { return wdiag_; }
@@ -35,9 +27,8 @@ public:
     graf &graph() { return graph_; }
 
 private:
-    ui::FormSet forms_;
-    ui::Dialogs &dialogs_;
-    core::FilePath folder_;
+    // Shows itself or the new-database dialog.
+    ui::Form &mainWindow() override { return mw_; }
     MM mm_;
     MW mw_;
     Wdiag wdiag_;

@@ -35,13 +35,6 @@ void keepWindowColour(QWidget *field) {
 
 } // namespace
 
-struct RowEdit::Controls {
-    QLineEdit *txt_potr = nullptr, *txt_invest = nullptr, *txt_gos = nullptr, *txt_pure = nullptr;
-    QLineEdit *txt_nas = nullptr;
-    ui::Label *lb_year = nullptr, *lb_vvp = nullptr, *lb_nvvp = nullptr;
-    QPushButton *btn_ok = nullptr, *btn_cancel = nullptr;
-};
-
 RowEdit::RowEdit(Program &program) : ui::Form(program.forms()), program_(program) {}
 RowEdit::~RowEdit() = default;
 
@@ -50,79 +43,73 @@ RowEdit::Controls &RowEdit::controls() {
     return *c_;
 }
 
-ui::WindowDesign RowEdit::design() const {
-    ui::WindowDesign d;
-    d.caption = Title;
-    d.border = ui::Border::FixedToolWindow;
-    d.showInTaskbar = false;
-    d.owner = &program_.mw();
-    d.width = 7200;
-    d.height = 2940;
-    d.clientSize = true;
-    return d;
+const ui::WindowDesign &RowEdit::design() const {
+    static constexpr ui::WindowDesign Design{
+        .caption = "Исправление записи",
+        .border = ui::Border::FixedToolWindow,
+        .showInTaskbar = false,
+        .width = 7200,
+        .height = 2940,
+        .clientSize = true,
+    };
+    return Design;
+}
+
+ui::Form *RowEdit::owner() const {
+    return &program_.mw();
 }
 
 void RowEdit::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on, ui::SansSerifUnderlined, ui::SansSerifBold, ui::RightAligned;
+    using ui::NoColour, ui::on, ui::kept, ui::SansSerifUnderlined, ui::SansSerifBold, ui::RightAligned;
     // The input window's boxes and previews in their places, the population under the others.
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
         {"fr1", Frame, nullptr, "Показатели года", {0, 0, 7155, 2355}, {}, NoColour, 0xE0E0E0},
-        {"lab0", Label, "fr1", "Потребительские расходы (ПР)", {180, 300, 2595, 195}, SansSerifUnderlined,
+        {kept<&Controls::lab0>, Label, "fr1", "Потребительские расходы (ПР)", {180, 300, 2595, 195}, SansSerifUnderlined,
             NoColour, NoColour, RightAligned},
-        {"txt_potr", TextBox, "fr1", nullptr, {2880, 240, 1335, 315}, {}, NoColour, NoColour, 0, 4, nullptr,
+        {kept<&Controls::txt_potr>, TextBox, "fr1", nullptr, {2880, 240, 1335, 315}, {}, NoColour, NoColour, 0, 4, nullptr,
             on<&RowEdit::txt_potr_Change>},
-        {"lab1", Label, "fr1", "Валовые инвестиционные расходы фирм (ВИР)", {180, 600, 2595, 435},
+        {kept<&Controls::lab1>, Label, "fr1", "Валовые инвестиционные расходы фирм (ВИР)", {180, 600, 2595, 435},
             SansSerifUnderlined, NoColour, NoColour, RightAligned},
-        {"txt_invest", TextBox, "fr1", nullptr, {2880, 660, 1335, 315}, {}, NoColour, NoColour, 0, 4, nullptr,
+        {kept<&Controls::txt_invest>, TextBox, "fr1", nullptr, {2880, 660, 1335, 315}, {}, NoColour, NoColour, 0, 4, nullptr,
             on<&RowEdit::txt_invest_Change>},
-        {"lab2", Label, "fr1", "Госзакупки товаров и услуг (Г)", {180, 1140, 2595, 195}, SansSerifUnderlined,
+        {kept<&Controls::lab2>, Label, "fr1", "Госзакупки товаров и услуг (Г)", {180, 1140, 2595, 195}, SansSerifUnderlined,
             NoColour, NoColour, RightAligned},
-        {"txt_gos", TextBox, "fr1", nullptr, {2880, 1080, 1335, 315}, {}, NoColour, NoColour, 0, 4, nullptr,
+        {kept<&Controls::txt_gos>, TextBox, "fr1", nullptr, {2880, 1080, 1335, 315}, {}, NoColour, NoColour, 0, 4, nullptr,
             on<&RowEdit::txt_gos_Change>},
-        {"lab3", Label, "fr1", "Чистый экспорт (ЧЭ)", {180, 1560, 2595, 195}, SansSerifUnderlined, NoColour,
+        {kept<&Controls::lab3>, Label, "fr1", "Чистый экспорт (ЧЭ)", {180, 1560, 2595, 195}, SansSerifUnderlined, NoColour,
             NoColour, RightAligned},
-        {"txt_pure", TextBox, "fr1", nullptr, {2880, 1500, 1335, 285}, {}, NoColour, NoColour, 0, 4, nullptr,
+        {kept<&Controls::txt_pure>, TextBox, "fr1", nullptr, {2880, 1500, 1335, 285}, {}, NoColour, NoColour, 0, 4, nullptr,
             on<&RowEdit::txt_pure_Change>},
-        {"lab4", Label, "fr1", "Население (НАС)", {180, 1980, 2595, 195}, SansSerifUnderlined, NoColour,
+        {kept<&Controls::lab4>, Label, "fr1", "Население (НАС)", {180, 1980, 2595, 195}, SansSerifUnderlined, NoColour,
             NoColour, RightAligned},
-        {"txt_nas", TextBox, "fr1", nullptr, {2880, 1920, 1335, 315}, {}, NoColour, NoColour, 0, 0, nullptr,
+        {kept<&Controls::txt_nas>, TextBox, "fr1", nullptr, {2880, 1920, 1335, 315}, {}, NoColour, NoColour, 0, 0, nullptr,
             on<&RowEdit::txt_nas_Change>},
-        {"lb_year", Label, "fr1", "Год", {4440, 300, 2535, 195}, SansSerifBold},
-        {"lb_vvp", Label, "fr1", "ВВП = ", {4440, 1200, 2535, 195}, SansSerifBold},
-        {"lb_nvvp", Label, "fr1", "ВВП (на 1 чел.) = ", {4440, 1440, 2535, 195}, SansSerifBold},
+        {kept<&Controls::lb_year>, Label, "fr1", "Год", {4440, 300, 2535, 195}, SansSerifBold},
+        {kept<&Controls::lb_vvp>, Label, "fr1", "ВВП = ", {4440, 1200, 2535, 195}, SansSerifBold},
+        {kept<&Controls::lb_nvvp>, Label, "fr1", "ВВП (на 1 чел.) = ", {4440, 1440, 2535, 195}, SansSerifBold},
         {"Shape1", Shape, "fr1", nullptr, {4380, 1080, 2655, 675}, {}, NoColour, 0xC0C0C0,
             ui::Rounded | ui::Behind},
-        {"btn_ok", Button, nullptr, "ОК", {4440, 2460, 1215, 375}, {}, NoColour, NoColour, ui::Default, 0,
+        {kept<&Controls::btn_ok>, Button, nullptr, "ОК", {4440, 2460, 1215, 375}, {}, NoColour, NoColour, ui::Default, 0,
             nullptr, on<&RowEdit::btn_ok_Click>},
-        {"btn_cancel", Button, nullptr, "Отмена", {5760, 2460, 1215, 375}, {}, NoColour, NoColour, 0, 0,
+        {kept<&Controls::btn_cancel>, Button, nullptr, "Отмена", {5760, 2460, 1215, 375}, {}, NoColour, NoColour, 0, 0,
             nullptr, on<&RowEdit::btn_cancel_Click>},
     };
     // clang-format on
-    const ui::BuiltControls made = ui::buildControls(Design, client, *this);
     c_ = std::make_unique<Controls>();
     Controls &c = *c_;
-    c.txt_potr = made.get<QLineEdit>("txt_potr");
-    c.txt_invest = made.get<QLineEdit>("txt_invest");
-    c.txt_gos = made.get<QLineEdit>("txt_gos");
-    c.txt_pure = made.get<QLineEdit>("txt_pure");
-    c.txt_nas = made.get<QLineEdit>("txt_nas");
-    c.lb_year = made.get<ui::Label>("lb_year");
-    c.lb_vvp = made.get<ui::Label>("lb_vvp");
-    c.lb_nvvp = made.get<ui::Label>("lb_nvvp");
-    c.btn_ok = made.get<QPushButton>("btn_ok");
-    c.btn_cancel = made.get<QPushButton>("btn_cancel");
+    ui::buildControls(Design, client, *this, c);
 
-    const std::pair<QLineEdit *, const char *> named[] = {{c.txt_potr, "lab0"},
-                                                          {c.txt_invest, "lab1"},
-                                                          {c.txt_gos, "lab2"},
-                                                          {c.txt_pure, "lab3"},
-                                                          {c.txt_nas, "lab4"}};
+    const std::pair<QLineEdit *, ui::Label *> named[] = {{c.txt_potr, c.lab0},
+                                                         {c.txt_invest, c.lab1},
+                                                         {c.txt_gos, c.lab2},
+                                                         {c.txt_pure, c.lab3},
+                                                         {c.txt_nas, c.lab4}};
     for (const auto &[box, label] : named) {
         keepWindowColour(box);
-        ui::nameAfter(box, made.get<ui::Label>(label));
+        ui::nameAfter(box, label);
     }
     QWidget *const order[] = {c.txt_potr, c.txt_invest, c.txt_gos,   c.txt_pure,
                               c.txt_nas,  c.btn_ok,     c.btn_cancel};
@@ -223,37 +210,6 @@ void RowEdit::btn_ok_Click() {
 
 void RowEdit::btn_cancel_Click() {
     unload();
-}
-
-QLineEdit *RowEdit::txt_potr() {
-    return controls().txt_potr;
-}
-QLineEdit *RowEdit::txt_invest() {
-    return controls().txt_invest;
-}
-QLineEdit *RowEdit::txt_gos() {
-    return controls().txt_gos;
-}
-QLineEdit *RowEdit::txt_pure() {
-    return controls().txt_pure;
-}
-QLineEdit *RowEdit::txt_nas() {
-    return controls().txt_nas;
-}
-ui::Label *RowEdit::lb_year() {
-    return controls().lb_year;
-}
-ui::Label *RowEdit::lb_vvp() {
-    return controls().lb_vvp;
-}
-ui::Label *RowEdit::lb_nvvp() {
-    return controls().lb_nvvp;
-}
-QPushButton *RowEdit::btn_ok() {
-    return controls().btn_ok;
-}
-QPushButton *RowEdit::btn_cancel() {
-    return controls().btn_cancel;
 }
 
 } // namespace gdp

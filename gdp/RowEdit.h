@@ -30,28 +30,26 @@ public:
     // Opens on table row `row` (from 1), its figures in the boxes.
     void open(int row);
 
-    QLineEdit *txt_potr();
-    QLineEdit *txt_invest();
-    QLineEdit *txt_gos();
-    QLineEdit *txt_pure();
-    QLineEdit *txt_nas();
-    ui::Label *lb_year();
-    ui::Label *lb_vvp();
-    ui::Label *lb_nvvp();
-    QPushButton *btn_ok();
-    QPushButton *btn_cancel();
+    // The controls, made from the window's table at each load.
+    struct Controls {
+        ui::Label *lab0 = nullptr, *lab1 = nullptr, *lab2 = nullptr, *lab3 = nullptr, *lab4 = nullptr;
+        QLineEdit *txt_potr = nullptr, *txt_invest = nullptr, *txt_gos = nullptr, *txt_pure = nullptr;
+        QLineEdit *txt_nas = nullptr;
+        ui::Label *lb_year = nullptr, *lb_vvp = nullptr, *lb_nvvp = nullptr;
+        QPushButton *btn_ok = nullptr, *btn_cancel = nullptr;
+    };
+    Controls &controls(); // loads the window when needed
 
     int row = 0;
     int32_t ipr = 0, iinvest = 0, igos = 0, ipe = 0, ipopul = 1;
 
 protected:
-    ui::WindowDesign design() const override;
+    const ui::WindowDesign &design() const override;
+    ui::Form *owner() const override;
     void build(QWidget &client) override;
     void dropControls() override;
 
 private:
-    struct Controls;
-    Controls &controls();
     void change(QLineEdit *box, int32_t &variable, FigureBox rule);
     void txt_potr_Change();
     void txt_invest_Change();

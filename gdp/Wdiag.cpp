@@ -17,62 +17,58 @@ const QString Hint = QStringLiteral("имя без расширения");
 
 } // namespace
 
-struct Wdiag::Controls {
-    ui::Label *lb_quote = nullptr;
-    ui::ClickEdit *txt_fname = nullptr;
-    QPushButton *btn_yes = nullptr;
-    QPushButton *btn_no = nullptr;
-};
-
 Wdiag::Wdiag(Program &program) : ui::Form(program.forms()), program_(program) {}
 Wdiag::~Wdiag() = default;
 
-ui::WindowDesign Wdiag::design() const {
-    ui::WindowDesign d;
-    d.caption = QString(7, QLatin1Char(' '));
-    d.border = ui::Border::FixedToolWindow;
-    d.showInTaskbar = false;
-    d.left = 3855;
-    d.top = 4395;
-    d.width = 7980;
-    d.height = 2055;
-    d.clientSize = true;
-    return d;
+Wdiag::Controls &Wdiag::controls() {
+    window();
+    return *c_;
+}
+
+const ui::WindowDesign &Wdiag::design() const {
+    static constexpr ui::WindowDesign Design{
+        .caption = "       ",
+        .border = ui::Border::FixedToolWindow,
+        .showInTaskbar = false,
+        .left = 3855,
+        .top = 4395,
+        .width = 7980,
+        .height = 2055,
+        .clientSize = true,
+    };
+    return Design;
 }
 
 void Wdiag::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on;
+    using ui::NoColour, ui::on, ui::kept;
     static constexpr ui::FontDesign Arial12{"Arial", 12, true, true};
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
         {"Frame1", Frame, nullptr, nullptr, {120, 0, 7815, 2055}},
-        {"lb_quote", Label, "Frame1", "Текст приветствия", {120, 240, 7575, 855}, Arial12, 0x800000, NoColour,
-            ui::Centred},
+        {kept<&Controls::lb_quote>, Label, "Frame1", "Текст приветствия", {120, 240, 7575, 855}, Arial12, 0x800000,
+            NoColour, ui::Centred},
         {"Shape1", Shape, "Frame1", nullptr, {120, 1200, 7575, 735}, {}, NoColour, 0xC0C0C0, ui::Rounded},
         {"Shape2", Shape, "Frame1", nullptr, {240, 1200, 7335, 735}, {}, NoColour, 0xE0E0E0},
-        {"Label1", Label, "Frame1", "Новая база будет создана в корневой директории, с расширением (*.txt)",
-            {360, 1320, 2535, 615}, {}, NoColour, NoColour, ui::Centred},
-        {"txt_fname", TextBox, "Frame1", "имя без расширения", {3360, 1440, 2055, 285}, {}, NoColour, NoColour,
-            ui::Centred | ui::Clicks, 0, nullptr, on<&Wdiag::txt_fname_Click>},
-        {"btn_yes", Button, "Frame1", "ДА", {6120, 1320, 1335, 255}, ui::SansSerifBold, NoColour, NoColour,
-            ui::Default, 0, nullptr, on<&Wdiag::btn_yes_Click>},
-        {"btn_no", Button, "Frame1", "НЕТ (выход)", {6120, 1560, 1335, 255}, ui::SansSerifBold, NoColour,
-            NoColour, 0, 0, nullptr, on<&Wdiag::btn_no_Click>},
+        {kept<&Controls::Label1>, Label, "Frame1",
+            "Новая база будет создана в корневой директории, с расширением (*.txt)", {360, 1320, 2535, 615}, {},
+            NoColour, NoColour, ui::Centred},
+        {kept<&Controls::txt_fname>, TextBox, "Frame1", "имя без расширения", {3360, 1440, 2055, 285}, {}, NoColour,
+            NoColour, ui::Centred | ui::Clicks, 0, nullptr, on<&Wdiag::txt_fname_Click>},
+        {kept<&Controls::btn_yes>, Button, "Frame1", "ДА", {6120, 1320, 1335, 255}, ui::SansSerifBold, NoColour,
+            NoColour, ui::Default, 0, nullptr, on<&Wdiag::btn_yes_Click>},
+        {kept<&Controls::btn_no>, Button, "Frame1", "НЕТ (выход)", {6120, 1560, 1335, 255}, ui::SansSerifBold,
+            NoColour, NoColour, 0, 0, nullptr, on<&Wdiag::btn_no_Click>},
     };
     // clang-format on
-    const ui::BuiltControls made = ui::buildControls(Design, client, *this);
     c_ = std::make_unique<Controls>();
+    ui::buildControls(Design, client, *this, *c_);
     Controls &c = *c_;
-    c.lb_quote = made.get<ui::Label>("lb_quote");
-    c.txt_fname = made.get<ui::ClickEdit>("txt_fname");
-    c.btn_yes = made.get<QPushButton>("btn_yes");
-    c.btn_no = made.get<QPushButton>("btn_no");
     // The caption is blank; a screen reader names the window by this.
     client.window()->setAccessibleName(QStringLiteral("Создание новой базы"));
     c.txt_fname->setAccessibleName(QStringLiteral("Имя новой базы"));
-    c.txt_fname->setAccessibleDescription(made.get<ui::Label>("Label1")->caption());
+    c.txt_fname->setAccessibleDescription(c.Label1->caption());
     // The box opens with the focus: its hint is selected, so that a name typed
     // at once replaces it. Tab selects it again; a click empties the box.
     c.txt_fname->selectAll();
@@ -88,26 +84,6 @@ void Wdiag::onCloseButton() {
 
 void Wdiag::dropControls() {
     c_.reset();
-}
-
-ui::Label *Wdiag::lb_quote() {
-    window();
-    return c_->lb_quote;
-}
-
-QLineEdit *Wdiag::txt_fname() {
-    window();
-    return c_->txt_fname;
-}
-
-QPushButton *Wdiag::btn_yes() {
-    window();
-    return c_->btn_yes;
-}
-
-QPushButton *Wdiag::btn_no() {
-    window();
-    return c_->btn_no;
 }
 
 void Wdiag::txt_fname_Click() {

@@ -6,8 +6,9 @@
 #include <memory>
 
 namespace ui {
+class ClickEdit;
 class Label;
-}
+} // namespace ui
 class QLineEdit;
 class QPushButton;
 
@@ -20,19 +21,23 @@ public:
     explicit Wdiag(Program &program);
     ~Wdiag() override;
 
-    ui::Label *lb_quote();
-    QLineEdit *txt_fname();
-    QPushButton *btn_yes();
-    QPushButton *btn_no();
+    // The controls, made from the window's table at each load.
+    struct Controls {
+        ui::Label *lb_quote = nullptr, *Label1 = nullptr;
+        ui::ClickEdit *txt_fname = nullptr;
+        QPushButton *btn_yes = nullptr;
+        QPushButton *btn_no = nullptr;
+    };
+
+    Controls &controls(); // loads the window when needed
 
 protected:
-    ui::WindowDesign design() const override;
+    const ui::WindowDesign &design() const override;
     void build(QWidget &client) override;
     void dropControls() override;
     void onCloseButton() override;
 
 private:
-    struct Controls;
     void txt_fname_Click();
     void btn_yes_Click();
     void btn_no_Click();

@@ -25,7 +25,6 @@ namespace gdp {
 
 namespace {
 
-const QString Caption = QString(89, QLatin1Char(' ')) + QStringLiteral("График");
 constexpr uint32_t LightGrey = 0xC0C0C0;
 constexpr uint32_t Red = 0x0000FF;
 
@@ -37,91 +36,88 @@ int16_t smallSetting(QLineEdit &box) {
 
 } // namespace
 
-struct graf::Controls {
-    ui::PictureBox *img_main = nullptr;
-    QLineEdit *txt_xscale = nullptr, *txt_yscale = nullptr, *txt_size = nullptr, *txt_ystep = nullptr;
-    QCheckBox *ch_filled = nullptr;
-    QPushButton *ch_legend = nullptr;
-};
-
 graf::graf(Program &program) : ui::Form(program.forms()), program_(program) {}
 graf::~graf() = default;
 
-ui::WindowDesign graf::design() const {
-    ui::WindowDesign d;
-    d.caption = Caption;
-    d.border = ui::Border::FixedToolWindow;
-    d.showInTaskbar = false;
-    d.owner = &program_.mw();
-    d.left = 3705;
-    d.top = 2985;
-    // The designed size is that of the inside: the OK button lies below the
-    // settings frame and must stay within the window.
-    d.width = 8700;
-    d.height = 5925;
-    d.clientSize = true;
-    d.controlBox = false; // it closes through its OK button only
-    return d;
+graf::Controls &graf::controls() {
+    window();
+    return *c_;
+}
+
+const ui::WindowDesign &graf::design() const {
+    static constexpr ui::WindowDesign Design{
+        // 89 blanks, which put the caption towards the middle
+        .caption =
+            "                                                                                         График",
+        .border = ui::Border::FixedToolWindow,
+        .showInTaskbar = false,
+        .controlBox = false, // it closes through its OK button only
+        .left = 3705,
+        .top = 2985,
+        // The designed size is that of the inside: the OK button lies below the
+        // settings frame and must stay within the window.
+        .width = 8700,
+        .height = 5925,
+        .clientSize = true,
+    };
+    return Design;
+}
+
+ui::Form *graf::owner() const {
+    return &program_.mw();
 }
 
 void graf::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on, ui::SansSerifUnderlined, ui::RightAligned, ui::Centred;
+    using ui::NoColour, ui::on, ui::kept, ui::SansSerifUnderlined, ui::RightAligned, ui::Centred;
     // The window has no default button: Enter in a box presses nothing.
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
-        {"img_main", PictureBox, nullptr, nullptr, {60, 60, 8595, 4155}, {}, NoColour, LightGrey},
+        {kept<&Controls::img_main>, PictureBox, nullptr, nullptr, {60, 60, 8595, 4155}, {}, NoColour, LightGrey},
         {"fr1", Frame, nullptr, "Параметры холста", {60, 4260, 8595, 1275}},
-        {"lb0", Label, "fr1", "Масштаб по Х", {180, 240, 1335, 255}, SansSerifUnderlined, NoColour, NoColour,
-            RightAligned},
-        {"txt_xscale", TextBox, "fr1", "30", {1620, 240, 735, 255}, {}, NoColour, NoColour, Centred, 0, nullptr,
-            on<&graf::txt_xscale_Change>},
-        {"lb1", Label, "fr1", "Масштаб по Y", {180, 540, 1335, 255}, SansSerifUnderlined, NoColour, NoColour,
-            RightAligned},
-        {"txt_yscale", TextBox, "fr1", "22", {1620, 480, 735, 285}, {}, NoColour, NoColour, Centred, 0, nullptr,
-            on<&graf::txt_yscale_Change>},
-        {"lb2", Label, "fr1", "Размер кружка", {240, 840, 1275, 255}, SansSerifUnderlined, NoColour, NoColour,
-            RightAligned},
-        {"txt_size", TextBox, "fr1", "5", {1620, 780, 750, 285}, {}, NoColour, NoColour, Centred, 0, nullptr,
-            on<&graf::txt_size_Change>},
+        {kept<&Controls::lb0>, Label, "fr1", "Масштаб по Х", {180, 240, 1335, 255}, SansSerifUnderlined, NoColour,
+            NoColour, RightAligned},
+        {kept<&Controls::txt_xscale>, TextBox, "fr1", "30", {1620, 240, 735, 255}, {}, NoColour, NoColour, Centred, 0,
+            nullptr, on<&graf::txt_xscale_Change>},
+        {kept<&Controls::lb1>, Label, "fr1", "Масштаб по Y", {180, 540, 1335, 255}, SansSerifUnderlined, NoColour,
+            NoColour, RightAligned},
+        {kept<&Controls::txt_yscale>, TextBox, "fr1", "22", {1620, 480, 735, 285}, {}, NoColour, NoColour, Centred, 0,
+            nullptr, on<&graf::txt_yscale_Change>},
+        {kept<&Controls::lb2>, Label, "fr1", "Размер кружка", {240, 840, 1275, 255}, SansSerifUnderlined, NoColour,
+            NoColour, RightAligned},
+        {kept<&Controls::txt_size>, TextBox, "fr1", "5", {1620, 780, 750, 285}, {}, NoColour, NoColour, Centred, 0,
+            nullptr, on<&graf::txt_size_Change>},
         {"lb4", Label, "fr1", "Шаг - 1 год.", {2520, 240, 1515, 255}, SansSerifUnderlined},
         // txt_ystep sits in the gap of the 19 blanks
-        {"lb3", Label, "fr1", "Шаг                   МЛРД РУБ", {2520, 540, 2115, 255}, SansSerifUnderlined},
-        {"txt_ystep", TextBox, "fr1", "500", {2880, 480, 735, 255}, {}, NoColour, NoColour, Centred, 0, nullptr,
-            on<&graf::txt_ystep_Change>},
-        {"ch_filled", CheckBox, "fr1", "Заштриховать", {2520, 780, 2055, 315}, SansSerifUnderlined, NoColour,
-            LightGrey, 0, 0, nullptr, on<&graf::ch_filled_Click>},
-        {"ch_legend", CheckBox, "fr1", "Легенда", {4620, 240, 975, 795}, {}, NoColour, NoColour, ui::Graphical,
-            0, ":/gdp/images/graf_legend.pam", on<&graf::ch_legend_Click>},
+        {kept<&Controls::lb3>, Label, "fr1", "Шаг                   МЛРД РУБ", {2520, 540, 2115, 255},
+            SansSerifUnderlined},
+        {kept<&Controls::txt_ystep>, TextBox, "fr1", "500", {2880, 480, 735, 255}, {}, NoColour, NoColour, Centred, 0,
+            nullptr, on<&graf::txt_ystep_Change>},
+        {kept<&Controls::ch_filled>, CheckBox, "fr1", "Заштриховать", {2520, 780, 2055, 315}, SansSerifUnderlined,
+            NoColour, LightGrey, 0, 0, nullptr, on<&graf::ch_filled_Click>},
+        {kept<&Controls::ch_legend>, CheckBox, "fr1", "Легенда", {4620, 240, 975, 795}, {}, NoColour, NoColour,
+            ui::Graphical, 0, ":/gdp/images/graf_legend.pam", on<&graf::ch_legend_Click>},
         {"Label1", Label, "fr1", "Для сохранения изображения нажмите PrintScreen, затем в любом графическом "
             "редакторе выполните операцию \"ВСТАВИТЬ\".", {5700, 240, 2775, 795}},
         {"Shape1", Shape, "fr1", nullptr, {60, 180, 8475, 975}, {}, LightGrey, LightGrey, ui::Rounded | ui::Behind},
-        {"btn_OK", Button, nullptr, nullptr, {7740, 5580, 900, 300}, {}, NoColour, Red, ui::Graphical, 0,
-            ":/gdp/images/graf_ok.pam", on<&graf::btn_OK_Click>},
+        {kept<&Controls::btn_OK>, Button, nullptr, nullptr, {7740, 5580, 900, 300}, {}, NoColour, Red, ui::Graphical,
+            0, ":/gdp/images/graf_ok.pam", on<&graf::btn_OK_Click>},
     };
     // clang-format on
-    const ui::BuiltControls made = ui::buildControls(Design, client, *this);
     c_ = std::make_unique<Controls>();
+    ui::buildControls(Design, client, *this, *c_);
     Controls &c = *c_;
-    c.img_main = made.get<ui::PictureBox>("img_main");
-    c.txt_xscale = made.get<QLineEdit>("txt_xscale");
-    c.txt_yscale = made.get<QLineEdit>("txt_yscale");
-    c.txt_size = made.get<QLineEdit>("txt_size");
-    c.txt_ystep = made.get<QLineEdit>("txt_ystep");
-    c.ch_filled = made.get<QCheckBox>("ch_filled");
-    c.ch_legend = made.get<QPushButton>("ch_legend");
 
     c.img_main->onPaint = [this] { paint(); };
     c.img_main->setAccessibleName(QStringLiteral("График"));
     c.img_main->setAccessibleDescription(QStringLiteral("ВВП, Г, ВИР, ПР и ЧЭ по годам"));
 
     // Each box is named by the label beside it; the step's label runs round its box.
-    const auto lb = [&made](const char *name) { return made.get<ui::Label>(name); };
-    ui::nameAfter(c.txt_xscale, lb("lb0"));
-    ui::nameAfter(c.txt_yscale, lb("lb1"));
-    ui::nameAfter(c.txt_size, lb("lb2"));
-    lb("lb3")->setBuddy(c.txt_ystep);
+    ui::nameAfter(c.txt_xscale, c.lb0);
+    ui::nameAfter(c.txt_yscale, c.lb1);
+    ui::nameAfter(c.txt_size, c.lb2);
+    c.lb3->setBuddy(c.txt_ystep);
     c.txt_ystep->setAccessibleName(QStringLiteral("Шаг, МЛРД РУБ"));
 
     // The back colour is that of the caption's ground; the box itself stays white.
@@ -129,7 +125,7 @@ void graf::build(QWidget &client) {
     palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
     c.ch_filled->setPalette(palette);
     c.ch_legend->setToolTip(QStringLiteral("Показать легенду на графике"));
-    ui::describe(made.get<QPushButton>("btn_OK"), QStringLiteral("Закрыть график"));
+    ui::describe(c.btn_OK, QStringLiteral("Закрыть график"));
     ui::addPictureCommands(client, *c.img_main, QStringLiteral("График"), program_.dialogs());
     addGraphPrint(client, program_, *c.img_main);
 }
@@ -149,7 +145,7 @@ void graf::onLoad() {
     yscale = 22;
     csize = 5;
     ystep = 500;
-    if (program_.mw().list_m()->text(0, 2).isEmpty()) {
+    if (program_.mw().controls().list_m->text(0, 2).isEmpty()) {
         program_.dialogs().messageBox({QStringLiteral("Загрузите старую или создайте новую базу."),
                                        core::Icon::Warning, QStringLiteral("Ошибка")});
         clearMenuMark();
@@ -192,7 +188,7 @@ void graf::paint() {
 }
 
 void graf::clearMenuMark() {
-    if (program_.mw().isLoaded()) program_.mw().m_graf()->setChecked(false);
+    if (program_.mw().isLoaded()) program_.mw().controls().m_graf->setChecked(false);
 }
 
 void graf::txt_xscale_Change() {

@@ -7,7 +7,14 @@
 #include <cstdint>
 #include <memory>
 
+class QCheckBox;
 class QLineEdit;
+class QPushButton;
+
+namespace ui {
+class Label;
+class PictureBox;
+} // namespace ui
 
 namespace gdp {
 
@@ -19,6 +26,17 @@ class graf : public ui::Form {
 public:
     explicit graf(Program &program);
     ~graf() override;
+
+    // The controls, made from the window's table at each load.
+    struct Controls {
+        ui::PictureBox *img_main = nullptr;
+        QLineEdit *txt_xscale = nullptr, *txt_yscale = nullptr, *txt_size = nullptr, *txt_ystep = nullptr;
+        QCheckBox *ch_filled = nullptr;
+        QPushButton *ch_legend = nullptr;
+        ui::Label *lb0 = nullptr, *lb1 = nullptr, *lb2 = nullptr, *lb3 = nullptr;
+        QPushButton *btn_OK = nullptr;
+    };
+    Controls &controls(); // loads the window when needed
 
     int16_t picW = 0, picH = 0; // size of img_main in pixels, taken at load
     int16_t xscale = 30;        // pixels per year
@@ -37,14 +55,14 @@ public:
     GraphPicture picture() const;
 
 protected:
-    ui::WindowDesign design() const override;
+    const ui::WindowDesign &design() const override;
+    ui::Form *owner() const override;
     void build(QWidget &client) override;
     void dropControls() override;
     void onLoad() override;
     void onActivate() override;
 
 private:
-    struct Controls;
     Canvas canvas() const;
     void paint();
     void clearMenuMark();

@@ -24,106 +24,97 @@ QString counterText(int recN, int recCount) {
 
 } // namespace
 
-struct Create::Controls {
-    QLineEdit *txt_post = nullptr, *txt_dest = nullptr, *txt_name = nullptr, *txt_quant = nullptr,
-              *txt_price = nullptr, *txt_Fname = nullptr;
-    ui::Label *l_recN = nullptr;
-    QPushButton *btn_prev = nullptr, *btn_add = nullptr, *btn_erase = nullptr, *btn_next = nullptr;
-};
-
 Create::Create(Program &program) : Form(program.forms()), program_(program), cdiag(program.dialogs()) {}
 
 Create::~Create() = default;
 
-ui::WindowDesign Create::design() const {
-    ui::WindowDesign d;
-    d.caption = QStringLiteral("Создание новой накладной.");
-    d.border = ui::Border::FixedDialog;
-    d.showInTaskbar = false;
-    d.owner = &program_.mw();
-    d.width = 7125;
-    d.height = 3495;
-    d.clientSize = true;
-    return d;
+Create::Controls &Create::controls() {
+    window();
+    return *c_;
+}
+
+const ui::WindowDesign &Create::design() const {
+    static constexpr ui::WindowDesign Design{
+        .caption = "Создание новой накладной.",
+        .border = ui::Border::FixedDialog,
+        .showInTaskbar = false,
+        .width = 7125,
+        .height = 3495,
+        .clientSize = true,
+    };
+    return Design;
+}
+
+ui::Form *Create::owner() const {
+    return &program_.mw();
 }
 
 void Create::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on, ui::SansSerifUnderlined, ui::RightAligned;
+    using ui::NoColour, ui::on, ui::kept, ui::SansSerifUnderlined, ui::RightAligned;
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
         {"Frame2", Frame, nullptr, "Записи", {60, 60, 6975, 2715}},
-        {"Label1", Label, "Frame2", "Поставщик", {60, 240, 1875, 255}, SansSerifUnderlined, NoColour, NoColour,
-            RightAligned},
-        {"txt_post", TextBox, "Frame2", nullptr, {2040, 180, 4635, 285}, {}, NoColour, NoColour, 0, 0, nullptr,
-            on<&Create::txt_post_Change>},
-        {"Label2", Label, "Frame2", "Пункт назначения", {60, 540, 1875, 255}, SansSerifUnderlined, NoColour,
+        {kept<&Controls::Label1>, Label, "Frame2", "Поставщик", {60, 240, 1875, 255}, SansSerifUnderlined, NoColour,
             NoColour, RightAligned},
-        {"txt_dest", TextBox, "Frame2", nullptr, {2040, 480, 4635, 285}, {}, NoColour, NoColour, 0, 0, nullptr,
-            on<&Create::txt_dest_Change>},
-        {"Label3", Label, "Frame2", "Название товара", {60, 840, 1875, 255}, SansSerifUnderlined, NoColour,
+        {kept<&Controls::txt_post>, TextBox, "Frame2", nullptr, {2040, 180, 4635, 285}, {}, NoColour, NoColour, 0, 0,
+            nullptr, on<&Create::txt_post_Change>},
+        {kept<&Controls::Label2>, Label, "Frame2", "Пункт назначения", {60, 540, 1875, 255}, SansSerifUnderlined,
+            NoColour, NoColour, RightAligned},
+        {kept<&Controls::txt_dest>, TextBox, "Frame2", nullptr, {2040, 480, 4635, 285}, {}, NoColour, NoColour, 0, 0,
+            nullptr, on<&Create::txt_dest_Change>},
+        {kept<&Controls::Label3>, Label, "Frame2", "Название товара", {60, 840, 1875, 255}, SansSerifUnderlined,
+            NoColour, NoColour, RightAligned},
+        {kept<&Controls::txt_name>, TextBox, "Frame2", nullptr, {2040, 780, 4635, 285}, {}, NoColour, NoColour, 0, 0,
+            nullptr, on<&Create::txt_name_Change>},
+        {kept<&Controls::Label4>, Label, "Frame2", "Количество", {60, 1140, 1875, 255}, SansSerifUnderlined, NoColour,
             NoColour, RightAligned},
-        {"txt_name", TextBox, "Frame2", nullptr, {2040, 780, 4635, 285}, {}, NoColour, NoColour, 0, 0, nullptr,
-            on<&Create::txt_name_Change>},
-        {"Label4", Label, "Frame2", "Количество", {60, 1140, 1875, 255}, SansSerifUnderlined, NoColour, NoColour,
-            RightAligned},
-        {"txt_quant", TextBox, "Frame2", nullptr, {2040, 1080, 1935, 285}, {}, NoColour, NoColour, 0, 0, nullptr,
-            on<&Create::txt_quant_Change>},
-        {"Label5", Label, "Frame2", "Цена", {60, 1440, 1875, 255}, SansSerifUnderlined, NoColour, NoColour,
-            RightAligned},
-        {"txt_price", TextBox, "Frame2", nullptr, {2040, 1380, 1935, 285}, {}, NoColour, NoColour, 0, 0, nullptr,
-            on<&Create::txt_price_Change>},
+        {kept<&Controls::txt_quant>, TextBox, "Frame2", nullptr, {2040, 1080, 1935, 285}, {}, NoColour, NoColour, 0,
+            0, nullptr, on<&Create::txt_quant_Change>},
+        {kept<&Controls::Label5>, Label, "Frame2", "Цена", {60, 1440, 1875, 255}, SansSerifUnderlined, NoColour,
+            NoColour, RightAligned},
+        {kept<&Controls::txt_price>, TextBox, "Frame2", nullptr, {2040, 1380, 1935, 285}, {}, NoColour, NoColour, 0,
+            0, nullptr, on<&Create::txt_price_Change>},
         // The navigation area is framed by two grey lines and two black ones.
         {"Line1_0", Line, "Frame2", nullptr, {120, 1740, 6720, 1740}, {}, 0x808080, NoColour, ui::LastPixel},
         {"Line1_1", Line, "Frame2", nullptr, {120, 2580, 6720, 2580}, {}, 0x808080, NoColour, ui::LastPixel},
         {"Line3", Line, "Frame2", nullptr, {120, 1740, 120, 2580}, {}, 0x000000, NoColour, ui::LastPixel},
         {"Line2", Line, "Frame2", nullptr, {6720, 1740, 6720, 2580}, {}, 0x000000, NoColour, ui::LastPixel},
-        {"Label6", Label, "Frame2", "Номер текущей записи", {180, 1800, 1875, 255}},
-        {"l_recN", Label, "Frame2", "№", {420, 2040, 1215, 255}, ui::SansSerifBold, NoColour, NoColour,
+        {kept<&Controls::Label6>, Label, "Frame2", "Номер текущей записи", {180, 1800, 1875, 255}},
+        {kept<&Controls::l_recN>, Label, "Frame2", "№", {420, 2040, 1215, 255}, ui::SansSerifBold, NoColour, NoColour,
             ui::Centred},
-        {"btn_prev", Button, "Frame2", nullptr, {2760, 2040, 615, 315}, {}, NoColour, NoColour, 0, 0,
+        {kept<&Controls::btn_prev>, Button, "Frame2", nullptr, {2760, 2040, 615, 315}, {}, NoColour, NoColour, 0, 0,
             ":/waybill/images/left.pam", on<&Create::btn_prev_Click>},
-        {"btn_add", Button, "Frame2", "Добавить запись", {3420, 1860, 2535, 315}, {}, NoColour, NoColour, 0, 0,
-            nullptr, on<&Create::btn_add_Click>},
-        {"btn_erase", Button, "Frame2", "Удалить запись", {3420, 2220, 2535, 315}, {}, NoColour, NoColour, 0, 0,
-            nullptr, on<&Create::btn_erase_Click>},
-        {"btn_next", Button, "Frame2", nullptr, {6000, 2040, 675, 315}, {}, NoColour, NoColour, 0, 0,
+        {kept<&Controls::btn_add>, Button, "Frame2", "Добавить запись", {3420, 1860, 2535, 315}, {}, NoColour,
+            NoColour, 0, 0, nullptr, on<&Create::btn_add_Click>},
+        {kept<&Controls::btn_erase>, Button, "Frame2", "Удалить запись", {3420, 2220, 2535, 315}, {}, NoColour,
+            NoColour, 0, 0, nullptr, on<&Create::btn_erase_Click>},
+        {kept<&Controls::btn_next>, Button, "Frame2", nullptr, {6000, 2040, 675, 315}, {}, NoColour, NoColour, 0, 0,
             ":/waybill/images/right.pam", on<&Create::btn_next_Click>},
         {"cdiag", FileDialog, nullptr, nullptr, {}},
         {"Frame1", Frame, nullptr, "Файл", {60, 2760, 6975, 675}},
         {"btn_create", Button, "Frame1", "Сохранить как...", {120, 240, 1875, 315}, {}, NoColour, NoColour, 0, 0,
             nullptr, on<&Create::btn_create_Click>},
-        {"txt_Fname", TextBox, "Frame1", "Имя файла", {2100, 240, 4755, 315}, {}, NoColour, NoColour,
+        {kept<&Controls::txt_Fname>, TextBox, "Frame1", "Имя файла", {2100, 240, 4755, 315}, {}, NoColour, NoColour,
             ui::Centred | ui::Clicks, 0, nullptr, on<&Create::txt_Fname_Click>},
     };
     // clang-format on
-    const ui::BuiltControls made = ui::buildControls(Design, client, *this);
     c_ = std::make_unique<Controls>();
+    ui::buildControls(Design, client, *this, *c_);
     Controls &c = *c_;
-    c.txt_post = made.get<QLineEdit>("txt_post");
-    c.txt_dest = made.get<QLineEdit>("txt_dest");
-    c.txt_name = made.get<QLineEdit>("txt_name");
-    c.txt_quant = made.get<QLineEdit>("txt_quant");
-    c.txt_price = made.get<QLineEdit>("txt_price");
-    c.txt_Fname = made.get<QLineEdit>("txt_Fname");
-    c.l_recN = made.get<ui::Label>("l_recN");
-    c.btn_prev = made.get<QPushButton>("btn_prev");
-    c.btn_add = made.get<QPushButton>("btn_add");
-    c.btn_erase = made.get<QPushButton>("btn_erase");
-    c.btn_next = made.get<QPushButton>("btn_next");
 
     // Each box is named by the label beside it.
-    const std::pair<const char *, QLineEdit *> named[] = {{"Label1", c.txt_post},
-                                                          {"Label2", c.txt_dest},
-                                                          {"Label3", c.txt_name},
-                                                          {"Label4", c.txt_quant},
-                                                          {"Label5", c.txt_price}};
-    for (const auto &[labelName, box] : named) {
-        ui::nameAfter(box, made.get<ui::Label>(labelName));
+    const std::pair<ui::Label *, QLineEdit *> named[] = {{c.Label1, c.txt_post},
+                                                         {c.Label2, c.txt_dest},
+                                                         {c.Label3, c.txt_name},
+                                                         {c.Label4, c.txt_quant},
+                                                         {c.Label5, c.txt_price}};
+    for (const auto &[label, box] : named) {
+        ui::nameAfter(box, label);
         refuseWhatDoesNotFit(box, BoxText::Waybill);
     }
-    c.l_recN->setAccessibleDescription(made.get<ui::Label>("Label6")->caption());
+    c.l_recN->setAccessibleDescription(c.Label6->caption());
     ui::describe(c.btn_prev, QStringLiteral("Предыдущая запись"));
     ui::describe(c.btn_next, QStringLiteral("Следующая запись"));
     c.txt_Fname->setAccessibleName(QStringLiteral("Имя файла"));

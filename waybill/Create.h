@@ -9,6 +9,13 @@
 #include <cstdint>
 #include <memory>
 
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+class Label;
+}
+
 namespace waybill {
 
 class Program;
@@ -18,6 +25,17 @@ class Create : public ui::Form {
 public:
     explicit Create(Program &program);
     ~Create() override;
+
+    // The controls, made from the window's table at each load.
+    struct Controls {
+        QLineEdit *txt_post = nullptr, *txt_dest = nullptr, *txt_name = nullptr, *txt_quant = nullptr,
+                  *txt_price = nullptr, *txt_Fname = nullptr;
+        ui::Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+                  *Label5 = nullptr, *Label6 = nullptr;
+        ui::Label *l_recN = nullptr;
+        QPushButton *btn_prev = nullptr, *btn_add = nullptr, *btn_erase = nullptr, *btn_next = nullptr;
+    };
+    Controls &controls(); // loads the window when needed
 
     // All of it lives as long as the program; only Load resets the counters.
     Records recs;
@@ -33,8 +51,8 @@ public:
     float curPrice = 0;
 
 private:
-    struct Controls;
-    ui::WindowDesign design() const override;
+    const ui::WindowDesign &design() const override;
+    ui::Form *owner() const override;
     void build(QWidget &client) override;
     void dropControls() override;
     void onLoad() override;

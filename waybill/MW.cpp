@@ -27,61 +27,64 @@ const QString SumCaption = QStringLiteral("Общая сумма по всем �
 
 } // namespace
 
-struct MW::Controls {
-    ui::StatusBar *stb = nullptr;
-    QListWidget *post_list = nullptr, *dest_list = nullptr, *name_list = nullptr, *quant_list = nullptr,
-                *price_list = nullptr;
-    ui::Label *l_summ = nullptr;
-    QAction *fl002 = nullptr;
-};
-
 MW::MW(Program &program) : Form(program.forms()), program_(program), ComDiag(program.dialogs()) {}
 
 MW::~MW() = default;
 
-ui::WindowDesign MW::design() const {
-    ui::WindowDesign d;
-    d.caption = QStringLiteral("Работа с Vorbel");
-    d.border = ui::Border::FixedSingle;
-    d.hasMenu = true;
-    d.width = 9810;
-    d.height = 6030;
-    d.clientSize = true;
-    d.icon = ui::icon(QStringLiteral(":/waybill/images/road.pam"));
-    return d;
+MW::Controls &MW::controls() {
+    window();
+    return *c_;
+}
+
+const ui::WindowDesign &MW::design() const {
+    static constexpr ui::WindowDesign Design{
+        .caption = "Работа с Vorbel",
+        .border = ui::Border::FixedSingle,
+        .hasMenu = true,
+        .width = 9810,
+        .height = 6030,
+        .clientSize = true,
+        .icon = ":/waybill/images/road.pam",
+    };
+    return Design;
 }
 
 void MW::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on, ui::Centred;
+    using ui::NoColour, ui::on, ui::kept, ui::Centred;
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
-        {"stb", StatusBar, nullptr, "Состояние : Загрузите нужный файл.", {0, 5715, 9810, 315}, {}, NoColour,
-            NoColour, 0, 1000, ":/waybill/images/clock.pam"},
+        {kept<&Controls::stb>, StatusBar, nullptr, "Состояние : Загрузите нужный файл.", {0, 5715, 9810, 315}, {},
+            NoColour, NoColour, 0, 1000, ":/waybill/images/clock.pam"},
         {"Frame1", Frame, nullptr, "Имеющиеся данные", {60, 0, 9675, 4875}},
-        {"Label1", Label, "Frame1", "Поставщик", {120, 300, 1935, 255}, {}, NoColour, NoColour, Centred},
-        {"Label2", Label, "Frame1", "Пункт назначения", {2040, 300, 1995, 255}, {}, NoColour, NoColour, Centred},
-        {"Label3", Label, "Frame1", "Название товара", {4020, 300, 2715, 255}, {}, NoColour, NoColour, Centred},
-        {"Label4", Label, "Frame1", "Количество (шт.)", {6720, 300, 1395, 255}, {}, NoColour, NoColour, Centred},
-        {"Label5", Label, "Frame1", "Цена (усл.ед)", {8100, 300, 1395, 255}, {}, NoColour, NoColour, Centred},
-        {"post_list", ListBox, "Frame1", nullptr, {120, 540, 1935, 4155}},
-        {"dest_list", ListBox, "Frame1", nullptr, {2040, 540, 1995, 4155}},
-        {"name_list", ListBox, "Frame1", nullptr, {4020, 540, 2715, 4155}},
-        {"quant_list", ListBox, "Frame1", nullptr, {6720, 540, 1395, 4155}},
-        {"price_list", ListBox, "Frame1", nullptr, {8100, 540, 1395, 4155}},
+        {kept<&Controls::Label1>, Label, "Frame1", "Поставщик", {120, 300, 1935, 255}, {}, NoColour, NoColour,
+            Centred},
+        {kept<&Controls::Label2>, Label, "Frame1", "Пункт назначения", {2040, 300, 1995, 255}, {}, NoColour, NoColour,
+            Centred},
+        {kept<&Controls::Label3>, Label, "Frame1", "Название товара", {4020, 300, 2715, 255}, {}, NoColour, NoColour,
+            Centred},
+        {kept<&Controls::Label4>, Label, "Frame1", "Количество (шт.)", {6720, 300, 1395, 255}, {}, NoColour, NoColour,
+            Centred},
+        {kept<&Controls::Label5>, Label, "Frame1", "Цена (усл.ед)", {8100, 300, 1395, 255}, {}, NoColour, NoColour,
+            Centred},
+        {kept<&Controls::post_list>, ListBox, "Frame1", nullptr, {120, 540, 1935, 4155}},
+        {kept<&Controls::dest_list>, ListBox, "Frame1", nullptr, {2040, 540, 1995, 4155}},
+        {kept<&Controls::name_list>, ListBox, "Frame1", nullptr, {4020, 540, 2715, 4155}},
+        {kept<&Controls::quant_list>, ListBox, "Frame1", nullptr, {6720, 540, 1395, 4155}},
+        {kept<&Controls::price_list>, ListBox, "Frame1", nullptr, {8100, 540, 1395, 4155}},
         {"Frame2", Frame, nullptr, "Обработка информации", {60, 4920, 9675, 735}},
         {"btn_sum", Button, "Frame2", "Суммирование", {180, 240, 1755, 375}, {}, NoColour, NoColour, 0, 0,
             nullptr, on<&MW::btn_sum_Click>},
-        {"l_summ", Label, "Frame2", "Общая сумма по всем товарам: ", {2100, 240, 7455, 375}, {}, NoColour,
-            NoColour, ui::Middle},
+        {kept<&Controls::l_summ>, Label, "Frame2", "Общая сумма по всем товарам: ", {2100, 240, 7455, 375}, {},
+            NoColour, NoColour, ui::Middle},
         {"ComDiag", FileDialog, nullptr, nullptr, {}},
     };
     static constexpr ui::MenuDesign Menus[] = {
         // name, caption, menu, shortcut, notes, event
         {"fl01", "Файл", nullptr},
         {"fl001", "Создать накладную", "fl01", Qt::CTRL | Qt::Key_N, 0, on<&MW::fl001_Click>},
-        {"fl002", "Открыть накладную", "fl01", Qt::CTRL | Qt::Key_O, 0, on<&MW::fl002_Click>},
+        {kept<&Controls::fl002>, "Открыть накладную", "fl01", Qt::CTRL | Qt::Key_O, 0, on<&MW::fl002_Click>},
         {"fl003", "Закрыть накладную", "fl01", Qt::CTRL | Qt::Key_Z, 0, on<&MW::fl003_Click>},
         {"fl004", "-", "fl01"},
         {"fl005", "Выход", "fl01", Qt::CTRL | Qt::Key_X, 0, on<&MW::fl005_Click>},
@@ -90,26 +93,18 @@ void MW::build(QWidget &client) {
         {"ab002", "О программе", "ab01", {}, 0, on<&MW::ab002_Click>},
     };
     // clang-format on
-    ui::BuiltControls made = ui::buildControls(Design, client, *this);
-    ui::buildMenus(Menus, *menuBar(), *this, program_.dialogs(), made);
     c_ = std::make_unique<Controls>();
+    ui::BuiltControls made = ui::buildControls(Design, client, *this, *c_);
+    ui::buildMenus(Menus, *menuBar(), *this, program_.dialogs(), made, *c_);
     Controls &c = *c_;
-    c.stb = made.get<ui::StatusBar>("stb");
-    c.post_list = made.get<QListWidget>("post_list");
-    c.dest_list = made.get<QListWidget>("dest_list");
-    c.name_list = made.get<QListWidget>("name_list");
-    c.quant_list = made.get<QListWidget>("quant_list");
-    c.price_list = made.get<QListWidget>("price_list");
-    c.l_summ = made.get<ui::Label>("l_summ");
-    c.fl002 = made.get<QAction>("fl002");
     // Each column is named by its heading.
-    const std::pair<const char *, QListWidget *> columns[] = {{"Label1", c.post_list},
-                                                              {"Label2", c.dest_list},
-                                                              {"Label3", c.name_list},
-                                                              {"Label4", c.quant_list},
-                                                              {"Label5", c.price_list}};
+    const std::pair<ui::Label *, QListWidget *> columns[] = {{c.Label1, c.post_list},
+                                                             {c.Label2, c.dest_list},
+                                                             {c.Label3, c.name_list},
+                                                             {c.Label4, c.quant_list},
+                                                             {c.Label5, c.price_list}};
     for (const auto &[heading, list] : columns)
-        ui::nameAfter(list, made.get<ui::Label>(heading));
+        ui::nameAfter(list, heading);
     addWaybillCopy(client, {c.post_list, c.dest_list, c.name_list, c.quant_list, c.price_list}, *c.l_summ);
     addWaybillPrint(
         client, {c.post_list, c.dest_list, c.name_list, c.quant_list, c.price_list},

@@ -9,6 +9,14 @@
 
 #include <memory>
 
+class QAction;
+class QListWidget;
+
+namespace ui {
+class Label;
+class StatusBar;
+} // namespace ui
+
 namespace waybill {
 
 class Program;
@@ -18,13 +26,24 @@ public:
     explicit MW(Program &program);
     ~MW() override;
 
+    // The controls, made from the window's table at each load.
+    struct Controls {
+        ui::StatusBar *stb = nullptr;
+        QListWidget *post_list = nullptr, *dest_list = nullptr, *name_list = nullptr, *quant_list = nullptr,
+                    *price_list = nullptr;
+        ui::Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+                  *Label5 = nullptr;
+        ui::Label *l_summ = nullptr;
+        QAction *fl002 = nullptr;
+    };
+    Controls &controls(); // loads the window when needed
+
     // Filled by Open; nothing else uses them.
     Records recs;
     Records readBuf;
 
 private:
-    struct Controls;
-    ui::WindowDesign design() const override;
+    const ui::WindowDesign &design() const override;
     void build(QWidget &client) override;
     void dropControls() override;
 

@@ -12,8 +12,7 @@ static void loadPictures() {
 
 namespace waybill {
 
-Program::Program(core::FilePath folder, ui::Dialogs &dialogs)
-    : folder_(std::move(folder)), dialogs_(dialogs) {
+Program::Program(core::FilePath folder, ui::Dialogs &dialogs) : ui::Program(std::move(folder), dialogs) {
     loadPictures();
     mw_ = std::make_unique<MW>(*this);
     create_ = std::make_unique<Create>(*this);
@@ -22,8 +21,8 @@ Program::Program(core::FilePath folder, ui::Dialogs &dialogs)
 
 Program::~Program() = default;
 
-void Program::start() {
-    mw_->show();
+ui::Form &Program::mainWindow() {
+    return *mw_;
 }
 
 } // namespace waybill

@@ -12,48 +12,53 @@
 
 namespace waybill {
 
-struct about::Controls {
-    ui::Label *lblDescription = nullptr;
-};
-
 about::about(Program &program) : Form(program.forms()), program_(program) {}
 
 about::~about() = default;
 
-ui::WindowDesign about::design() const {
-    ui::WindowDesign d;
-    d.caption = QStringLiteral("О программе...");
-    d.border = ui::Border::FixedDialog;
-    d.showInTaskbar = false;
-    d.owner = &program_.mw();
-    d.left = 2340;
-    d.top = 1935;
-    d.width = 5730;
-    d.height = 3555;
-    d.clientSize = true;
-    d.icon = ui::icon(QStringLiteral(":/waybill/images/balloon.pam"));
-    return d;
+about::Controls &about::controls() {
+    window();
+    return *c_;
+}
+
+const ui::WindowDesign &about::design() const {
+    static constexpr ui::WindowDesign Design{
+        .caption = "О программе...",
+        .border = ui::Border::FixedDialog,
+        .showInTaskbar = false,
+        .left = 2340,
+        .top = 1935,
+        .width = 5730,
+        .height = 3555,
+        .clientSize = true,
+        .icon = ":/waybill/images/balloon.pam",
+    };
+    return Design;
+}
+
+ui::Form *about::owner() const {
+    return &program_.mw();
 }
 
 void about::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on;
+    using ui::NoColour, ui::on, ui::kept;
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
-        {"picIcon", Picture, nullptr, nullptr, {240, 240, 540, 540}, {}, NoColour, NoColour, 0, 0,
+        {kept<&Controls::picIcon>, Picture, nullptr, nullptr, {240, 240, 540, 540}, {}, NoColour, NoColour, 0, 0,
             ":/waybill/images/road.pam"},
         {"lblTitle", Label, nullptr, "Работа с Товарно-Транспротными Накладными.", {840, 240, 4425, 480},
             ui::SansSerifBold, 0x000000},
         {"lblVersion", Label, nullptr, "Версия: 1.0.1", {1050, 780, 3885, 225}, {}, 0x000000},
-        {"lblDescription", Label, nullptr, nullptr, {1050, 1125, 3885, 1170}, {}, 0x000000},
+        {kept<&Controls::lblDescription>, Label, nullptr, nullptr, {1050, 1125, 3885, 1170}, {}, 0x000000},
         // An etched separator: a grey line with a white one under it.
         {"Line1_1", Line, nullptr, nullptr, {90, 2445, 5654, 2445}, {}, 0x808080, NoColour, 0, 1},
         {"Line1_0", Line, nullptr, nullptr, {105, 2460, 5654, 2460}, {}, 0xFFFFFF, NoColour, 0, 2},
         {"lblDisclaimer", Label, nullptr, "Осторожно: Данный програмный продукт может вызывать привыкание и "
             "несознанную потребность использовать его как можно дольше....", {255, 2625, 3870, 825}, {}, 0x000000},
-        {"cmdOK", Button, nullptr, "OK", {4380, 3120, 1260, 345}, {}, NoColour, NoColour, ui::Default, 0, nullptr,
-            on<&about::cmdOK_Click>},
+        {kept<&Controls::cmdOK>, Button, nullptr, "OK", {4380, 3120, 1260, 345}, {}, NoColour, NoColour, ui::Default,
+            0, nullptr, on<&about::cmdOK_Click>},
     };
     // clang-format on
 
@@ -63,14 +68,12 @@ void about::build(QWidget &client) {
     client.setPalette(background);
     client.setAutoFillBackground(true);
 
-    const ui::BuiltControls made = ui::buildControls(Design, client, *this);
     c_ = std::make_unique<Controls>();
-    c_->lblDescription = made.get<ui::Label>("lblDescription");
-    made.get<QWidget>("picIcon")->setAccessibleName(QStringLiteral("Значок программы"));
+    ui::buildControls(Design, client, *this, *c_);
+    c_->picIcon->setAccessibleName(QStringLiteral("Значок программы"));
     // Escape presses OK as well; the window itself ignores Escape.
-    auto *cmdOK = made.get<QPushButton>("cmdOK");
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), &client);
-    QObject::connect(escape, &QShortcut::activated, cmdOK, &QPushButton::click);
+    QObject::connect(escape, &QShortcut::activated, c_->cmdOK, &QPushButton::click);
 }
 
 void about::dropControls() {

@@ -5,6 +5,13 @@
 
 #include <memory>
 
+class QLabel;
+class QPushButton;
+
+namespace ui {
+class Label;
+}
+
 namespace waybill {
 
 class Program;
@@ -14,9 +21,17 @@ public:
     explicit about(Program &program);
     ~about() override;
 
+    // The controls, made from the window's table at each load.
+    struct Controls {
+        QLabel *picIcon = nullptr;
+        ui::Label *lblDescription = nullptr;
+        QPushButton *cmdOK = nullptr;
+    };
+    Controls &controls(); // loads the window when needed
+
 private:
-    struct Controls;
-    ui::WindowDesign design() const override;
+    const ui::WindowDesign &design() const override;
+    ui::Form *owner() const override;
     void build(QWidget &client) override;
     void dropControls() override;
     void onLoad() override;

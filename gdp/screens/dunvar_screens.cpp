@@ -105,7 +105,7 @@ int main(int argc, char **argv) {
                                                          "1999\t3100\t950\t1150\t300\t146\n"
                                                          "2000\t3300\t1000\t1200\t350\t146\n"));
     // The columns' menu, opened on the second year's row.
-    ui::Columns *columns = program.mw().list_m();
+    ui::Columns *columns = program.mw().controls().list_m;
     columns->focusOn(2);
     columns->setCurrentRow(2, 3);
     ok = screens::saveMenu(*columns, columns->itemRect(2, 3).center(), out,
@@ -125,20 +125,20 @@ int main(int argc, char **argv) {
     ok = dialogs.ok && dialogs.snaps.isEmpty() && ok;
     gdp::RowEdit &edit = program.rowEdit();
     edit.open(2);
-    edit.txt_pure()->setText(QStringLiteral("-120"));
+    edit.controls().txt_pure->setText(QStringLiteral("-120"));
     ok = screens::save(edit.window(), out, QStringLiteral("Dunvar-RowEdit")) && ok;
     edit.unload();
 
-    program.mw().m_inp()->trigger();
+    program.mw().controls().m_inp->trigger();
     gdp::Inp &inp = program.inp();
-    inp.txt_potr()->setText(QStringLiteral("2950"));
-    inp.txt_invest()->setText(QStringLiteral("900"));
-    inp.txt_gos()->setText(QStringLiteral("1100"));
-    inp.txt_pure()->setText(QStringLiteral("250"));
-    inp.txt_nas()->setText(QStringLiteral("147"));
+    inp.controls().txt_potr->setText(QStringLiteral("2950"));
+    inp.controls().txt_invest->setText(QStringLiteral("900"));
+    inp.controls().txt_gos->setText(QStringLiteral("1100"));
+    inp.controls().txt_pure->setText(QStringLiteral("250"));
+    inp.controls().txt_nas->setText(QStringLiteral("147"));
     ok = screens::save(inp.window(), out, QStringLiteral("Dunvar-Inp")) && ok;
 
-    program.mw().m_graf()->trigger();
+    program.mw().controls().m_graf->trigger();
     gdp::graf &graph = program.graph();
     if (!graph.isLoaded()) return 1;
     if (auto *legend = graph.window().findChild<QPushButton *>(QStringLiteral("ch_legend"))) legend->click();

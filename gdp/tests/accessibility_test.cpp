@@ -21,8 +21,8 @@ protected:
     void SetUp() override {
         testkit::writeFile(path("gdp.txt"), records(2000, 3));
         start();
-        mw().m_inp()->trigger();
-        mw().m_graf()->trigger();
+        mw().controls().m_inp->trigger();
+        mw().controls().m_graf->trigger();
         testkit::settle();
     }
 
@@ -107,10 +107,10 @@ TEST_F(Accessibility, EveryControlHasANameAndPictureButtonsATip) {
     const auto named = [](ui::Form &form, const char *control) {
         return accessibleName(form.window().findChild<QWidget *>(QString::fromLatin1(control))).toStdString();
     };
-    EXPECT_EQ(list(mw().list_m(), 0)->text(QAccessible::Name), "ГОД - наблюдаемый период");
-    EXPECT_EQ(list(mw().list_m(), 7)->text(QAccessible::Name), "ВВП(1) - ВВП на душу населения");
+    EXPECT_EQ(list(mw().controls().list_m, 0)->text(QAccessible::Name), "ГОД - наблюдаемый период");
+    EXPECT_EQ(list(mw().controls().list_m, 7)->text(QAccessible::Name), "ВВП(1) - ВВП на душу населения");
     // Each column's items are its list's, header and separator first.
-    QAccessibleInterface *years = list(mw().list_m(), 0);
+    QAccessibleInterface *years = list(mw().controls().list_m, 0);
     ASSERT_EQ(years->childCount(), 5);
     EXPECT_EQ(years->role(), QAccessible::List);
     EXPECT_EQ(years->child(0)->text(QAccessible::Name), "   ГОД");
@@ -179,9 +179,9 @@ protected:
 TEST_F(DarkDesktop, EveryTextReadsOnWhatLiesUnderIt) {
     testkit::writeFile(path("gdp.txt"), records(2000, 3));
     start();
-    mw().m_inp()->trigger();
-    mw().m_graf()->trigger();
-    program->inp().txt_potr()->setText(QStringLiteral("12"));
+    mw().controls().m_inp->trigger();
+    mw().controls().m_graf->trigger();
+    program->inp().controls().txt_potr->setText(QStringLiteral("12"));
     for (ui::Form *form : {static_cast<ui::Form *>(&mw()), static_cast<ui::Form *>(&program->inp()),
                            static_cast<ui::Form *>(&program->graph())})
         EXPECT_EQ(testkit::unreadableTexts(form->window(), ui::ReadableContrast), "")

@@ -36,8 +36,8 @@ protected:
 TEST_F(Captions, EveryLabelShowsItsWholeCaption) {
     testkit::writeFile(path("gdp.txt"), records(2000, 3));
     start();
-    mw().m_inp()->trigger();
-    mw().m_graf()->trigger();
+    mw().controls().m_inp->trigger();
+    mw().controls().m_graf->trigger();
     testkit::settle();
     ASSERT_TRUE(program->inp().isVisible());
     ASSERT_TRUE(program->graph().isVisible());
@@ -46,16 +46,16 @@ TEST_F(Captions, EveryLabelShowsItsWholeCaption) {
     EXPECT_EQ(cut(program->graph()), QStringList());
 
     // The previews at their longest.
-    program->inp().txt_potr()->setText("9999");
-    program->inp().txt_nas()->setText("7");
+    program->inp().controls().txt_potr->setText("9999");
+    program->inp().controls().txt_nas->setText("7");
     EXPECT_EQ(cut(program->inp()), QStringList());
 
     // The correction of a row, its previews at their longest too.
     program->rowEdit().open(2);
     testkit::settle();
     ASSERT_TRUE(program->rowEdit().isVisible());
-    program->rowEdit().txt_potr()->setText("9999");
-    program->rowEdit().txt_nas()->setText("7");
+    program->rowEdit().controls().txt_potr->setText("9999");
+    program->rowEdit().controls().txt_nas->setText("7");
     EXPECT_EQ(cut(program->rowEdit()), QStringList());
     program->rowEdit().unload();
 

@@ -100,7 +100,7 @@ struct CopyTest : gdp::testing::GdpProgram {
     }
     // The menu of one of the table's columns: clicked in it, or with the keyboard in it.
     QMenu *openColumnMenu(int column, Opening how) {
-        ui::Columns *panel = mw().list_m();
+        ui::Columns *panel = mw().controls().list_m;
         if (how != Opening::Mouse) panel->focusOn(column);
         return openMenu(panel, how, panel->columnRect(column).center());
     }
@@ -118,7 +118,7 @@ struct CopyTest : gdp::testing::GdpProgram {
     graf &g() { return program->graph(); }
     ui::PictureBox *img() { return g().window().findChild<ui::PictureBox *>(QStringLiteral("img_main")); }
     void openGraph() {
-        mw().m_graf()->trigger();
+        mw().controls().m_graf->trigger();
         testkit::settle();
         ASSERT_TRUE(testkit::activate(g().window()));
         img()->grab(); // painted at least once
@@ -139,7 +139,7 @@ TEST_F(CopyTest, CtrlCInTheMainWindowCopiesTheTableNotTheListItem) {
     ASSERT_TRUE(testkit::activate(mw().window()));
     for (const int column : {0, 3, 7}) {
         fillClipboard();
-        ui::Columns *panel = mw().list_m();
+        ui::Columns *panel = mw().controls().list_m;
         panel->focusOn(column);
         panel->setCurrentRow(column, 3);
         QTest::keyClick(panel, Qt::Key_C, Qt::ControlModifier);
@@ -163,8 +163,9 @@ TEST_F(CopyTest, EveryColumnOpensTheTableMenuFromMouseAndKeyboard) {
             ASSERT_NE(menu, nullptr) << int(how) << " " << column;
             if (how != Opening::Mouse) {
                 // From the keyboard it opens on the column that has the focus.
-                const QRect at = mw().list_m()->columnRect(column);
-                EXPECT_TRUE(QRect(mw().list_m()->mapToGlobal(at.topLeft()), at.size()).contains(menu->pos()))
+                const QRect at = mw().controls().list_m->columnRect(column);
+                EXPECT_TRUE(
+                    QRect(mw().controls().list_m->mapToGlobal(at.topLeft()), at.size()).contains(menu->pos()))
                     << int(how) << " " << column;
             }
             EXPECT_EQ(items(menu).value(0), QStringLiteral("Копировать таблицу"));
@@ -196,7 +197,7 @@ TEST_F(CopyTest, WithoutRowsTheCommandIsDisabledAndCtrlCDoesNothing) {
         click(menu, 0);
         menu->close();
         testkit::settle();
-        QTest::keyClick(mw().list_m(), Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(mw().controls().list_m, Qt::Key_C, Qt::ControlModifier);
         EXPECT_EQ(clipboardText(), QStringLiteral("прежнее")) << closed;
         program.reset();
         testkit::settle();

@@ -223,11 +223,12 @@ protected:
         } else if (c.action == Action::Create) {
             const Memory before = memory();
             Wdiag &w = program->wdiag();
-            QTest::mouseClick(w.txt_fname(), Qt::LeftButton);
-            testkit::type(w.txt_fname(), answer);
-            w.btn_yes()->click();
+            QTest::mouseClick(w.controls().txt_fname, Qt::LeftButton);
+            testkit::type(w.controls().txt_fname, answer);
+            w.controls().btn_yes->click();
             testkit::settle();
-            expect(w.isVisible() && w.txt_fname()->text() == answer, "the dialog went or lost the name");
+            expect(w.isVisible() && w.controls().txt_fname->text() == answer,
+                   "the dialog went or lost the name");
             expect(memory() == before, "the main window changed");
         } else {
             const Memory before = memory();

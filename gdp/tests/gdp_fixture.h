@@ -68,7 +68,7 @@ protected:
 
     QStringList column(int i) {
         QStringList items;
-        const ui::Columns *panel = mw().list_m();
+        const ui::Columns *panel = mw().controls().list_m;
         for (int r = 0; r < panel->count(i); ++r)
             items << panel->text(i, r);
         return items;

@@ -34,7 +34,7 @@ struct GrafTest : gdp::testing::GdpProgram {
     }
 
     graf &g() { return program->graph(); }
-    QAction *mark() { return program->mw().m_graf(); }
+    QAction *mark() { return program->mw().controls().m_graf; }
     template <typename T> T *control(const char *name) {
         T *c = g().window().findChild<T *>(QString::fromLatin1(name));
         EXPECT_NE(c, nullptr) << name;
@@ -116,12 +116,13 @@ TEST_F(GrafTest, TheGraphCommandRedrawsAnOpenGraphAtOnce) {
     // A year added in the input window while the graph is open.
     press(program->mw(), Qt::Key_I, Qt::ControlModifier);
     Inp &inp = program->inp();
-    for (QLineEdit *box : {inp.txt_potr(), inp.txt_invest(), inp.txt_gos(), inp.txt_pure()}) {
+    for (QLineEdit *box : {inp.controls().txt_potr, inp.controls().txt_invest, inp.controls().txt_gos,
+                           inp.controls().txt_pure}) {
         box->setFocus();
         testkit::type(box, QStringLiteral("300"));
     }
-    inp.combo_year()->setListIndex(inp.combo_year()->findText(QStringLiteral(" 1998")));
-    QTest::mouseClick(inp.btn_add(), Qt::LeftButton);
+    inp.controls().combo_year->setListIndex(inp.controls().combo_year->findText(QStringLiteral(" 1998")));
+    QTest::mouseClick(inp.controls().btn_add, Qt::LeftButton);
     ASSERT_EQ(program->mw().ic, 5);
 
     press(program->mw(), Qt::Key_G, Qt::ControlModifier);

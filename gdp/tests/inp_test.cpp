@@ -37,17 +37,17 @@ protected:
     }
 
     void enter(int pr, int invest, int gos, int pe, int popul) {
-        retype(inp().txt_potr(), QString::number(pr));
-        retype(inp().txt_invest(), QString::number(invest));
-        retype(inp().txt_gos(), QString::number(gos));
-        retype(inp().txt_pure(), QString::number(pe));
-        retype(inp().txt_nas(), QString::number(popul));
+        retype(inp().controls().txt_potr, QString::number(pr));
+        retype(inp().controls().txt_invest, QString::number(invest));
+        retype(inp().controls().txt_gos, QString::number(gos));
+        retype(inp().controls().txt_pure, QString::number(pe));
+        retype(inp().controls().txt_nas, QString::number(popul));
     }
 
     QStringList years() {
         QStringList items;
-        for (int i = 0; i < inp().combo_year()->count(); ++i)
-            items << inp().combo_year()->itemText(i);
+        for (int i = 0; i < inp().controls().combo_year->count(); ++i)
+            items << inp().controls().combo_year->itemText(i);
         return items;
     }
 
@@ -60,28 +60,28 @@ protected:
 
     // Chooses the year from the list and presses Add.
     void add(int year) {
-        const int index = inp().combo_year()->findText(" " + QString::number(year));
+        const int index = inp().controls().combo_year->findText(" " + QString::number(year));
         ASSERT_GE(index, 0) << "year " << year << " not offered";
-        inp().combo_year()->setListIndex(index);
-        QTest::mouseClick(inp().btn_add(), Qt::LeftButton);
+        inp().controls().combo_year->setListIndex(index);
+        QTest::mouseClick(inp().controls().btn_add, Qt::LeftButton);
     }
 };
 
 TEST_F(InputWindow, OpensWithItsDesign) {
     open({});
-    EXPECT_TRUE(mw().m_inp()->isChecked());
+    EXPECT_TRUE(mw().controls().m_inp->isChecked());
     EXPECT_EQ(inp().caption(), QString(56, ' ') + "Добаление новой записи");
     EXPECT_FALSE(inp().window().windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(years(), yearTexts(1990, 2010));
-    EXPECT_EQ(inp().combo_year()->listIndex(), -1);
-    EXPECT_EQ(inp().combo_year()->text(), "год");
-    EXPECT_EQ(inp().lb_vvp()->caption(), "ВВП = ");
-    EXPECT_EQ(inp().lb_nvvp()->caption(), "ВВП (на 1 чел.) = ");
+    EXPECT_EQ(inp().controls().combo_year->listIndex(), -1);
+    EXPECT_EQ(inp().controls().combo_year->text(), "год");
+    EXPECT_EQ(inp().controls().lb_vvp->caption(), "ВВП = ");
+    EXPECT_EQ(inp().controls().lb_nvvp->caption(), "ВВП (на 1 чел.) = ");
     const QString note = inp().window().findChild<ui::Label *>("Label2")->caption();
     EXPECT_TRUE(note.startsWith("Примечание:" + QString(91, ' ') + "Показатели ПР"));
     EXPECT_TRUE(note.contains("МЛРД. РУБ.Население"));
-    for (QLineEdit *box :
-         {inp().txt_potr(), inp().txt_invest(), inp().txt_gos(), inp().txt_pure(), inp().txt_nas()})
+    for (QLineEdit *box : {inp().controls().txt_potr, inp().controls().txt_invest, inp().controls().txt_gos,
+                           inp().controls().txt_pure, inp().controls().txt_nas})
         EXPECT_EQ(box->text(), "");
 }
 
@@ -94,22 +94,22 @@ TEST_F(InputWindow, TheBoxesKeepTheWindowColourInTheirGreyFrame) {
         return shot.pixelColor(p).name();
     };
     const QString white = QApplication::palette().color(QPalette::Base).name();
-    for (QLineEdit *box :
-         {inp().txt_potr(), inp().txt_invest(), inp().txt_gos(), inp().txt_pure(), inp().txt_nas()})
+    for (QLineEdit *box : {inp().controls().txt_potr, inp().controls().txt_invest, inp().controls().txt_gos,
+                           inp().controls().txt_pure, inp().controls().txt_nas})
         EXPECT_EQ(colourAt(box, {box->width() - 6, box->height() / 2}), white)
             << box->objectName().toStdString();
-    QLineEdit *year = inp().combo_year()->lineEdit();
+    QLineEdit *year = inp().controls().combo_year->lineEdit();
     EXPECT_EQ(colourAt(year, {year->width() - 3, year->height() / 2}), white);
-    QWidget *frame = inp().txt_potr()->parentWidget();
+    QWidget *frame = inp().controls().txt_potr->parentWidget();
     EXPECT_EQ(colourAt(frame, {ui::twips(4300), ui::twips(1000)}), "#e0e0e0");
 }
 
 TEST_F(InputWindow, ComponentBoxesTakeUpToFourDigits) {
     open({});
-    const std::pair<QLineEdit *, int32_t *> boxes[] = {{inp().txt_potr(), &inp().ipr},
-                                                       {inp().txt_invest(), &inp().iinvest},
-                                                       {inp().txt_gos(), &inp().igos},
-                                                       {inp().txt_pure(), &inp().ipe}};
+    const std::pair<QLineEdit *, int32_t *> boxes[] = {{inp().controls().txt_potr, &inp().ipr},
+                                                       {inp().controls().txt_invest, &inp().iinvest},
+                                                       {inp().controls().txt_gos, &inp().igos},
+                                                       {inp().controls().txt_pure, &inp().ipe}};
     for (const auto &[box, variable] : boxes) {
         SCOPED_TRACE(box->objectName().toStdString());
         box->setFocus();
@@ -136,16 +136,16 @@ TEST_F(InputWindow, ComponentBoxesTakeUpToFourDigits) {
 // typed or pasted, in its four characters; the other boxes do not.
 TEST_F(InputWindow, TheNetExportsBoxTakesANegativeFigure) {
     open({});
-    QLineEdit *pure = inp().txt_pure();
-    retype(inp().txt_potr(), "100");
+    QLineEdit *pure = inp().controls().txt_pure;
+    retype(inp().controls().txt_potr, "100");
     retype(pure, "-");
     EXPECT_EQ(pure->text(), "-");
     EXPECT_EQ(inp().ipe, 0);
-    EXPECT_EQ(inp().lb_vvp()->caption(), "ВВП =  100");
+    EXPECT_EQ(inp().controls().lb_vvp->caption(), "ВВП =  100");
     testkit::type(pure, "1234");
     EXPECT_EQ(pure->text(), "-123");
     EXPECT_EQ(inp().ipe, -123);
-    EXPECT_EQ(inp().lb_vvp()->caption(), "ВВП = -23");
+    EXPECT_EQ(inp().controls().lb_vvp->caption(), "ВВП = -23");
     QTest::keyClick(pure, Qt::Key_Backspace);
     QTest::keyClick(pure, Qt::Key_Backspace);
     EXPECT_EQ(inp().ipe, -1);
@@ -159,8 +159,8 @@ TEST_F(InputWindow, TheNetExportsBoxTakesANegativeFigure) {
     EXPECT_EQ(pure->text(), "-");
     paste(pure, "-45");
     EXPECT_EQ(inp().ipe, -45);
-    retype(inp().txt_gos(), "-");
-    EXPECT_EQ(inp().txt_gos()->text(), "");
+    retype(inp().controls().txt_gos, "-");
+    EXPECT_EQ(inp().controls().txt_gos->text(), "");
 
     add(1995);
     EXPECT_EQ(column(4).mid(2), QStringList({"-45"}));
@@ -169,7 +169,7 @@ TEST_F(InputWindow, TheNetExportsBoxTakesANegativeFigure) {
 
 TEST_F(InputWindow, ThePopulationBoxFallsBackToOne) {
     open({});
-    QLineEdit *nas = inp().txt_nas();
+    QLineEdit *nas = inp().controls().txt_nas;
     nas->setFocus();
     testkit::type(nas, "7");
     EXPECT_EQ(inp().ipopul, 7);
@@ -188,7 +188,7 @@ TEST_F(InputWindow, ThePopulationBoxFallsBackToOne) {
 // fallback that the next key replaces.
 TEST_F(InputWindow, AHandlersTextTakesTheCaretToItsStart) {
     open({});
-    QLineEdit *nas = inp().txt_nas();
+    QLineEdit *nas = inp().controls().txt_nas;
     const struct {
         const char *before;
         Qt::Key key; // Qt::Key_unknown: type `typed`
@@ -218,9 +218,9 @@ TEST_F(InputWindow, AHandlersTextTakesTheCaretToItsStart) {
 
     // Clear's texts: the caret at the start, nothing selected in the boxes the user is not in.
     enter(12, 34, 56, 78, 90);
-    QTest::mouseClick(inp().btn_clr(), Qt::LeftButton);
-    for (QLineEdit *box :
-         {inp().txt_potr(), inp().txt_invest(), inp().txt_gos(), inp().txt_pure(), inp().txt_nas()}) {
+    QTest::mouseClick(inp().controls().btn_clr, Qt::LeftButton);
+    for (QLineEdit *box : {inp().controls().txt_potr, inp().controls().txt_invest, inp().controls().txt_gos,
+                           inp().controls().txt_pure, inp().controls().txt_nas}) {
         EXPECT_EQ(box->cursorPosition(), 0) << box->objectName().toStdString();
         EXPECT_FALSE(box->hasSelectedText()) << box->objectName().toStdString();
     }
@@ -229,21 +229,21 @@ TEST_F(InputWindow, AHandlersTextTakesTheCaretToItsStart) {
 TEST_F(InputWindow, ThePreviewFollowsEveryKey) {
     open({});
     enter(100, 20, 30, 5, 147);
-    EXPECT_EQ(inp().lb_vvp()->caption(), "ВВП =  155");
-    EXPECT_EQ(inp().lb_nvvp()->caption(), "ВВП (на 1 чел.) =  1.054422");
+    EXPECT_EQ(inp().controls().lb_vvp->caption(), "ВВП =  155");
+    EXPECT_EQ(inp().controls().lb_nvvp->caption(), "ВВП (на 1 чел.) =  1.054422");
 
     enter(9999, 9999, 9999, 9999, 1);
-    EXPECT_EQ(inp().lb_vvp()->caption(), "ВВП =  39996");
-    EXPECT_EQ(inp().lb_nvvp()->caption(), "ВВП (на 1 чел.) =  39996");
+    EXPECT_EQ(inp().controls().lb_vvp->caption(), "ВВП =  39996");
+    EXPECT_EQ(inp().controls().lb_nvvp->caption(), "ВВП (на 1 чел.) =  39996");
 
-    retype(inp().txt_nas(), "0");
-    EXPECT_EQ(inp().lb_nvvp()->caption(), "ВВП (на 1 чел.) = ");
+    retype(inp().controls().txt_nas, "0");
+    EXPECT_EQ(inp().controls().lb_nvvp->caption(), "ВВП (на 1 чел.) = ");
 
-    QTest::mouseClick(inp().btn_clr(), Qt::LeftButton);
-    EXPECT_EQ(inp().lb_vvp()->caption(), "ВВП =  0");
-    EXPECT_EQ(inp().lb_nvvp()->caption(), "ВВП (на 1 чел.) =  0");
-    EXPECT_EQ(inp().txt_gos()->text(), "0");
-    EXPECT_EQ(inp().txt_nas()->text(), "1");
+    QTest::mouseClick(inp().controls().btn_clr, Qt::LeftButton);
+    EXPECT_EQ(inp().controls().lb_vvp->caption(), "ВВП =  0");
+    EXPECT_EQ(inp().controls().lb_nvvp->caption(), "ВВП (на 1 чел.) =  0");
+    EXPECT_EQ(inp().controls().txt_gos->text(), "0");
+    EXPECT_EQ(inp().controls().txt_nas->text(), "1");
     EXPECT_EQ(inp().ipopul, 1);
     EXPECT_EQ(inp().ipr, 0);
 }
@@ -251,20 +251,20 @@ TEST_F(InputWindow, ThePreviewFollowsEveryKey) {
 TEST_F(InputWindow, ExponentsBeyondWhatGdpHoldsAreNotAdded) {
     open({});
     // Pasted, as "1E" typed would empty the box: a billion each, three billions in all.
-    for (QLineEdit *box : {inp().txt_potr(), inp().txt_invest(), inp().txt_gos()})
+    for (QLineEdit *box : {inp().controls().txt_potr, inp().controls().txt_invest, inp().controls().txt_gos})
         paste(box, "1E9");
-    retype(inp().txt_nas(), "3");
+    retype(inp().controls().txt_nas, "3");
     EXPECT_EQ(inp().ipr, 1000000000);
-    EXPECT_EQ(inp().lb_vvp()->caption(), "ВВП = ");
-    EXPECT_EQ(inp().lb_nvvp()->caption(), "ВВП (на 1 чел.) = ");
+    EXPECT_EQ(inp().controls().lb_vvp->caption(), "ВВП = ");
+    EXPECT_EQ(inp().controls().lb_nvvp->caption(), "ВВП (на 1 чел.) = ");
     add(1995);
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
     EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
     EXPECT_EQ(mw().ic, 1);
 
-    paste(inp().txt_gos(), "-2E9");
-    EXPECT_EQ(inp().lb_vvp()->caption(), "ВВП =  0");
+    paste(inp().controls().txt_gos, "-2E9");
+    EXPECT_EQ(inp().controls().lb_vvp->caption(), "ВВП =  0");
 }
 
 TEST_F(InputWindow, AddFillsTheGapWithCopiesOfTheLastRowAndTheRowsReachTheFile) {
@@ -274,7 +274,7 @@ TEST_F(InputWindow, AddFillsTheGapWithCopiesOfTheLastRowAndTheRowsReachTheFile) 
     EXPECT_EQ(program->mm().yfirst, 1995);
     EXPECT_EQ(mw().ic, 2);
     EXPECT_EQ(years(), yearTexts(1996, 2010));
-    EXPECT_EQ(inp().combo_year()->listIndex(), -1);
+    EXPECT_EQ(inp().controls().combo_year->listIndex(), -1);
     EXPECT_EQ(inp().listLeft, 22 - 6);
 
     enter(50, 25, 35, 5, 4);
@@ -285,7 +285,7 @@ TEST_F(InputWindow, AddFillsTheGapWithCopiesOfTheLastRowAndTheRowsReachTheFile) 
     EXPECT_EQ(column(0).mid(2), yearTexts(1995, 1999));
     EXPECT_EQ(column(4).mid(2), QStringList({" 10", " 10", " 10", " 10", " 5"}));
     EXPECT_EQ(column(7).mid(2), QStringList({" 33.33333", " 33.33333", " 33.33333", " 33.33333", " 28.75"}));
-    EXPECT_EQ(inp().txt_potr()->text(), "50"); // the boxes keep their texts
+    EXPECT_EQ(inp().controls().txt_potr->text(), "50"); // the boxes keep their texts
 
     press(mw(), Qt::Key_S, Qt::ControlModifier);
     QByteArray expected;
@@ -297,9 +297,9 @@ TEST_F(InputWindow, AddFillsTheGapWithCopiesOfTheLastRowAndTheRowsReachTheFile) 
 
 TEST_F(InputWindow, AYearTheTableHoldsIsRefused) {
     open(records(2000, 3));
-    inp().btn_OK()->click();
+    inp().controls().btn_OK->click();
     EXPECT_FALSE(inp().isLoaded());
-    EXPECT_FALSE(mw().m_inp()->isChecked());
+    EXPECT_FALSE(mw().controls().m_inp->isChecked());
     press(mw(), Qt::Key_I, Qt::ControlModifier);
     const QStringList offered = years();
     for (int year : {2000, 2001, 2002}) {
@@ -315,8 +315,8 @@ TEST_F(InputWindow, AYearTheTableHoldsIsRefused) {
     }
     // A year typed rather than chosen adds nothing, silently.
     dialogs.shown.clear();
-    inp().combo_year()->setText(" 2003x");
-    QTest::mouseClick(inp().btn_add(), Qt::LeftButton);
+    inp().controls().combo_year->setText(" 2003x");
+    QTest::mouseClick(inp().controls().btn_add, Qt::LeftButton);
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(mw().ic, 4);
 }
@@ -379,7 +379,8 @@ TEST_F(InputWindow, ARefusedAddChangesNothing) {
         {"population 0", [this] { enter(1, 2, 3, 4, 0); }},
         {"GDP beyond 32 bits",
          [this] {
-             for (QLineEdit *box : {inp().txt_potr(), inp().txt_invest(), inp().txt_gos()})
+             for (QLineEdit *box :
+                  {inp().controls().txt_potr, inp().controls().txt_invest, inp().controls().txt_gos})
                  paste(box, "1E9");
          }},
     };
@@ -397,7 +398,7 @@ TEST_F(InputWindow, ARefusedAddChangesNothing) {
         EXPECT_EQ(program->mm().ylast, 2010);
         EXPECT_EQ(years(), yearTexts(1990, 2010));
 
-        QTest::mouseClick(inp().btn_OK(), Qt::LeftButton);
+        QTest::mouseClick(inp().controls().btn_OK, Qt::LeftButton);
         press(mw(), Qt::Key_I, Qt::ControlModifier);
         EXPECT_EQ(years(), yearTexts(1990, 2010));
         // The next Add that goes through starts the table at its own year.
@@ -433,7 +434,7 @@ TEST_F(InputWindow, RowsTypedWithNoDatabaseAreNotLostUnasked) {
         {"New, then НЕТ (выход)",
          [this] {
              if (!program->wdiag().isVisible()) press(mw(), Qt::Key_N, Qt::ControlModifier);
-             QTest::mouseClick(program->wdiag().btn_no(), Qt::LeftButton);
+             QTest::mouseClick(program->wdiag().controls().btn_no, Qt::LeftButton);
          }},
         {"New, then the dialog's close button",
          [this] {
@@ -483,9 +484,9 @@ TEST_F(InputWindow, RowsTypedWithNoDatabaseGoIntoANewOne) {
     ASSERT_FALSE(ended);
     // New makes a database for them; ending then offers to save into it.
     press(mw(), Qt::Key_N, Qt::ControlModifier);
-    QTest::mouseClick(program->wdiag().txt_fname(), Qt::LeftButton);
-    testkit::type(program->wdiag().txt_fname(), "новая");
-    QTest::mouseClick(program->wdiag().btn_yes(), Qt::LeftButton);
+    QTest::mouseClick(program->wdiag().controls().txt_fname, Qt::LeftButton);
+    testkit::type(program->wdiag().controls().txt_fname, "новая");
+    QTest::mouseClick(program->wdiag().controls().btn_yes, Qt::LeftButton);
     ASSERT_EQ(mw().Fname, "новая.txt");
     EXPECT_EQ(program->mm().yfirst, 2005);
     press(mw(), Qt::Key_F4, Qt::ControlModifier); // Yes: save

@@ -21,8 +21,8 @@ protected:
     Wdiag &wdiag() { return program->wdiag(); }
 
     void typeName(const QString &name) {
-        QTest::mouseClick(wdiag().txt_fname(), Qt::LeftButton);
-        testkit::type(wdiag().txt_fname(), name);
+        QTest::mouseClick(wdiag().controls().txt_fname, Qt::LeftButton);
+        testkit::type(wdiag().controls().txt_fname, name);
     }
 };
 
@@ -31,10 +31,10 @@ TEST_F(MainWindow, AFirstStartShowsOnlyTheDialogWithItsGreeting) {
     EXPECT_TRUE(mw().isLoaded());
     EXPECT_FALSE(mw().isVisible());
     ASSERT_TRUE(wdiag().isVisible());
-    EXPECT_EQ(wdiag().lb_quote()->caption(),
+    EXPECT_EQ(wdiag().controls().lb_quote->caption(),
               "Данная программа запускается впервые.\r\nВы хотите создать новую базу ?");
     EXPECT_EQ(wdiag().caption(), "       ");
-    EXPECT_EQ(wdiag().txt_fname()->text(), "имя без расширения");
+    EXPECT_EQ(wdiag().controls().txt_fname->text(), "имя без расширения");
     // The panel is built while the window stays hidden.
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(column(i), QStringList({Headers[i], "\\_____/"}));
@@ -43,10 +43,10 @@ TEST_F(MainWindow, AFirstStartShowsOnlyTheDialogWithItsGreeting) {
 
 TEST_F(MainWindow, YesWantsATypedName) {
     start();
-    wdiag().btn_yes()->click();
-    QTest::mouseClick(wdiag().txt_fname(), Qt::LeftButton);
-    EXPECT_EQ(wdiag().txt_fname()->text(), "");
-    wdiag().btn_yes()->click();
+    wdiag().controls().btn_yes->click();
+    QTest::mouseClick(wdiag().controls().txt_fname, Qt::LeftButton);
+    EXPECT_EQ(wdiag().controls().txt_fname->text(), "");
+    wdiag().controls().btn_yes->click();
     EXPECT_TRUE(wdiag().isVisible());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList());
 
@@ -64,7 +64,7 @@ TEST_F(MainWindow, YesWantsATypedName) {
 TEST_F(MainWindow, TheExtensionIsAlwaysAppended) {
     start();
     typeName("base.txt");
-    wdiag().btn_yes()->click();
+    wdiag().controls().btn_yes->click();
     EXPECT_TRUE(QFile::exists(path("base.txt.txt")));
     EXPECT_EQ(mw().Fname, "base.txt.txt");
 }
@@ -75,8 +75,8 @@ TEST_F(MainWindow, NamesThatAreNoFileNamesAreRefused) {
     for (const QString &name : names) {
         SCOPED_TRACE(name.toStdString());
         dialogs.shown.clear();
-        wdiag().txt_fname()->setText(name);
-        wdiag().btn_yes()->click();
+        wdiag().controls().txt_fname->setText(name);
+        wdiag().controls().btn_yes->click();
         ASSERT_EQ(dialogs.shown.size(), 1u);
         EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
         EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
@@ -88,7 +88,7 @@ TEST_F(MainWindow, NamesThatAreNoFileNamesAreRefused) {
 
 TEST_F(MainWindow, NoAndTheCloseButtonEndTheProgram) {
     start();
-    wdiag().btn_no()->click();
+    wdiag().controls().btn_no->click();
     EXPECT_TRUE(ended);
     EXPECT_FALSE(mw().isLoaded());
 
@@ -104,9 +104,9 @@ TEST_F(MainWindow, NoAndTheCloseButtonEndTheProgram) {
 TEST_F(MainWindow, ANameTypedAtOnceReplacesTheHint) {
     start();
     ASSERT_TRUE(testkit::activate(wdiag().window()));
-    ASSERT_EQ(wdiag().window().focusWidget(), wdiag().txt_fname());
-    testkit::type(wdiag().txt_fname(), "first");
-    EXPECT_EQ(wdiag().txt_fname()->text(), "first");
+    ASSERT_EQ(wdiag().window().focusWidget(), wdiag().controls().txt_fname);
+    testkit::type(wdiag().controls().txt_fname, "first");
+    EXPECT_EQ(wdiag().controls().txt_fname->text(), "first");
     press(wdiag(), Qt::Key_Return);
     EXPECT_EQ(mw().Fname, "first.txt");
 
@@ -115,9 +115,9 @@ TEST_F(MainWindow, ANameTypedAtOnceReplacesTheHint) {
     // Away and back by the keyboard: the hint is selected again.
     press(wdiag(), Qt::Key_Tab);
     press(wdiag(), Qt::Key_Tab, Qt::ShiftModifier);
-    ASSERT_EQ(wdiag().window().focusWidget(), wdiag().txt_fname());
-    testkit::type(wdiag().txt_fname(), "second");
-    EXPECT_EQ(wdiag().txt_fname()->text(), "second");
+    ASSERT_EQ(wdiag().window().focusWidget(), wdiag().controls().txt_fname);
+    testkit::type(wdiag().controls().txt_fname, "second");
+    EXPECT_EQ(wdiag().controls().txt_fname->text(), "second");
 }
 
 // Escape answers No, like the close button, wherever the focus is.
@@ -331,7 +331,7 @@ TEST_F(MainWindow, AfterATickNewAndOpenOfferToSave) {
     EXPECT_EQ(testkit::readFile(path("gdp.txt")).size(), 4 * 30);
     EXPECT_FALSE(mw().isVisible());
     ASSERT_TRUE(wdiag().isVisible());
-    EXPECT_EQ(wdiag().lb_quote()->caption(), "Вы создаёте новый файл.\r\nЗадайте ему имя.");
+    EXPECT_EQ(wdiag().controls().lb_quote->caption(), "Вы создаёте новый файл.\r\nЗадайте ему имя.");
     // The rows stay for the new database, and so do their years.
     EXPECT_EQ(program->mm().yfirst, 2000);
     EXPECT_EQ(program->mm().ylast, 2002);
@@ -351,7 +351,7 @@ TEST_F(MainWindow, NewKeepsTheYearsOfTheRowsItKeeps) {
         if (c.closeFirst) press(mw(), Qt::Key_X, Qt::ControlModifier);
         press(mw(), Qt::Key_N, Qt::ControlModifier);
         typeName("next");
-        QTest::mouseClick(wdiag().btn_yes(), Qt::LeftButton);
+        QTest::mouseClick(wdiag().controls().btn_yes, Qt::LeftButton);
         ASSERT_TRUE(mw().isVisible());
         EXPECT_EQ(program->mm().yfirst, c.yfirst);
         EXPECT_EQ(program->mm().ylast, c.ylast);
@@ -393,7 +393,7 @@ TEST_F(MainWindow, TheTimerMarksOnlyANamedDatabase) {
         EXPECT_EQ(mw().saved, !c.asked);
         if (!c.database) {
             typeName("base");
-            QTest::mouseClick(wdiag().btn_yes(), Qt::LeftButton);
+            QTest::mouseClick(wdiag().controls().btn_yes, Qt::LeftButton);
             ASSERT_TRUE(mw().isVisible());
         }
         dialogs.answers = {core::Answer::No};
@@ -418,7 +418,7 @@ TEST_F(MainWindow, ANewDatabaseOfAnExistingNameKeepsItsBytesAndTheTable) {
     const QStringList panel = column(0);
     press(mw(), Qt::Key_N, Qt::ControlModifier);
     typeName(other);
-    wdiag().btn_yes()->click();
+    wdiag().controls().btn_yes->click();
     EXPECT_EQ(mw().Fname, other + ".txt");
     EXPECT_EQ(testkit::readFile(path(other + ".txt")), otherBytes);
     EXPECT_EQ(column(0), panel);
@@ -428,7 +428,7 @@ TEST_F(MainWindow, ANewDatabaseOfAnExistingNameKeepsItsBytesAndTheTable) {
 TEST_F(MainWindow, TheLegendButtonFoldsTheWindow) {
     start();
     typeName("base");
-    wdiag().btn_yes()->click();
+    wdiag().controls().btn_yes->click();
     QPushButton *button = mw().window().findChild<QPushButton *>("btn_lshow");
     ASSERT_TRUE(button);
     EXPECT_EQ(mw().window().width(), ui::twips(9660));
@@ -437,8 +437,8 @@ TEST_F(MainWindow, TheLegendButtonFoldsTheWindow) {
         EXPECT_EQ(ui::twips(mw().widthTwips()), ui::twips(width)); // outer width, to the pixel
         EXPECT_EQ(mw().lshow, width == 9750);
     }
-    EXPECT_EQ(mw().window().focusWidget(), mw().list_m());
-    EXPECT_EQ(mw().list_m()->focusColumn(), 0) << "the year's column";
+    EXPECT_EQ(mw().window().focusWidget(), mw().controls().list_m);
+    EXPECT_EQ(mw().controls().list_m->focusColumn(), 0) << "the year's column";
 }
 
 // The main window has no default button: Enter in the table or on the legend
@@ -449,7 +449,7 @@ TEST_F(MainWindow, EnterPressesNoButton) {
     QPushButton *button = mw().window().findChild<QPushButton *>("btn_lshow");
     ASSERT_TRUE(button);
     const int width = mw().window().width();
-    for (QWidget *focus : {static_cast<QWidget *>(mw().list_m()), static_cast<QWidget *>(button)})
+    for (QWidget *focus : {static_cast<QWidget *>(mw().controls().list_m), static_cast<QWidget *>(button)})
         for (const auto &[key, modifiers] :
              {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
             SCOPED_TRACE(focus->objectName().toStdString() + (key == Qt::Key_Enter ? " keypad" : ""));
@@ -469,7 +469,7 @@ TEST_F(MainWindow, TheColumnsScrollTogether) {
     ASSERT_EQ(column(0).size(), 22);
     // A full table fits the columns at the designed font; lower columns, as a
     // larger desktop font would make them, have to scroll.
-    ui::Columns *panel = mw().list_m();
+    ui::Columns *panel = mw().controls().list_m;
     panel->setFixedHeight(panel->height() / 3);
     QScrollBar *bar = panel->verticalScrollBar();
     ASSERT_GT(bar->maximum(), 0);
@@ -576,7 +576,7 @@ TEST_F(MainWindow, GraphCopiesTheRowsIntoTheSeries) {
         EXPECT_EQ(mm.mpe[size_t(r)], 0);
     }
     EXPECT_TRUE(program->graph().isLoaded());
-    EXPECT_TRUE(mw().m_graf()->isChecked());
+    EXPECT_TRUE(mw().controls().m_graf->isChecked());
 }
 
 TEST_F(MainWindow, ClosingTheMainWindowTakesTheOtherWindowsWithIt) {
@@ -584,7 +584,7 @@ TEST_F(MainWindow, ClosingTheMainWindowTakesTheOtherWindowsWithIt) {
     start();
     press(mw(), Qt::Key_I, Qt::ControlModifier);
     ASSERT_TRUE(program->inp().isVisible());
-    EXPECT_TRUE(mw().m_inp()->isChecked());
+    EXPECT_TRUE(mw().controls().m_inp->isChecked());
     program->graph().show();
     mw().window().close();
     EXPECT_FALSE(program->inp().isLoaded());

@@ -56,7 +56,7 @@ struct PasteTest : gdp::testing::GdpProgram {
         EXPECT_EQ(texts(), QStringList(SavePrompt));
     }
     QMenu *openMenuOnRow(int item) {
-        ui::Columns *panel = mw().list_m();
+        ui::Columns *panel = mw().controls().list_m;
         const QPoint at = panel->itemRect(1, item).center();
         QMouseEvent press(QEvent::MouseButtonPress, at, panel->mapToGlobal(at), Qt::RightButton,
                           Qt::RightButton, {});
@@ -180,13 +180,13 @@ TEST_F(PasteTest, ARefusedOrDeclinedPasteChangesNothing) {
 
 TEST_F(PasteTest, ACorrectionChangesOneRecordAndTheGraphFollows) {
     start(records(1995, 3));
-    mw().m_graf()->trigger();
+    mw().controls().m_graf->trigger();
     testkit::settle();
     ASSERT_TRUE(program->graph().isVisible());
     ASSERT_TRUE(testkit::activate(mw().window()));
 
     // Enter on the focused row opens it; the legend button, the window's default, stays unpressed.
-    ui::Columns *panel = mw().list_m();
+    ui::Columns *panel = mw().controls().list_m;
     panel->focusOn(3);
     panel->setCurrentRow(3, 3);
     QTest::keyClick(panel, Qt::Key_Return);
@@ -194,26 +194,26 @@ TEST_F(PasteTest, ACorrectionChangesOneRecordAndTheGraphFollows) {
     ASSERT_TRUE(edit().isVisible());
     EXPECT_TRUE(mw().lshow);
     EXPECT_EQ(edit().window().windowTitle(), QStringLiteral("Исправление записи"));
-    EXPECT_EQ(edit().lb_year()->caption(), QStringLiteral("Год 1996"));
-    EXPECT_EQ(edit().txt_potr()->text(), "41");
-    EXPECT_EQ(edit().txt_pure()->text(), "9");
-    EXPECT_EQ(edit().lb_vvp()->caption(), QStringLiteral("ВВП =  101"));
+    EXPECT_EQ(edit().controls().lb_year->caption(), QStringLiteral("Год 1996"));
+    EXPECT_EQ(edit().controls().txt_potr->text(), "41");
+    EXPECT_EQ(edit().controls().txt_pure->text(), "9");
+    EXPECT_EQ(edit().controls().lb_vvp->caption(), QStringLiteral("ВВП =  101"));
 
     // The boxes keep what the input window's keep; ЧЭ takes a minus.
     ASSERT_TRUE(testkit::activate(edit().window()));
-    QLineEdit *pe = edit().txt_pure();
+    QLineEdit *pe = edit().controls().txt_pure;
     pe->setFocus();
     pe->selectAll();
     testkit::type(pe, "-25");
     EXPECT_EQ(pe->text(), "-25");
-    QLineEdit *pr = edit().txt_potr();
+    QLineEdit *pr = edit().controls().txt_potr;
     pr->setFocus();
     pr->selectAll();
     testkit::type(pr, "4x");
     EXPECT_EQ(pr->text(), "");
     testkit::type(pr, "141");
-    EXPECT_EQ(edit().lb_vvp()->caption(), QStringLiteral("ВВП =  167"));
-    EXPECT_EQ(edit().lb_nvvp()->caption(), QStringLiteral("ВВП (на 1 чел.) =  55.66667"));
+    EXPECT_EQ(edit().controls().lb_vvp->caption(), QStringLiteral("ВВП =  167"));
+    EXPECT_EQ(edit().controls().lb_nvvp->caption(), QStringLiteral("ВВП (на 1 чел.) =  55.66667"));
     QTest::keyClick(pr, Qt::Key_Return);
     testkit::settle();
     EXPECT_FALSE(edit().isLoaded());
@@ -228,9 +228,9 @@ TEST_F(PasteTest, ACorrectionChangesOneRecordAndTheGraphFollows) {
     QTest::mouseDClick(panel, Qt::LeftButton, {}, at);
     testkit::settle();
     ASSERT_TRUE(edit().isVisible());
-    EXPECT_EQ(edit().lb_year()->caption(), QStringLiteral("Год 1997"));
-    edit().txt_gos()->setText("7");
-    QTest::keyClick(edit().txt_gos(), Qt::Key_Escape);
+    EXPECT_EQ(edit().controls().lb_year->caption(), QStringLiteral("Год 1997"));
+    edit().controls().txt_gos->setText("7");
+    QTest::keyClick(edit().controls().txt_gos, Qt::Key_Escape);
     testkit::settle();
     EXPECT_FALSE(edit().isLoaded());
     EXPECT_EQ(column(3).at(4), " 30");
@@ -245,17 +245,17 @@ TEST_F(PasteTest, ACorrectionOutsideTheLimitsIsRefusedAndTheDialogStays) {
     start(records(1995, 2));
     choose(QStringLiteral("Исправить запись…"), 1);
     ASSERT_TRUE(edit().isVisible());
-    EXPECT_EQ(edit().lb_year()->caption(), QStringLiteral("Год 1995"));
+    EXPECT_EQ(edit().controls().lb_year->caption(), QStringLiteral("Год 1995"));
     // Pasted into the box, as the input window's boxes take it too.
-    edit().txt_invest()->setText("-5");
-    edit().txt_nas()->setText("0");
-    edit().btn_ok()->click();
+    edit().controls().txt_invest->setText("-5");
+    edit().controls().txt_nas->setText("0");
+    edit().controls().btn_ok->click();
     testkit::settle();
     EXPECT_EQ(texts(),
               QStringList(QStringLiteral("Запись не исправлена: ВИР -5 вне пределов 0–9999; НАС 0: население "
                                          "не может быть равно 0.")));
     EXPECT_TRUE(edit().isVisible());
-    edit().btn_cancel()->click();
+    edit().controls().btn_cancel->click();
     testkit::settle();
     press(mw(), Qt::Key_F4, Qt::ControlModifier);
     EXPECT_TRUE(ended);
@@ -269,15 +269,15 @@ TEST_F(PasteTest, TheLastYearIsRemovedForGoodAndOfferedAgain) {
     EXPECT_EQ(texts(), QStringList(QStringLiteral("Удалить данные за 1997 год?")));
     EXPECT_EQ(mw().ic, 4);
 
-    mw().m_inp()->trigger();
+    mw().controls().m_inp->trigger();
     testkit::settle();
-    EXPECT_EQ(program->inp().combo_year()->itemText(0), " 1995");
+    EXPECT_EQ(program->inp().controls().combo_year->itemText(0), " 1995");
     dialogs.shown.clear();
     for (QAction *a : mw().window().findChildren<QAction *>())
         if (a->text() == QStringLiteral("Удалить последний год")) a->trigger();
     EXPECT_EQ(texts(), QStringList(QStringLiteral("Удалить данные за 1997 год?")));
     EXPECT_EQ(column(0).mid(2), (QStringList{" 1995", " 1996"}));
-    EXPECT_EQ(program->inp().combo_year()->itemText(0), " 1997") << "the input window offers the year again";
+    EXPECT_EQ(program->inp().controls().combo_year->itemText(0), " 1997") << "the input window offers the year again";
 
     exitSaving(true);
     // The file keeps its length; an empty record ends the data where the table now ends.

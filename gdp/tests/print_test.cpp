@@ -45,7 +45,7 @@ struct PrintingTheTable : gdp::testing::GdpProgram {
 TEST_F(PrintingTheTable, TheItemsAreDisabledWhileTheTableIsEmpty) {
     for (const int rows : {0, 2}) {
         start(rows);
-        QMenu *menu = menuOf(mw().list_m());
+        QMenu *menu = menuOf(mw().controls().list_m);
         ASSERT_NE(menu, nullptr);
         const QStringList shown = items(menu);
         const QString off = rows ? "" : " (off)";
@@ -54,7 +54,7 @@ TEST_F(PrintingTheTable, TheItemsAreDisabledWhileTheTableIsEmpty) {
             (QStringList{"-", "Печать…" + off, "Предварительный просмотр…" + off, "Сохранить в PDF…" + off}));
         menu->close();
         testkit::settle();
-        QTest::keyClick(mw().list_m(), Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(mw().controls().list_m, Qt::Key_P, Qt::ControlModifier);
         testkit::settle();
         EXPECT_EQ(std::count(dialogs.opened.begin(), dialogs.opened.end(), "print"), rows ? 1 : 0);
         program.reset();
@@ -66,7 +66,7 @@ TEST_F(PrintingTheTable, TwentyRowsTheGraphAndTheLegendOnOneA4Page) {
     start(20);
     const QString file = path(QStringLiteral("report.pdf"));
     dialogs.files.push_back(file);
-    choose(mw().list_m(), QStringLiteral("Сохранить в PDF…"));
+    choose(mw().controls().list_m, QStringLiteral("Сохранить в PDF…"));
     ASSERT_TRUE(dialogs.shown.empty()) << dialogs.shown[0].text.toStdString();
     EXPECT_TRUE(dialogs.proposed.back().endsWith(QStringLiteral("/base.pdf")));
     EXPECT_EQ(testkit::pdfInfo(file, QStringLiteral("Pages")), QStringLiteral("1"));
@@ -105,7 +105,7 @@ TEST_F(PrintingTheTable, TheGraphAlonePrintsItsRedLineWhereTheNumbersPutIt) {
         bytes += gdp::testing::record(int16_t(1989 + r), 400 * r, 300 * r, 200 * r, 100 * r, 10);
     testkit::writeFile(path(QStringLiteral("base.txt")), bytes);
     GdpProgram::start();
-    mw().m_graf()->trigger();
+    mw().controls().m_graf->trigger();
     testkit::settle();
     auto *img = program->graph().window().findChild<ui::PictureBox *>(QStringLiteral("img_main"));
     ASSERT_NE(img, nullptr);

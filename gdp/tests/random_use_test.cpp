@@ -183,7 +183,7 @@ private:
             mw.window().close();
             return QStringLiteral("MW closed");
         }
-        ui::Columns *panel = mw.list_m();
+        ui::Columns *panel = mw.controls().list_m;
         const int column = pick(8);
         if (roll < 85) {
             const QPoint at = panel->columnRect(column).topLeft() + QPoint(5 + pick(40), 5 + pick(320));
@@ -199,17 +199,17 @@ private:
         if (!w.isLoaded()) return mainShown() ? menu("new") : QStringLiteral("no Wdiag");
         const int roll = pick(100);
         if (roll < 25) {
-            QTest::mouseClick(w.txt_fname(), Qt::LeftButton);
+            QTest::mouseClick(w.controls().txt_fname, Qt::LeftButton);
             return QStringLiteral("txt_fname clicked");
         }
-        if (roll < 65) return typeInto(w.txt_fname(), QStringLiteral("txt_fname"));
+        if (roll < 65) return typeInto(w.controls().txt_fname, QStringLiteral("txt_fname"));
         if (roll < 90) {
-            const QString name = w.txt_fname()->text();
-            QTest::mouseClick(w.btn_yes(), Qt::LeftButton);
+            const QString name = w.controls().txt_fname->text();
+            QTest::mouseClick(w.controls().btn_yes, Qt::LeftButton);
             return QStringLiteral("btn_yes on ") + name;
         }
         if (roll < 95) {
-            QTest::mouseClick(w.btn_no(), Qt::LeftButton);
+            QTest::mouseClick(w.controls().btn_no, Qt::LeftButton);
             return QStringLiteral("btn_no");
         }
         w.window().close();
@@ -225,7 +225,7 @@ private:
             return typeInto(child<QLineEdit>(inp, name), QString::fromLatin1(name));
         }
         if (roll < 65) {
-            ui::ComboBox *combo = inp.combo_year();
+            ui::ComboBox *combo = inp.controls().combo_year;
             if (combo->count() > 0 && pick(4)) {
                 const int index = pick(std::min(combo->count(), 6));
                 combo->setListIndex(index);
@@ -234,14 +234,14 @@ private:
             return typeInto(combo, QStringLiteral("combo_year"));
         }
         if (roll < 88) {
-            QTest::mouseClick(inp.btn_add(), Qt::LeftButton);
+            QTest::mouseClick(inp.controls().btn_add, Qt::LeftButton);
             return QStringLiteral("btn_add");
         }
         if (roll < 96) {
-            QTest::mouseClick(inp.btn_clr(), Qt::LeftButton);
+            QTest::mouseClick(inp.controls().btn_clr, Qt::LeftButton);
             return QStringLiteral("btn_clr");
         }
-        QTest::mouseClick(inp.btn_OK(), Qt::LeftButton);
+        QTest::mouseClick(inp.controls().btn_OK, Qt::LeftButton);
         return QStringLiteral("Inp btn_OK");
     }
 
@@ -269,7 +269,7 @@ private:
     // Header and separator on top of every column, one item per row across
     // the eight, and the table's rows at the bottom of the panel.
     void checkPanel(MW &mw, const Expect &expect) {
-        const ui::Columns *panel = mw.list_m();
+        const ui::Columns *panel = mw.controls().list_m;
         const int count = panel->count(0);
         for (int i = 0; i < 8; ++i) {
             expect(panel->count(i) == count,
@@ -288,8 +288,9 @@ private:
                 expect(panel->text(i, count - rows + r - 1) == items[i],
                        QStringLiteral("row %1 column %2").arg(r).arg(i));
         }
-        expect(mw.m_inp()->isChecked() == program_->inp().isLoaded(), QStringLiteral("m_inp mark"));
-        expect(mw.m_graf()->isChecked() == program_->graph().isLoaded(), QStringLiteral("m_graf mark"));
+        expect(mw.controls().m_inp->isChecked() == program_->inp().isLoaded(), QStringLiteral("m_inp mark"));
+        expect(mw.controls().m_graf->isChecked() == program_->graph().isLoaded(),
+               QStringLiteral("m_graf mark"));
     }
 
     // A figure as its box's text gives it: rounded to a whole number.
@@ -299,22 +300,22 @@ private:
 
     // Each box within its limit, and each variable what its box says.
     void checkInput(Inp &inp, const Expect &expect) {
-        const std::pair<QLineEdit *, int32_t> boxes[] = {{inp.txt_potr(), inp.ipr},
-                                                         {inp.txt_invest(), inp.iinvest},
-                                                         {inp.txt_gos(), inp.igos},
-                                                         {inp.txt_pure(), inp.ipe}};
+        const std::pair<QLineEdit *, int32_t> boxes[] = {{inp.controls().txt_potr, inp.ipr},
+                                                         {inp.controls().txt_invest, inp.iinvest},
+                                                         {inp.controls().txt_gos, inp.igos},
+                                                         {inp.controls().txt_pure, inp.ipe}};
         for (const auto &[box, value] : boxes) {
             const QString text = box->text();
             // Net exports may be a "-" alone, the start of a negative figure.
-            const bool minus = box == inp.txt_pure() && text == QStringLiteral("-");
+            const bool minus = box == inp.controls().txt_pure && text == QStringLiteral("-");
             expect(text.size() <= 4 && (text.isEmpty() || core::lastIsDigit(text) || minus),
                    box->objectName() + QStringLiteral(" holds ") + text);
             expect(value == longOf(text), box->objectName() + QStringLiteral(" value"));
         }
-        const QString nas = inp.txt_nas()->text();
+        const QString nas = inp.controls().txt_nas->text();
         expect(nas.isEmpty() ? inp.ipopul == 1 : core::lastIsDigit(nas) && inp.ipopul == longOf(nas),
                QStringLiteral("txt_nas holds %1, ipopul %2").arg(nas).arg(inp.ipopul));
-        ui::ComboBox *combo = inp.combo_year();
+        ui::ComboBox *combo = inp.controls().combo_year;
         expect(combo->count() <= 21, QStringLiteral("%1 years offered").arg(combo->count()));
         for (int i = 1; i < combo->count(); ++i)
             expect(core::leadingNumber(combo->itemText(i)) == core::leadingNumber(combo->itemText(i - 1)) + 1,

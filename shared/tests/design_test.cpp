@@ -31,17 +31,18 @@ class Designed : public Form {
 public:
     explicit Designed(FormSet &set, Dialogs &dialogs) : Form(set), dialogs_(dialogs) {}
     BuiltControls made;
+    struct Kept {
+        QPushButton *btn = nullptr;
+        QAction *item_ = nullptr; // the row's name has no underscore
+    } kept;
     QStringList ran; // the handlers that ran, in order
-    WindowDesign d = [] {
-        WindowDesign w;
-        w.caption = QStringLiteral("Проба");
-        w.hasMenu = true;
-        w.left = w.top = 0;
-        w.width = 6000;
-        w.height = 4000;
-        w.clientSize = true;
-        return w;
-    }();
+    WindowDesign d{.caption = "Проба",
+                   .hasMenu = true,
+                   .left = 0,
+                   .top = 0,
+                   .width = 6000,
+                   .height = 4000,
+                   .clientSize = true};
 
     template <class T> T *get(const char *name) {
         window();
@@ -49,7 +50,7 @@ public:
     }
 
 protected:
-    WindowDesign design() const override { return d; }
+    const WindowDesign &design() const override { return d; }
     void build(QWidget &client) override {
         using enum Kind;
         // clang-format off
@@ -62,7 +63,7 @@ protected:
                 on<&Designed::txt_Change>},
             {"txt_click", TextBox, "fr", "щёлк", {150, 1800, 900, 285}, {}, NoColour, NoColour, Clicks, 0,
                 nullptr, on<&Designed::txt_click_Click>},
-            {"btn", Button, nullptr, "Кнопка", {3150, 60, 1200, 375}, SansSerifBold, NoColour, NoColour, Default,
+            {ui::kept<&Kept::btn>, Button, nullptr, "Кнопка", {3150, 60, 1200, 375}, SansSerifBold, NoColour, NoColour, Default,
                 0, nullptr, on<&Designed::btn_Click>},
             {"ch", CheckBox, nullptr, "Флажок", {3150, 480, 1200, 255}, {}, NoColour, NoColour, 0, 0, nullptr,
                 on<&Designed::ch_Click>},
@@ -82,7 +83,7 @@ protected:
         };
         static constexpr MenuDesign Menus[] = {
             {"file", "Файл", nullptr},
-            {"item", "Пункт", "file", Qt::CTRL | Qt::Key_K, 0, on<&Designed::item_Click>},
+            {ui::kept<&Kept::item_>, "Пункт", "file", Qt::CTRL | Qt::Key_K, 0, on<&Designed::item_Click>},
             {"line", "-", "file"},
             {"sub", "Ещё", "file"},
             {"mark", "Отметка", "sub", {}, Checkable, on<&Designed::mark_Click>},
@@ -90,10 +91,10 @@ protected:
             {"ab001", "Про авторов", "help", Qt::Key_F1, AboutAuthors},
         };
         // clang-format on
-        made = buildControls(Design, client, *this);
-        buildMenus(Menus, *menuBar(), *this, dialogs_, made);
+        made = buildControls(Design, client, *this, kept);
+        buildMenus(Menus, *menuBar(), *this, dialogs_, made, kept);
     }
-    void dropControls() override { made = {}; }
+    void dropControls() override { made = {}, kept = {}; }
 
 private:
     Dialogs &dialogs_;
@@ -150,6 +151,17 @@ TEST_F(DesignTest, EachControlIsInItsContainerAtItsTwips) {
     }
     EXPECT_EQ(form.get<QObject>("tick")->parent(), form.get<QWidget>("fr"));
     EXPECT_EQ(form.made.find("dlg"), nullptr); // the window keeps its file dialog itself
+}
+
+TEST_F(DesignTest, ARowKeptInAMemberFillsItAndIsNamedAfterIt) {
+    form.window();
+    EXPECT_EQ(form.kept.btn, form.made.get<QPushButton>("btn"));
+    EXPECT_EQ(form.kept.item_, form.made.get<QAction>("item"));
+    EXPECT_EQ(form.kept.item_->objectName(), QStringLiteral("item"));
+    form.unload();
+    EXPECT_EQ(form.kept.btn, nullptr);
+    form.window();
+    EXPECT_EQ(form.kept.btn, form.made.get<QPushButton>("btn"));
 }
 
 TEST_F(DesignTest, EachKindIsMadeWithItsNotes) {
@@ -257,14 +269,12 @@ public:
     bool placed = true;
 
 protected:
-    WindowDesign design() const override {
-        WindowDesign w;
-        w.caption = QStringLiteral("Кнопки");
-        if (placed) w.left = w.top = 0;
-        w.width = 3000;
-        w.height = 1500;
-        w.clientSize = true;
-        return w;
+    const WindowDesign &design() const override {
+        static constexpr WindowDesign Placed{
+            .caption = "Кнопки", .left = 0, .top = 0, .width = 3000, .height = 1500, .clientSize = true};
+        static constexpr WindowDesign Unplaced{
+            .caption = "Кнопки", .width = 3000, .height = 1500, .clientSize = true};
+        return placed ? Placed : Unplaced;
     }
     void build(QWidget &client) override {
         box = new QLineEdit(&client);

@@ -33,18 +33,12 @@ public:
     QAction *item = nullptr;
     int loads = 0, changes = 0, activations = 0, unloads = 0, clicks = 0;
     bool hideInLoad = false, unloadOnActivate = false;
-    WindowDesign d = [] {
-        WindowDesign w;
-        w.caption = QStringLiteral("Проба");
-        w.hasMenu = true;
-        w.left = w.top = 0;
-        w.width = 3000;
-        w.height = 2000;
-        return w;
-    }();
+    WindowDesign d{.caption = "Проба", .hasMenu = true, .left = 0, .top = 0, .width = 3000, .height = 2000};
+    Form *ownedBy = nullptr;
 
 protected:
-    WindowDesign design() const override { return d; }
+    const WindowDesign &design() const override { return d; }
+    Form *owner() const override { return ownedBy; }
     void build(QWidget &client) override {
         txt = new QLineEdit(QStringLiteral("1"), &client);
         place(txt, 120, 120, 1200, 285);
@@ -129,7 +123,7 @@ TEST_F(FormTest, VariablesSurviveAnUnloadAndControlsComeBackAsDesigned) {
 TEST_F(FormTest, TheProgramEndsWhenTheLastWindowUnloadsOwnedWindowsIncluded) {
     Probe main(set), tool(set);
     tool.d.border = Border::FixedToolWindow;
-    tool.d.owner = &main;
+    tool.ownedBy = &main;
     main.show();
     tool.show();
     EXPECT_EQ(set.loadedCount(), 2);

@@ -33,10 +33,20 @@ void missingControl(QObject *object, const char *name, const char *type) {
     qFatal("the design has no %s named %s%s", type, name, object ? " (another kind has that name)" : "");
 }
 
+void foreignControl(const char *name) {
+    qFatal("%s: the row names a member of another window's controls", name);
+}
+
 namespace {
 
 QString text(const char *utf8) {
     return utf8 ? QString::fromUtf8(utf8) : QString();
+}
+
+void keep(const Name &name, QObject *made, Keeper keeper) {
+    if (!name.store) return;
+    if (name.owner != keeper.owner) foreignControl(name.text);
+    name.store(keeper.controls, made);
 }
 
 QFont fontOf(const FontDesign &f) {
@@ -266,23 +276,25 @@ void readOnTheirBacks(const Rows &rows) {
 
 } // namespace
 
-BuiltControls buildControls(std::span<const ControlDesign> table, QWidget &client, Form &form) {
+BuiltControls buildControls(std::span<const ControlDesign> table, QWidget &client, Form &form,
+                            Keeper keeper) {
     BuiltControls made;
     Rows rows;
     for (const ControlDesign &d : table) {
         QObject *container = d.in ? made.find(d.in) : &client;
         auto *parent = qobject_cast<QWidget *>(container);
-        if (!parent) qFatal("%s: no container %s made before it", d.name, d.in);
+        if (!parent) qFatal("%s: no container %s made before it", d.name.text, d.in);
         QObject *control = make(d, parent);
         if (!control) continue;
-        control->setObjectName(QString::fromLatin1(d.name));
+        control->setObjectName(QString::fromLatin1(d.name.text));
         if (auto *w = qobject_cast<QWidget *>(control)) {
             lookAndPlace(w, d);
             if (d.notes & Behind) w->lower();
         }
         if (d.event) connectEvent(control, d.kind, d.notes, form, d.event);
         if (auto *timer = qobject_cast<QTimer *>(control)) timer->start();
-        made.add(d.name, control);
+        made.add(d.name.text, control);
+        keep(d.name, control, keeper);
         if (auto *w = qobject_cast<QWidget *>(control)) rows.emplace_back(w, &d);
     }
     readOnTheirBacks(rows);
@@ -290,14 +302,14 @@ BuiltControls buildControls(std::span<const ControlDesign> table, QWidget &clien
 }
 
 void buildMenus(std::span<const MenuDesign> table, QMenuBar &bar, Form &form, Dialogs &dialogs,
-                BuiltControls &made) {
+                BuiltControls &made, Keeper keeper) {
     for (const MenuDesign &d : table) {
         QMenu *menu = d.in ? qobject_cast<QMenu *>(made.find(d.in)) : nullptr;
-        if (d.in && !menu) qFatal("%s: no menu %s made before it", d.name, d.in);
+        if (d.in && !menu) qFatal("%s: no menu %s made before it", d.name.text, d.in);
         // A row with no event, check mark or shortcut is a menu of its own.
         const bool submenu = !d.event && !(d.notes & (Checkable | AboutAuthors)) &&
                              d.shortcut == QKeyCombination() && qstrcmp(d.caption, "-") != 0;
-        if (!menu && !submenu) qFatal("%s: an item needs a menu to stand in", d.name);
+        if (!menu && !submenu) qFatal("%s: an item needs a menu to stand in", d.name.text);
         const QString caption = QString::fromUtf8(d.caption);
         QObject *item = nullptr;
         if (d.notes & AboutAuthors) {
@@ -316,8 +328,9 @@ void buildMenus(std::span<const MenuDesign> table, QMenuBar &bar, Form &form, Di
             }
             item = action;
         }
-        item->setObjectName(QString::fromLatin1(d.name));
-        made.add(d.name, item);
+        item->setObjectName(QString::fromLatin1(d.name.text));
+        made.add(d.name.text, item);
+        keep(d.name, item, keeper);
     }
 }
 

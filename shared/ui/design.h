@@ -5,19 +5,25 @@
 // its table, so that a window's source holds its design as data and its
 // handlers as code.
 //
+// A row that names a member of the window's Controls fills that member: the
+// member's name is the control's object name, and a row for a member that
+// does not exist does not compile.
+//
+//     struct Inp::Controls { QLineEdit *txt_potr = nullptr; ... };
 //     static constexpr ui::ControlDesign Design[] = {
 //         {"fr1", Frame, nullptr, "Ввод информации", {0, 0, 7155, 1875}, {}, NoColour, 0xE0E0E0},
-//         {"txt_potr", TextBox, "fr1", "", {2880, 240, 1335, 315}, {}, NoColour, NoColour, 0, 4,
-//          nullptr, ui::on<&Inp::txt_potr_Change>},
+//         {ui::kept<&Controls::txt_potr>, TextBox, "fr1", "", {2880, 240, 1335, 315}, {}, NoColour,
+//          NoColour, 0, 4, nullptr, ui::on<&Inp::txt_potr_Change>},
 //     };
-//     const ui::BuiltControls made = ui::buildControls(Design, client, *this);
-//     c.txt_potr = made.get<QLineEdit>("txt_potr");
+//     ui::buildControls(Design, client, *this, *c_);
 
 #include <QKeyCombination>
 #include <QObject>
 
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -87,8 +93,68 @@ template <auto Handler> void runHandler(Form &form) {
 }
 template <auto Handler> inline constexpr Event on = &runHandler<Handler>;
 
+// Where a row's control goes: a plain name, or a member of the window's
+// Controls (ui::kept) that the builder fills.
+struct Name {
+    constexpr Name(const char *name) : text(name) {}
+    const char *text;
+    const void *owner = nullptr;                // the Controls type the member belongs to
+    void (*store)(void *, QObject *) = nullptr; // sets the member of a Controls
+};
+
+template <class T> inline constexpr char TypeTag = 0;
+template <class M> struct MemberOf;
+template <class C, class T> struct MemberOf<T * C::*> {
+    using Controls = C;
+    using Control = T;
+};
+
+// The member's name as the compiler spells the template argument; a trailing
+// underscore, which keeps a keyword free (new_), is not part of it.
+template <auto Member> consteval std::string_view memberName() {
+    const std::string_view f = __PRETTY_FUNCTION__;
+    const size_t end = f.find_first_of(";]", f.find("Member = "));
+    std::string_view name = f.substr(f.rfind(':', end) + 1, end - f.rfind(':', end) - 1);
+    if (name.ends_with('_')) name.remove_suffix(1);
+    return name;
+}
+template <auto Member>
+inline constexpr auto MemberText = [] {
+    constexpr std::string_view name = memberName<Member>();
+    std::array<char, name.size() + 1> text{};
+    for (size_t i = 0; i < name.size(); ++i)
+        text[i] = name[i];
+    return text;
+}();
+
+[[noreturn]] void missingControl(QObject *object, const char *name, const char *type);
+
+template <auto Member> void storeControl(void *controls, QObject *made) {
+    using M = MemberOf<decltype(Member)>;
+    auto *control = qobject_cast<typename M::Control *>(made);
+    if (!control) missingControl(made, MemberText<Member>.data(), M::Control::staticMetaObject.className());
+    static_cast<typename M::Controls *>(controls)->*Member = control;
+}
+
+template <auto Member>
+inline constexpr Name kept = [] {
+    Name n(MemberText<Member>.data());
+    n.owner = &TypeTag<typename MemberOf<decltype(Member)>::Controls>;
+    n.store = &storeControl<Member>;
+    return n;
+}();
+
+// The Controls that a builder fills.
+struct Keeper {
+    const void *owner = nullptr;
+    void *controls = nullptr;
+};
+template <class C> Keeper keeperOf(C &controls) {
+    return {&TypeTag<C>, &controls};
+}
+
 struct ControlDesign {
-    const char *name; // its object name; a container names it
+    Name name; // its object name; a container names it
     Kind kind;
     const char *in;      // the frame that holds it; nullptr: the window
     const char *caption; // UTF-8
@@ -103,7 +169,7 @@ struct ControlDesign {
 };
 
 struct MenuDesign {
-    const char *name;
+    Name name;
     const char *caption; // "-": a separator line
     const char *in;      // the menu it opens from; nullptr: the menu bar
     QKeyCombination shortcut = {};
@@ -127,16 +193,27 @@ private:
     std::vector<std::pair<const char *, QObject *>> made_;
 };
 
-// Makes the controls of `table` in its order, inside `client`, and connects
-// each row's event to `form`.
-BuiltControls buildControls(std::span<const ControlDesign> table, QWidget &client, Form &form);
+// Makes the controls of `table` in its order, inside `client`, connects each
+// row's event to `form`, and fills the members of `keeper` that rows name.
+BuiltControls buildControls(std::span<const ControlDesign> table, QWidget &client, Form &form,
+                            Keeper keeper = {});
+template <class C>
+BuiltControls buildControls(std::span<const ControlDesign> table, QWidget &client, Form &form, C &controls) {
+    return buildControls(table, client, form, keeperOf(controls));
+}
 
 // Adds the menus and items of `table` to the bar, and to `made`.
 void buildMenus(std::span<const MenuDesign> table, QMenuBar &bar, Form &form, Dialogs &dialogs,
-                BuiltControls &made);
+                BuiltControls &made, Keeper keeper = {});
+template <class C>
+void buildMenus(std::span<const MenuDesign> table, QMenuBar &bar, Form &form, Dialogs &dialogs,
+                BuiltControls &made, C &controls) {
+    buildMenus(table, bar, form, dialogs, made, keeperOf(controls));
+}
 
-// Ends the program: a window asked its table for a control it does not have.
-[[noreturn]] void missingControl(QObject *object, const char *name, const char *type);
+// Ends the program: a window asked its table for a control it does not have
+// (missingControl, above), or a row names a member of another window's Controls.
+[[noreturn]] void foreignControl(const char *name);
 
 template <class T> T *BuiltControls::get(const char *name) const {
     QObject *object = find(name);

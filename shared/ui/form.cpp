@@ -1,5 +1,6 @@
 #include "shared/ui/form.h"
 
+#include "shared/ui/pictures.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAccessibleWidget>
@@ -228,10 +229,11 @@ QWidget &Form::window() {
 
 void Form::load() {
     if (window_) return;
-    const WindowDesign d = design();
+    const WindowDesign &d = design();
+    Form *const owner = this->owner();
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
     if (d.controlBox) flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
-    if (d.owner) flags |= Qt::Dialog;
+    if (owner) flags |= Qt::Dialog;
     if (d.minButton) flags |= Qt::WindowMinimizeButtonHint;
     controlBox_ = d.controlBox;
     static const bool factory = (QAccessible::installFactory(windowAccessible), true);
@@ -239,13 +241,13 @@ void Form::load() {
     // The program's main window is the one with the menu bar; the others are its dialogs.
     auto *w = new FormWindow(this, flags, d.hasMenu ? QAccessible::Window : QAccessible::Dialog);
     window_ = w;
-    if (d.owner) {
-        d.owner->window().winId();
+    if (owner) {
+        owner->window().winId();
         w->winId();
-        w->windowHandle()->setTransientParent(d.owner->window().windowHandle());
+        w->windowHandle()->setTransientParent(owner->window().windowHandle());
     }
-    w->setWindowTitle(d.caption);
-    if (!d.icon.isNull()) w->setWindowIcon(d.icon);
+    w->setWindowTitle(QString::fromUtf8(d.caption));
+    if (d.icon) w->setWindowIcon(icon(QString::fromLatin1(d.icon)));
 
     int menuHeight = 0;
     if (d.hasMenu) {
@@ -306,7 +308,7 @@ void Form::unload() {
 }
 
 QString Form::caption() const {
-    return window_ ? window_->windowTitle() : design().caption;
+    return window_ ? window_->windowTitle() : QString::fromUtf8(design().caption);
 }
 
 void Form::setCaption(const QString &caption) {
@@ -315,7 +317,7 @@ void Form::setCaption(const QString &caption) {
 
 int Form::widthTwips() const {
     if (window_) return (window_->width() + 2 * FramePx) * 15;
-    const WindowDesign d = design();
+    const WindowDesign &d = design();
     return d.clientSize ? d.width + 2 * FramePx * 15 : d.width;
 }
 

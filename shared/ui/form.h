@@ -55,8 +55,9 @@ enum class Border {
     FixedToolWindow, // a narrow caption with the close button only
 };
 
+// A window's design, constant data like its controls' table.
 struct WindowDesign {
-    QString caption;
+    const char *caption = ""; // UTF-8
     Border border = Border::FixedSingle;
     bool showInTaskbar = true; // as designed; unread: every main window is in the task bar (owner below)
     bool minButton = false;
@@ -68,10 +69,7 @@ struct WindowDesign {
     // widthTwips()/setWidthTwips() always speak of the outer width.
     int width = 0, height = 0;
     bool clientSize = false;
-    QIcon icon;
-    // The main window a secondary window belongs to: it is then a dialog kept
-    // above that window. None: a normal window, listed in the task bar.
-    Form *owner = nullptr;
+    const char *icon = nullptr; // the picture's resource path
 };
 
 class FormWindow;
@@ -97,7 +95,10 @@ public:
     void setWidthTwips(int width);
 
 protected:
-    virtual WindowDesign design() const = 0;
+    virtual const WindowDesign &design() const = 0;
+    // The main window a secondary window belongs to: it is then a dialog kept
+    // above that window. None: a normal window, listed in the task bar.
+    virtual Form *owner() const { return nullptr; }
     virtual void build(QWidget &client) = 0; // makes the controls with their design values
     virtual void dropControls() = 0;         // forgets them: the window is going
     virtual void onLoad() {}
