@@ -1,7 +1,7 @@
 #include "arraymax/MW.h"
 
-#include "arraymax/Program.h"
 #include "arraymax/core/maximum.h"
+#include "arraymax/program.h"
 #include "shared/core/conv.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"

@@ -1,4 +1,4 @@
-#include "arraymax/Program.h"
+#include "arraymax/program.h"
 #include "shared/core/conv.h"
 #include "shared/ui/application.h"
 #include "shared/ui/dialogs.h"

@@ -1,6 +1,6 @@
 // Pellix: a keystroke in the element box, which recolours the input indicator.
 #include "arraymax/MW.h"
-#include "arraymax/Program.h"
+#include "arraymax/program.h"
 #include "bench/keystrokes.h"
 
 #include "shared/ui/dialogs.h"

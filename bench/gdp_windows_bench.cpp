@@ -3,7 +3,7 @@
 // "Сохранить в PDF…" of a 20-row table, from the menu item to the file written.
 #include "bench/gdp_years.h"
 #include "bench/keystrokes.h"
-#include "gdp/Program.h"
+#include "gdp/program.h"
 
 #include "shared/ui/columns.h"
 #include "shared/ui/dialogs.h"

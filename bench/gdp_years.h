@@ -1,7 +1,7 @@
 #pragma once
 // A full GDP table for the benchmarks.
 
-#include "gdp/core/YearTable.h"
+#include "gdp/core/year_table.h"
 
 #include <cstdlib>
 

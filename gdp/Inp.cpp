@@ -1,8 +1,8 @@
 #include "gdp/Inp.h"
 
-#include "gdp/Program.h"
-#include "gdp/core/AddPlan.h"
-#include "gdp/core/InputRules.h"
+#include "gdp/core/add_plan.h"
+#include "gdp/core/input_rules.h"
+#include "gdp/program.h"
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
 #include "shared/ui/design.h"

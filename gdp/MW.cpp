@@ -1,7 +1,7 @@
 #include "gdp/MW.h"
 
-#include "gdp/Program.h"
-#include "gdp/core/TablePaste.h"
+#include "gdp/core/table_paste.h"
+#include "gdp/program.h"
 #include "gdp/table_copy.h"
 #include "gdp/table_print.h"
 #include "shared/core/conv.h"

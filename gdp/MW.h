@@ -2,7 +2,7 @@
 // The main window of the GDP program: the table of years in eight columns,
 // the File and About menus, the legend panel and the 60-second save timer.
 
-#include "gdp/core/YearTable.h"
+#include "gdp/core/year_table.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/form.h"
 

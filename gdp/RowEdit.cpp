@@ -1,8 +1,8 @@
 #include "gdp/RowEdit.h"
 
-#include "gdp/Program.h"
-#include "gdp/core/InputRules.h"
-#include "gdp/core/TablePaste.h"
+#include "gdp/core/input_rules.h"
+#include "gdp/core/table_paste.h"
+#include "gdp/program.h"
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
 #include "shared/ui/design.h"

@@ -4,7 +4,7 @@
 // GDP and GDP per head, and OK and Cancel. It blocks the other windows while
 // it is open, so that the row cannot change under it.
 
-#include "gdp/core/InputRules.h"
+#include "gdp/core/input_rules.h"
 #include "shared/ui/form.h"
 
 #include <cstdint>

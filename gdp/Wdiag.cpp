@@ -1,7 +1,7 @@
 #include "gdp/Wdiag.h"
 
-#include "gdp/Program.h"
-#include "gdp/core/YearTable.h"
+#include "gdp/core/year_table.h"
+#include "gdp/program.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/toolkit.h"

@@ -1,8 +1,8 @@
 #include "gdp/graf.h"
 
-#include "gdp/Program.h"
-#include "gdp/core/GraphSettings.h"
+#include "gdp/core/graph_settings.h"
 #include "gdp/core/plot.h"
+#include "gdp/program.h"
 #include "gdp/report_pages.h"
 #include "gdp/table_print.h"
 #include "gdp/widgets.h"

@@ -1,5 +1,5 @@
-#include "gdp/Program.h"
-#include "gdp/core/DatabaseFolder.h"
+#include "gdp/core/database_folder.h"
+#include "gdp/program.h"
 #include "shared/core/conv.h"
 #include "shared/ui/application.h"
 #include "shared/ui/dialogs.h"

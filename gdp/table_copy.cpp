@@ -1,7 +1,7 @@
 #include "gdp/table_copy.h"
 
-#include "gdp/Program.h"
 #include "gdp/core/table_text.h"
+#include "gdp/program.h"
 #include "gdp/table_edit.h"
 #include "shared/ui/context_menu.h"
 

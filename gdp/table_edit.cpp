@@ -1,7 +1,7 @@
 #include "gdp/table_edit.h"
 
-#include "gdp/Program.h"
-#include "gdp/core/TablePaste.h"
+#include "gdp/core/table_paste.h"
+#include "gdp/program.h"
 #include "shared/ui/columns.h"
 #include "shared/ui/dialogs.h"
 

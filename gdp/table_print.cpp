@@ -1,7 +1,7 @@
 #include "gdp/table_print.h"
 
-#include "gdp/Program.h"
 #include "gdp/core/table_text.h"
+#include "gdp/program.h"
 #include "gdp/report_pages.h"
 #include "shared/ui/columns.h"
 #include "shared/ui/context_menu.h"

@@ -1,11 +1,11 @@
 #include "waybill/Create.h"
 
 #include "waybill/MW.h"
-#include "waybill/Program.h"
 #include "waybill/box_filter.h"
 #include "waybill/core/editing.h"
 #include "waybill/core/totals.h"
 #include "waybill/core/waybill_file.h"
+#include "waybill/program.h"
 
 #include "shared/core/conv.h"
 #include "shared/ui/design.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The editor: composes a waybill record by record and saves it to a file.
 
-#include "waybill/core/WaybillRec.h"
+#include "waybill/core/waybill_rec.h"
 
 #include "shared/ui/dialogs.h"
 #include "shared/ui/form.h"

@@ -2,10 +2,10 @@
 
 #include "shared/ui/pictures.h"
 #include "waybill/Create.h"
-#include "waybill/Program.h"
 #include "waybill/about.h"
 #include "waybill/core/totals.h"
 #include "waybill/core/waybill_file.h"
+#include "waybill/program.h"
 #include "waybill/waybill_copy.h"
 #include "waybill/waybill_print.h"
 

@@ -2,7 +2,7 @@
 // The main window: opens a waybill into five columns, totals it, and leads to
 // the editor and the about window.
 
-#include "waybill/core/WaybillRec.h"
+#include "waybill/core/waybill_rec.h"
 
 #include "shared/ui/dialogs.h"
 #include "shared/ui/form.h"

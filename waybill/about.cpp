@@ -2,7 +2,7 @@
 
 #include "shared/ui/pictures.h"
 #include "waybill/MW.h"
-#include "waybill/Program.h"
+#include "waybill/program.h"
 
 #include "shared/ui/design.h"
 #include "shared/ui/toolkit.h"

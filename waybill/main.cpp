@@ -1,4 +1,4 @@
-#include "waybill/Program.h"
+#include "waybill/program.h"
 
 #include "shared/core/conv.h"
 #include "shared/ui/application.h"

@@ -1,7 +1,7 @@
 // Pictures of the window for the documentation: arraymax_screens <outdir>
 // saves the window as it opens and after a short list has been taken.
 #include "arraymax/MW.h"
-#include "arraymax/Program.h"
+#include "arraymax/program.h"
 #include "shared/ui/application.h"
 #include "shared/ui/dialogs.h"
 

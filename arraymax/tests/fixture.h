@@ -3,7 +3,7 @@
 // window shown and active, and what the tests read off the window.
 
 #include "arraymax/MW.h"
-#include "arraymax/Program.h"
+#include "arraymax/program.h"
 #include "shared/tests/testkit.h"
 #include "shared/ui/dialogs.h"
 

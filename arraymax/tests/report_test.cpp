@@ -1,7 +1,7 @@
 // The maximum report as the user meets it: in the program's real message box,
 // which must fit the screen however many positions it lists.
 #include "arraymax/MW.h"
-#include "arraymax/Program.h"
+#include "arraymax/program.h"
 #include "shared/tests/testkit.h"
 #include "shared/ui/dialogs.h"
 

@@ -2,7 +2,7 @@
 // The GDP table as it is copied out of the main window: a heading of the
 // column names, then one line per row with the numbers of the panel.
 
-#include "gdp/core/YearTable.h"
+#include "gdp/core/year_table.h"
 #include "shared/core/tabular.h"
 
 namespace gdp {

@@ -12,7 +12,7 @@
 //   for byte, and a load of those gives the same rows;
 // How the records reach the file is the record writer's target, and the
 // graph of what was loaded the plot target's.
-#include "gdp/core/YearTable.h"
+#include "gdp/core/year_table.h"
 #include "shared/core/conv.h"
 #include "shared/fuzz/fuzzkit.h"
 

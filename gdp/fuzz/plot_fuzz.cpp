@@ -1,8 +1,8 @@
 // Any bytes as a GDP database, loaded from memory and drawn as the graph
 // command draws it, hollow and filled: one circle per series and visited
 // year, every coordinate within what a painter takes.
-#include "gdp/core/YearTable.h"
 #include "gdp/core/plot.h"
+#include "gdp/core/year_table.h"
 #include "shared/fuzz/fuzzkit.h"
 
 #include <QByteArray>

@@ -5,7 +5,7 @@
 // question and the refusal of a paste and the correction of a row. Exits 1
 // when a picture could not be made or a message box came up on the way.
 
-#include "gdp/Program.h"
+#include "gdp/program.h"
 #include "gdp/table_edit.h"
 #include "shared/ui/application.h"
 #include "shared/ui/columns.h"

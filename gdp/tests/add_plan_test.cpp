@@ -1,6 +1,6 @@
 // The rules of an Add, decided from the table alone: the rows it appends, the
 // year range after it, and every refusal with its message.
-#include "gdp/core/AddPlan.h"
+#include "gdp/core/add_plan.h"
 
 #include "shared/tests/testkit.h"
 

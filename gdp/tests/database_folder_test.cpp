@@ -1,7 +1,7 @@
 // Where the databases go: beside a copy that is not installed, in the user's
 // data folder for an installed one, and a message when that folder cannot be
 // made.
-#include "gdp/core/DatabaseFolder.h"
+#include "gdp/core/database_folder.h"
 
 #include <QDir>
 #include <QFile>

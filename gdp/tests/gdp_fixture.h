@@ -2,8 +2,8 @@
 // A GDP program on a temporary folder with scripted dialogs, driven through
 // its real windows.
 
-#include "gdp/Program.h"
-#include "gdp/core/YearTable.h"
+#include "gdp/core/year_table.h"
+#include "gdp/program.h"
 #include "shared/tests/testkit.h"
 #include "shared/ui/columns.h"
 #include "shared/ui/dialogs.h"

@@ -1,5 +1,5 @@
 // What the graph's setting boxes keep and the numbers they stand for.
-#include "gdp/core/GraphSettings.h"
+#include "gdp/core/graph_settings.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The input window's rules that the core decides: the years offered, the
 // list after an Add, the figures a box keeps and the GDP per head shown.
-#include "gdp/core/InputRules.h"
+#include "gdp/core/input_rules.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gdp/core/TablePaste.h"
+#include "gdp/core/table_paste.h"
 #include "gdp/tests/gdp_fixture.h"
 
 #include <gtest/gtest.h>
@@ -339,7 +339,8 @@ TEST(PastePlan, ARowReplacedAndTheLastRemovedAsMassignWouldHaveThem) {
     EXPECT_EQ(encode(table.base[2]), gdp::testing::record(1996, 2950, 900, 1100, -250, 147));
     EXPECT_EQ(table.ic, 4);
     EXPECT_FALSE(replaceRow(table.base, table.ic, 4, f).ok());
-    EXPECT_EQ(replaceRow(table.base, table.ic, 1, {1, 1, 1, 1, 0}).error().code, YearTableError::NoPopulation);
+    EXPECT_EQ(replaceRow(table.base, table.ic, 1, {1, 1, 1, 1, 0}).error().code,
+              YearTableError::NoPopulation);
     EXPECT_EQ(encode(table.base[1]), gdp::testing::record(1995, 40, 20, 30, 10, 3));
 
     EXPECT_EQ(removalQuestion(table.base, table.ic).text, QStringLiteral("Удалить данные за 1997 год?"));

@@ -1,5 +1,5 @@
 // The year record, the table arithmetic and the database file, byte by byte.
-#include "gdp/core/YearTable.h"
+#include "gdp/core/year_table.h"
 #include "shared/tests/testkit.h"
 
 #include <QDir>

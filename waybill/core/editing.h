@@ -3,7 +3,7 @@
 // Next and Previous move it: decided from the counters alone, so that the
 // editor window only stores and shows its boxes.
 
-#include "waybill/core/WaybillRec.h"
+#include "waybill/core/waybill_rec.h"
 
 #include "shared/core/message.h"
 

@@ -5,7 +5,7 @@
 // The data ends at the first record whose price and quantity are both 0, or
 // after record 20.
 
-#include "waybill/core/WaybillRec.h"
+#include "waybill/core/waybill_rec.h"
 
 #include "shared/core/recordfile.h"
 

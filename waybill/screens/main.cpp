@@ -3,9 +3,9 @@
 // with a record typed, and with a character it refuses, and the about window.
 #include "waybill/Create.h"
 #include "waybill/MW.h"
-#include "waybill/Program.h"
 #include "waybill/about.h"
 #include "waybill/core/waybill_file.h"
+#include "waybill/program.h"
 
 #include "shared/ui/application.h"
 #include "shared/ui/dialogs.h"

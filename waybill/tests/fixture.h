@@ -4,8 +4,8 @@
 
 #include "waybill/Create.h"
 #include "waybill/MW.h"
-#include "waybill/Program.h"
 #include "waybill/core/waybill_file.h"
+#include "waybill/program.h"
 
 #include "shared/tests/testkit.h"
 #include "shared/ui/dialogs.h"

@@ -5,9 +5,9 @@
 // replayed.
 #include "waybill/Create.h"
 #include "waybill/MW.h"
-#include "waybill/Program.h"
 #include "waybill/about.h"
 #include "waybill/core/codepage.h"
+#include "waybill/program.h"
 
 #include "waybill/tests/fixture.h"
 

@@ -1,4 +1,4 @@
-#include "gdp/core/GraphSettings.h"
+#include "gdp/core/graph_settings.h"
 
 #include "shared/core/conv.h"
 

@@ -3,7 +3,7 @@
 // offers, how an Add shortens that list, which typed texts a figure box keeps,
 // and the GDP per head its preview shows.
 
-#include "gdp/core/AddPlan.h"
+#include "gdp/core/add_plan.h"
 
 #include <QString>
 

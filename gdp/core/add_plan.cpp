@@ -1,4 +1,4 @@
-#include "gdp/core/AddPlan.h"
+#include "gdp/core/add_plan.h"
 
 #include <algorithm>
 #include <limits>

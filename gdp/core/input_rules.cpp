@@ -1,6 +1,6 @@
-#include "gdp/core/InputRules.h"
+#include "gdp/core/input_rules.h"
 
-#include "gdp/core/YearTable.h"
+#include "gdp/core/year_table.h"
 #include "shared/core/conv.h"
 
 #include <algorithm>

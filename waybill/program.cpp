@@ -1,4 +1,4 @@
-#include "waybill/Program.h"
+#include "waybill/program.h"
 
 #include "waybill/Create.h"
 #include "waybill/MW.h"

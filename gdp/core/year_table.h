@@ -3,7 +3,7 @@
 // database file it is loaded from and saved to.
 
 #include "gdp/core/MM.h"
-#include "gdp/core/YearRec.h"
+#include "gdp/core/year_rec.h"
 #include "shared/core/recordfile.h"
 
 #include <QString>

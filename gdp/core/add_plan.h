@@ -3,7 +3,7 @@
 // decided from the table alone, so that the window only reads its boxes,
 // shows a refusal and hands the rows on.
 
-#include "gdp/core/YearTable.h"
+#include "gdp/core/year_table.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "arraymax/Program.h"
+#include "arraymax/program.h"
 
 #include "arraymax/MW.h"
 

@@ -1,6 +1,6 @@
-#include "gdp/core/TablePaste.h"
+#include "gdp/core/table_paste.h"
 
-#include "gdp/core/InputRules.h"
+#include "gdp/core/input_rules.h"
 #include "shared/core/tabular.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // decided from the table alone, so that the main window only asks, shows a
 // refusal and carries the plan out.
 
-#include "gdp/core/AddPlan.h"
+#include "gdp/core/add_plan.h"
 #include "shared/core/message.h"
 
 #include <QString>

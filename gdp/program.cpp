@@ -1,4 +1,4 @@
-#include "gdp/Program.h"
+#include "gdp/program.h"
 
 #include <QtGlobal>
 

@@ -1,4 +1,4 @@
-#include "gdp/core/YearRec.h"
+#include "gdp/core/year_rec.h"
 
 #include <QtEndian>
 

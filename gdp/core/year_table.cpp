@@ -1,4 +1,4 @@
-#include "gdp/core/YearTable.h"
+#include "gdp/core/year_table.h"
 
 #include "shared/core/conv.h"
 

@@ -1,4 +1,4 @@
-#include "gdp/core/DatabaseFolder.h"
+#include "gdp/core/database_folder.h"
 
 #include <QDir>
 
