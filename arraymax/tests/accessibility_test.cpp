@@ -36,20 +36,30 @@ TEST_F(AccessibilityTest, EveryControlThatTakesInputOrActsHasAName) {
         }
     }
     EXPECT_EQ(controls, 9);
-
-    const struct {
-        const char *control;
-        QString name;
-    } named[] = {
-        {"txt_One", QStringLiteral("Добавляемый элемент")},
-        {"txt_All", QStringLiteral("Добавляемый список")},
-        {"txt_Array", QStringLiteral("Полученный массив")},
-        {"war", QStringLiteral("Индикатор ввода")},
-    };
-    for (const auto &n : named)
-        EXPECT_EQ(accessibleName(window().findChild<QWidget *>(QString::fromLatin1(n.control))), n.name)
-            << n.control;
 }
+
+struct Named {
+    const char *name; // the control's
+    QString said;
+};
+std::ostream &operator<<(std::ostream &os, const Named &c) {
+    return os << c.name;
+}
+
+const Named Names[] = {
+    {"txt_One", QStringLiteral("Добавляемый элемент")},
+    {"txt_All", QStringLiteral("Добавляемый список")},
+    {"txt_Array", QStringLiteral("Полученный массив")},
+    {"war", QStringLiteral("Индикатор ввода")},
+};
+
+class NamedControl : public AccessibilityTest, public ::testing::WithParamInterface<Named> {};
+
+TEST_P(NamedControl, HasItsNameForAScreenReader) {
+    EXPECT_EQ(accessibleName(get(GetParam().name)), GetParam().said);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, NamedControl, ::testing::ValuesIn(Names), testkit::caseName);
 
 // The input indicator tells a screen reader, and a tooltip tells anyone who
 // cannot tell its red from its grey, what its colour shows.

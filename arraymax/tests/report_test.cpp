@@ -57,61 +57,69 @@ Seen seeReport(QMessageBox *box) {
     return seen;
 }
 
-TEST(Report, TheBoxOfManyEqualMaximaFitsTheScreenAndItsPositionsScroll) {
-    const struct {
-        int values;
-        bool scrolls;
-    } cases[] = {{3, false}, {255, true}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.values);
-        QTemporaryDir dir;
-        ui::QtDialogs dialogs;
-        Program program(dir.path(), dialogs);
-        program.forms().onLastUnload = [] {};
-        program.start();
-        QWidget &window = program.mw().window();
-        ASSERT_TRUE(testkit::activate(window));
-
-        QString list, report = QStringLiteral(" Максимальные элементы: \n");
-        for (int i = 1; i <= c.values; ++i) {
-            list += QStringLiteral("7 ");
-            report += QStringLiteral(" %1\n").arg(i);
-        }
-        report += QStringLiteral("и имеют значение 7");
-        QTest::mouseClick(window.findChild<QAbstractButton *>(QStringLiteral("sel_All")), Qt::LeftButton);
-        QApplication::clipboard()->setText(list);
-        QTest::keyClick(window.findChild<QLineEdit *>(QStringLiteral("txt_All")), Qt::Key_V,
-                        Qt::ControlModifier);
-        QTest::mouseClick(window.findChild<QAbstractButton *>(QStringLiteral("btn_End")), Qt::LeftButton);
-
-        // Looks at the box once it is up, then closes it with Enter, as a user would.
-        Seen seen;
-        QTimer look;
-        QObject::connect(&look, &QTimer::timeout, [&] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible()) return;
-            look.stop();
-            seen = seeReport(box);
-            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
-            seen.closedByEnter = !box->isVisible();
-            if (box->isVisible()) box->reject();
-        });
-        look.start(20);
-        QTest::mouseClick(window.findChild<QAbstractButton *>(QStringLiteral("btn_Max")), Qt::LeftButton);
-        look.stop();
-
-        ASSERT_TRUE(seen.shown);
-        EXPECT_EQ(seen.text, report);
-        EXPECT_TRUE(seen.screen.contains(seen.box)) << seen.box.height() << " of " << seen.screen.height();
-        EXPECT_TRUE(!seen.ok.isEmpty() && seen.screen.contains(seen.ok));
-        EXPECT_EQ(seen.scrolls, c.scrolls);
-        if (c.scrolls) {
-            EXPECT_TRUE(seen.lastPositionReached);
-        }
-        EXPECT_TRUE(seen.closedByEnter);
-        program.mw().unload();
-        testkit::settle();
-    }
+struct EqualMaxima {
+    const char *name;
+    int values;
+    bool scrolls;
+};
+std::ostream &operator<<(std::ostream &os, const EqualMaxima &c) {
+    return os << c.name;
 }
+
+const EqualMaxima ManyMaxima[] = {{"Three", 3, false}, {"TwoHundredFiftyFive", 255, true}};
+
+class ReportOfEqualMaxima : public ::testing::TestWithParam<EqualMaxima> {};
+
+TEST_P(ReportOfEqualMaxima, FitsTheScreenAndItsPositionsScroll) {
+    const EqualMaxima &c = GetParam();
+    QTemporaryDir dir;
+    ui::QtDialogs dialogs;
+    Program program(dir.path(), dialogs);
+    program.forms().onLastUnload = [] {};
+    program.start();
+    QWidget &window = program.mw().window();
+    ASSERT_TRUE(testkit::activate(window));
+
+    QString list, report = QStringLiteral(" Максимальные элементы: \n");
+    for (int i = 1; i <= c.values; ++i) {
+        list += QStringLiteral("7 ");
+        report += QStringLiteral(" %1\n").arg(i);
+    }
+    report += QStringLiteral("и имеют значение 7");
+    QTest::mouseClick(window.findChild<QAbstractButton *>(QStringLiteral("sel_All")), Qt::LeftButton);
+    QApplication::clipboard()->setText(list);
+    QTest::keyClick(window.findChild<QLineEdit *>(QStringLiteral("txt_All")), Qt::Key_V, Qt::ControlModifier);
+    QTest::mouseClick(window.findChild<QAbstractButton *>(QStringLiteral("btn_End")), Qt::LeftButton);
+
+    // Looks at the box once it is up, then closes it with Enter, as a user would.
+    Seen seen;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        look.stop();
+        seen = seeReport(box);
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Return);
+        seen.closedByEnter = !box->isVisible();
+        if (box->isVisible()) box->reject();
+    });
+    look.start(20);
+    QTest::mouseClick(window.findChild<QAbstractButton *>(QStringLiteral("btn_Max")), Qt::LeftButton);
+    look.stop();
+
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.text, report);
+    EXPECT_TRUE(seen.screen.contains(seen.box)) << seen.box.height() << " of " << seen.screen.height();
+    EXPECT_TRUE(!seen.ok.isEmpty() && seen.screen.contains(seen.ok));
+    EXPECT_EQ(seen.scrolls, c.scrolls);
+    if (c.scrolls) {
+        EXPECT_TRUE(seen.lastPositionReached);
+    }
+    EXPECT_TRUE(seen.closedByEnter);
+    program.mw().unload();
+    testkit::settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, ReportOfEqualMaxima, ::testing::ValuesIn(ManyMaxima), testkit::caseName);
 
 } // namespace

@@ -154,28 +154,48 @@ TEST_F(CopyTest, CtrlCInTheMainWindowCopiesTheTableNotTheListItem) {
     EXPECT_EQ(clipboardText(), ThreeRows);
 }
 
-TEST_F(CopyTest, EveryColumnOpensTheTableMenuFromMouseAndKeyboard) {
+struct MenuOpening {
+    const char *name;
+    Opening how;
+};
+std::ostream &operator<<(std::ostream &os, const MenuOpening &c) {
+    return os << c.name;
+}
+
+const MenuOpening MenuOpenings[] = {
+    {"Mouse", Opening::Mouse}, {"MenuKey", Opening::MenuKey}, {"ShiftF10", Opening::ShiftF10}};
+
+class TableMenu : public CopyTest, public ::testing::WithParamInterface<MenuOpening> {};
+
+TEST_P(TableMenu, OpensFromEveryColumn) {
+    const Opening how = GetParam().how;
     start(3);
     ASSERT_TRUE(testkit::activate(mw().window()));
-    for (const Opening how : {Opening::Mouse, Opening::MenuKey, Opening::ShiftF10})
-        for (int column = 0; column < 8; ++column) {
-            QMenu *menu = openColumnMenu(column, how);
-            ASSERT_NE(menu, nullptr) << int(how) << " " << column;
-            if (how != Opening::Mouse) {
-                // From the keyboard it opens on the column that has the focus.
-                const QRect at = mw().controls().list_m->columnRect(column);
-                EXPECT_TRUE(
-                    QRect(mw().controls().list_m->mapToGlobal(at.topLeft()), at.size()).contains(menu->pos()))
-                    << int(how) << " " << column;
-            }
-            EXPECT_EQ(items(menu).value(0), QStringLiteral("Копировать таблицу"));
-            EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
-            fillClipboard();
-            click(menu, 0);
-            EXPECT_EQ(clipboardText(), ThreeRows);
-            EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    for (int column = 0; column < 8; ++column) {
+        QMenu *menu = openColumnMenu(column, how);
+        ASSERT_NE(menu, nullptr) << column;
+        if (how != Opening::Mouse) {
+            // From the keyboard it opens on the column that has the focus.
+            const QRect at = mw().controls().list_m->columnRect(column);
+            EXPECT_TRUE(
+                QRect(mw().controls().list_m->mapToGlobal(at.topLeft()), at.size()).contains(menu->pos()))
+                << column;
         }
-    // The item says its name to a screen reader.
+        EXPECT_EQ(items(menu).value(0), QStringLiteral("Копировать таблицу"));
+        EXPECT_EQ(menu->actions()[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_C));
+        fillClipboard();
+        click(menu, 0);
+        EXPECT_EQ(clipboardText(), ThreeRows);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, TableMenu, ::testing::ValuesIn(MenuOpenings), testkit::caseName);
+
+// The item says its name to a screen reader.
+TEST_F(CopyTest, TheTableMenusItemIsNamedForAScreenReader) {
+    start(3);
+    ASSERT_TRUE(testkit::activate(mw().window()));
     QMenu *menu = openColumnMenu(2, Opening::MenuKey);
     ASSERT_NE(menu, nullptr);
     QAccessibleInterface *item = QAccessible::queryAccessibleInterface(menu)->child(0);
@@ -184,25 +204,36 @@ TEST_F(CopyTest, EveryColumnOpensTheTableMenuFromMouseAndKeyboard) {
     menu->close();
 }
 
-TEST_F(CopyTest, WithoutRowsTheCommandIsDisabledAndCtrlCDoesNothing) {
-    for (const bool closed : {false, true}) {
-        start(closed ? 2 : 0);
-        // An empty database, or the rows of one closed.
-        if (closed) mw().menuItem("close")->trigger();
-        ASSERT_TRUE(testkit::activate(mw().window()));
-        QMenu *menu = openColumnMenu(1, Opening::Mouse);
-        ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(items(menu).value(0), QStringLiteral("Копировать таблицу (disabled)"));
-        fillClipboard();
-        click(menu, 0);
-        menu->close();
-        testkit::settle();
-        QTest::keyClick(mw().controls().list_m, Qt::Key_C, Qt::ControlModifier);
-        EXPECT_EQ(clipboardText(), QStringLiteral("прежнее")) << closed;
-        program.reset();
-        testkit::settle();
-    }
+// An empty database, or the rows of one closed.
+struct NoRows {
+    const char *name;
+    bool closed;
+};
+std::ostream &operator<<(std::ostream &os, const NoRows &c) {
+    return os << c.name;
 }
+
+const NoRows NoRowsCases[] = {{"AnEmptyDatabase", false}, {"AClosedOne", true}};
+
+class WithoutRows : public CopyTest, public ::testing::WithParamInterface<NoRows> {};
+
+TEST_P(WithoutRows, TheCommandIsDisabledAndCtrlCDoesNothing) {
+    const bool closed = GetParam().closed;
+    start(closed ? 2 : 0);
+    if (closed) mw().menuItem("close")->trigger();
+    ASSERT_TRUE(testkit::activate(mw().window()));
+    QMenu *menu = openColumnMenu(1, Opening::Mouse);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(items(menu).value(0), QStringLiteral("Копировать таблицу (disabled)"));
+    fillClipboard();
+    click(menu, 0);
+    menu->close();
+    testkit::settle();
+    QTest::keyClick(mw().controls().list_m, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboardText(), QStringLiteral("прежнее"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, WithoutRows, ::testing::ValuesIn(NoRowsCases), testkit::caseName);
 
 TEST_F(CopyTest, CtrlCInTheGraphCopiesThePictureAsItIsDrawn) {
     startGraph();
@@ -258,61 +289,73 @@ SvgContent readSvg(const QByteArray &bytes) {
     return svg;
 }
 
-TEST_F(CopyTest, TheSavedPictureIsAPngOrAnSvgOfTheSameDrawing) {
-    startGraph();
-    const struct {
-        const char *name;
-        int filter; // the type left chosen in the dialog
-        bool svg;
-    } cases[] = {
-        {"g.png", 0, false}, {"g.svg", 0, true}, {"g", 1, true}, {"g2", 0, false}, {"G.PNG", 1, false},
-    };
-    for (const auto &c : cases) {
-        const QString file = path(QString::fromLatin1(c.name));
-        QMenu *menu = openMenu(img(), Opening::Mouse);
-        ASSERT_NE(menu, nullptr);
-        EXPECT_EQ(items(menu).mid(0, 2), (QStringList{QStringLiteral("Копировать изображение"),
-                                                  QStringLiteral("Сохранить изображение…")}));
-        dialogs.files.push_back(file);
-        dialogs.filterAnswers.push_back(c.filter);
-        click(menu, 1);
-        EXPECT_EQ(dialogs.offered, (QStringList{QStringLiteral("Рисунок PNG (*.png)"),
-                                                QStringLiteral("Рисунок SVG (*.svg)")}));
-        const QByteArray bytes = testkit::readFile(file);
-        EXPECT_TRUE(dialogs.shown.empty()) << c.name;
-        if (!c.svg) {
-            EXPECT_TRUE(QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32) == shown())
-                << c.name;
-            continue;
-        }
-        const SvgContent svg = readSvg(bytes);
-        EXPECT_EQ(svg.error, QString()) << c.name;
-        EXPECT_EQ(svg.viewBox, QStringLiteral("0 0 573 277"));
-        // Each series in its colour, the tick marks in yellow.
-        for (const char *colour : {"#ff0000", "#00ff00", "#0000ff", "#ff00ff", "#00ffff", "#ffff00"})
-            EXPECT_TRUE(svg.strokes.count(QString::fromLatin1(colour)))
-                << c.name << " " << colour << " "
-                << QStringList(svg.strokes.begin(), svg.strokes.end()).join(' ').toStdString();
-        // The texts are texts (a text of two scripts in one piece for each):
-        // the axes' names and the labels of their ticks.
-        const QString texts = svg.texts.join(QString());
-        for (const QString &text : {QStringLiteral(" Y(Значение)"), QStringLiteral(" X(Год)"),
-                                    QStringLiteral(" 1990"), QStringLiteral(" 2010"), QStringLiteral(" 1K")})
-            EXPECT_TRUE(texts.contains(text)) << c.name << " " << text.toStdString();
-        EXPECT_TRUE(svg.fonts.count(QFontInfo(img()->font()).family())) << "a font that the system has";
-        // Drawn again at the picture's size, it is the same picture but for the
-        // smoothing of its edges.
-        QSvgRenderer renderer(bytes);
-        ASSERT_TRUE(renderer.isValid());
-        QImage drawn(img()->size(), QImage::Format_RGB32);
-        QPainter painter(&drawn);
-        renderer.render(&painter);
-        painter.end();
-        const QRgb red = drawn.pixel(onTheGdpLine());
-        EXPECT_TRUE(qRed(red) > 200 && qGreen(red) < 90 && qBlue(red) < 90) << std::hex << red;
-        EXPECT_EQ(drawn.pixel(5, 5), qRgb(192, 192, 192));
-    }
+struct SavedPicture {
+    const char *name;
+    const char *file;
+    int filter; // the type left chosen in the dialog
+    bool svg;
+};
+std::ostream &operator<<(std::ostream &os, const SavedPicture &c) {
+    return os << c.name;
 }
+
+const SavedPicture SavedPictures[] = {
+    {"PngByItsExtension", "g.png", 0, false},
+    {"SvgByItsExtension", "g.svg", 0, true},
+    {"SvgByTheTypeChosen", "g", 1, true},
+    {"PngByTheTypeChosen", "g2", 0, false},
+    {"PngByAnUpperCaseExtension", "G.PNG", 1, false},
+};
+
+class SavedGraph : public CopyTest, public ::testing::WithParamInterface<SavedPicture> {};
+
+TEST_P(SavedGraph, IsAPngOrAnSvgOfTheSameDrawing) {
+    const SavedPicture &c = GetParam();
+    startGraph();
+    const QString file = path(QString::fromLatin1(c.file));
+    QMenu *menu = openMenu(img(), Opening::Mouse);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(items(menu).mid(0, 2), (QStringList{QStringLiteral("Копировать изображение"),
+                                                  QStringLiteral("Сохранить изображение…")}));
+    dialogs.files.push_back(file);
+    dialogs.filterAnswers.push_back(c.filter);
+    click(menu, 1);
+    EXPECT_EQ(dialogs.offered,
+              (QStringList{QStringLiteral("Рисунок PNG (*.png)"), QStringLiteral("Рисунок SVG (*.svg)")}));
+    const QByteArray bytes = testkit::readFile(file);
+    EXPECT_TRUE(dialogs.shown.empty());
+    if (!c.svg) {
+        EXPECT_TRUE(QImage::fromData(bytes, "PNG").convertToFormat(QImage::Format_RGB32) == shown());
+        return;
+    }
+    const SvgContent svg = readSvg(bytes);
+    EXPECT_EQ(svg.error, QString());
+    EXPECT_EQ(svg.viewBox, QStringLiteral("0 0 573 277"));
+    // Each series in its colour, the tick marks in yellow.
+    for (const char *colour : {"#ff0000", "#00ff00", "#0000ff", "#ff00ff", "#00ffff", "#ffff00"})
+        EXPECT_TRUE(svg.strokes.count(QString::fromLatin1(colour)))
+            << colour << " " << QStringList(svg.strokes.begin(), svg.strokes.end()).join(' ').toStdString();
+    // The texts are texts (a text of two scripts in one piece for each):
+    // the axes' names and the labels of their ticks.
+    const QString texts = svg.texts.join(QString());
+    for (const QString &text : {QStringLiteral(" Y(Значение)"), QStringLiteral(" X(Год)"),
+                                QStringLiteral(" 1990"), QStringLiteral(" 2010"), QStringLiteral(" 1K")})
+        EXPECT_TRUE(texts.contains(text)) << text.toStdString();
+    EXPECT_TRUE(svg.fonts.count(QFontInfo(img()->font()).family())) << "a font that the system has";
+    // Drawn again at the picture's size, it is the same picture but for the
+    // smoothing of its edges.
+    QSvgRenderer renderer(bytes);
+    ASSERT_TRUE(renderer.isValid());
+    QImage drawn(img()->size(), QImage::Format_RGB32);
+    QPainter painter(&drawn);
+    renderer.render(&painter);
+    painter.end();
+    const QRgb red = drawn.pixel(onTheGdpLine());
+    EXPECT_TRUE(qRed(red) > 200 && qGreen(red) < 90 && qBlue(red) < 90) << std::hex << red;
+    EXPECT_EQ(drawn.pixel(5, 5), qRgb(192, 192, 192));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SavedGraph, ::testing::ValuesIn(SavedPictures), testkit::caseName);
 
 // What Qt's dialog hands over for a name that is not UTF-8 names another file.
 TEST_F(CopyTest, ASaveUnderANameThatLostItsBytesIsRefused) {

@@ -132,47 +132,81 @@ TEST_F(GrafTest, TheGraphCommandRedrawsAnOpenGraphAtOnce) {
     EXPECT_TRUE(mark()->isChecked());
 }
 
-TEST_F(GrafTest, SettingBoxesResetBadTextsAndRedrawAtOnce) {
+namespace {
+
+struct Setting {
+    const char *name;
+    const char *box, *typed, *shown;
+    int16_t graf::*variable;
+    int value;
+};
+std::ostream &operator<<(std::ostream &os, const Setting &c) {
+    return os << c.name;
+}
+
+const Setting Settings[] = {
+    {"StepZero", "txt_ystep", "0", "0", &graf::ystep, 1},
+    {"StepOfFiveDigits", "txt_ystep", "12345", "10", &graf::ystep, 10},
+    {"StepOfFourDigits", "txt_ystep", "9999", "9999", &graf::ystep, 9999},
+    {"StepEndingInALetter", "txt_ystep", "5x", "10", &graf::ystep, 10},
+    {"XScaleOfThreeDigits", "txt_xscale", "123", "", &graf::xscale, 0},
+    {"XScaleOfTwoDigits", "txt_xscale", "45", "45", &graf::xscale, 45},
+    {"YScaleEndingInALetter", "txt_yscale", "7a", "", &graf::yscale, 0},
+    {"SizeOfTwoDigits", "txt_size", "12", "12", &graf::csize, 12},
+    {"SizeAfterAMinus", "txt_size", "-5", "5", &graf::csize, 5}, // the minus alone empties the box first
+};
+
+class SettingBox : public GrafTest, public ::testing::WithParamInterface<Setting> {};
+
+} // namespace
+
+TEST_P(SettingBox, ResetsBadTextsAndRedrawsAtOnce) {
+    const Setting &c = GetParam();
     start(1995, 5);
     openGraph();
-    const struct {
-        const char *box, *typed, *shown;
-        int16_t graf::*variable;
-        int value;
-    } cases[] = {
-        {"txt_ystep", "0", "0", &graf::ystep, 1},          {"txt_ystep", "12345", "10", &graf::ystep, 10},
-        {"txt_ystep", "9999", "9999", &graf::ystep, 9999}, {"txt_ystep", "5x", "10", &graf::ystep, 10},
-        {"txt_xscale", "123", "", &graf::xscale, 0},       {"txt_xscale", "45", "45", &graf::xscale, 45},
-        {"txt_yscale", "7a", "", &graf::yscale, 0},        {"txt_size", "12", "12", &graf::csize, 12},
-        {"txt_size", "-5", "5", &graf::csize, 5}, // the minus alone empties the box first
-    };
-    for (const auto &c : cases) {
-        retype(c.box, QString::fromLatin1(c.typed));
-        EXPECT_EQ(control<QLineEdit>(c.box)->text(), QString::fromLatin1(c.shown)) << c.box << " " << c.typed;
-        EXPECT_EQ(g().*c.variable, c.value) << c.box << " " << c.typed;
-        Canvas now{g().picW, g().picH, g().xscale, g().yscale, g().ystep, g().csize, false, false};
-        EXPECT_EQ(picture().items, expected(now).items) << c.box << " " << c.typed;
-    }
+    retype(c.box, QString::fromLatin1(c.typed));
+    EXPECT_EQ(control<QLineEdit>(c.box)->text(), QString::fromLatin1(c.shown));
+    EXPECT_EQ(g().*c.variable, c.value);
+    Canvas now{g().picW, g().picH, g().xscale, g().yscale, g().ystep, g().csize, false, false};
+    EXPECT_EQ(picture().items, expected(now).items);
 }
+
+INSTANTIATE_TEST_SUITE_P(Typed, SettingBox, ::testing::ValuesIn(Settings), testkit::caseName);
 
 // The step's reset text leaves the caret at its start, as on the platform the
 // window was made for, selected, so that the next key replaces it.
-TEST_F(GrafTest, TheStepsResetTakesTheCaretToItsStart) {
+namespace {
+
+struct StepReset {
+    const char *name;
+    const char *typed;
+};
+std::ostream &operator<<(std::ostream &os, const StepReset &c) {
+    return os << c.name;
+}
+
+const StepReset StepResets[] = {{"ALetter", "x"}, {"FiveDigits", "12345"}, {"ALetterLast", "25x"}};
+
+class StepsReset : public GrafTest, public ::testing::WithParamInterface<StepReset> {};
+
+} // namespace
+
+TEST_P(StepsReset, TakesTheCaretToItsStart) {
     start(1995, 5);
     openGraph();
     QLineEdit *step = control<QLineEdit>("txt_ystep");
-    for (const char *typed : {"x", "12345", "25x"}) {
-        retype("txt_ystep", QString::fromLatin1(typed));
-        EXPECT_EQ(step->text(), QStringLiteral("10")) << typed;
-        EXPECT_EQ(step->cursorPosition(), 0) << typed;
-        testkit::type(step, QStringLiteral("x"));
-        EXPECT_EQ(step->text(), QStringLiteral("10")) << typed;
-        EXPECT_EQ(g().ystep, 10) << typed;
-    }
+    retype("txt_ystep", QString::fromLatin1(GetParam().typed));
+    EXPECT_EQ(step->text(), QStringLiteral("10"));
+    EXPECT_EQ(step->cursorPosition(), 0);
+    testkit::type(step, QStringLiteral("x"));
+    EXPECT_EQ(step->text(), QStringLiteral("10"));
+    EXPECT_EQ(g().ystep, 10);
     testkit::type(step, QStringLiteral("250"));
     EXPECT_EQ(step->text(), QStringLiteral("250"));
     EXPECT_EQ(g().ystep, 250);
 }
+
+INSTANTIATE_TEST_SUITE_P(Typed, StepsReset, ::testing::ValuesIn(StepResets), testkit::caseName);
 
 TEST_F(GrafTest, ZeroScaleAndStepOfOneAsDrawn) {
     start(1995, 5);

@@ -104,33 +104,46 @@ TEST_F(InputWindow, TheBoxesKeepTheWindowColourInTheirGreyFrame) {
     EXPECT_EQ(colourAt(frame, {ui::twips(4300), ui::twips(1000)}), "#e0e0e0");
 }
 
-TEST_F(InputWindow, ComponentBoxesTakeUpToFourDigits) {
-    open({});
-    const std::pair<QLineEdit *, int32_t *> boxes[] = {{inp().controls().txt_potr, &inp().ipr},
-                                                       {inp().controls().txt_invest, &inp().iinvest},
-                                                       {inp().controls().txt_gos, &inp().igos},
-                                                       {inp().controls().txt_pure, &inp().ipe}};
-    for (const auto &[box, variable] : boxes) {
-        SCOPED_TRACE(box->objectName().toStdString());
-        box->setFocus();
-        testkit::type(box, "12");
-        EXPECT_EQ(box->text(), "12");
-        EXPECT_EQ(*variable, 12);
-        testkit::type(box, "a");
-        EXPECT_EQ(box->text(), "");
-        EXPECT_EQ(*variable, 0);
-        testkit::type(box, "12345");
-        EXPECT_EQ(box->text(), "1234");
-        EXPECT_EQ(*variable, 1234);
-        QTest::keyClick(box, Qt::Key_End);
-        for (int i = 0; i < 4; ++i)
-            QTest::keyClick(box, Qt::Key_Backspace);
-        EXPECT_EQ(*variable, 0);
-        // Too big for the store: a failed test like a stray character.
-        box->setText("9E99");
-        EXPECT_EQ(box->text(), "");
-    }
+struct ComponentBox {
+    const char *name;
+    QLineEdit *Inp::Controls::*box;
+    int32_t Inp::*variable;
+};
+std::ostream &operator<<(std::ostream &os, const ComponentBox &c) {
+    return os << c.name;
 }
+
+const ComponentBox ComponentBoxes[] = {{"Consumption", &Inp::Controls::txt_potr, &Inp::ipr},
+                                       {"Investment", &Inp::Controls::txt_invest, &Inp::iinvest},
+                                       {"Government", &Inp::Controls::txt_gos, &Inp::igos},
+                                       {"NetExports", &Inp::Controls::txt_pure, &Inp::ipe}};
+
+class Component : public InputWindow, public ::testing::WithParamInterface<ComponentBox> {};
+
+TEST_P(Component, BoxTakesUpToFourDigits) {
+    open({});
+    QLineEdit *box = inp().controls().*GetParam().box;
+    const int32_t &variable = inp().*GetParam().variable;
+    box->setFocus();
+    testkit::type(box, "12");
+    EXPECT_EQ(box->text(), "12");
+    EXPECT_EQ(variable, 12);
+    testkit::type(box, "a");
+    EXPECT_EQ(box->text(), "");
+    EXPECT_EQ(variable, 0);
+    testkit::type(box, "12345");
+    EXPECT_EQ(box->text(), "1234");
+    EXPECT_EQ(variable, 1234);
+    QTest::keyClick(box, Qt::Key_End);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(variable, 0);
+    // Too big for the store: a failed test like a stray character.
+    box->setText("9E99");
+    EXPECT_EQ(box->text(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, Component, ::testing::ValuesIn(ComponentBoxes), testkit::caseName);
 
 // Net exports are negative in many years: their box keeps a leading "-",
 // typed or pasted, in its four characters; the other boxes do not.
@@ -186,37 +199,51 @@ TEST_F(InputWindow, ThePopulationBoxFallsBackToOne) {
 // A text set by a handler leaves the caret at its start, as on the platform
 // the window was made for, with the text selected: the population's 1 is a
 // fallback that the next key replaces.
-TEST_F(InputWindow, AHandlersTextTakesTheCaretToItsStart) {
+struct Reset {
+    const char *name;
+    const char *before;
+    Qt::Key key; // Qt::Key_unknown: type `typed`
+    const char *typed;
+};
+std::ostream &operator<<(std::ostream &os, const Reset &c) {
+    return os << c.name;
+}
+
+const Reset Resets[] = {{"Backspace", "7", Qt::Key_Backspace, ""},
+                        {"ALetter", "7", Qt::Key_unknown, "x"},
+                        {"AMinus", "12", Qt::Key_unknown, "-"}};
+
+class HandlersText : public InputWindow, public ::testing::WithParamInterface<Reset> {};
+
+TEST_P(HandlersText, TakesTheCaretToItsStart) {
+    const Reset &r = GetParam();
     open({});
     QLineEdit *nas = inp().controls().txt_nas;
-    const struct {
-        const char *before;
-        Qt::Key key; // Qt::Key_unknown: type `typed`
-        const char *typed;
-    } resets[] = {{"7", Qt::Key_Backspace, ""}, {"7", Qt::Key_unknown, "x"}, {"12", Qt::Key_unknown, "-"}};
-    for (const auto &r : resets) {
-        SCOPED_TRACE(std::string(r.before) + " then " + (r.key == Qt::Key_unknown ? r.typed : "Backspace"));
-        nas->setFocus();
-        nas->selectAll();
-        testkit::type(nas, r.before);
-        QTest::keyClick(nas, Qt::Key_End);
-        if (r.key == Qt::Key_unknown)
-            testkit::type(nas, r.typed);
-        else
-            QTest::keyClick(nas, r.key);
-        EXPECT_EQ(nas->text(), "1");
-        EXPECT_EQ(nas->cursorPosition(), 0);
-        EXPECT_EQ(nas->selectedText(), "1");
-        // The next keys replace the fallback: a letter is refused again, a number taken whole.
-        testkit::type(nas, "x");
-        EXPECT_EQ(nas->text(), "1");
-        EXPECT_EQ(inp().ipopul, 1);
-        testkit::type(nas, "147");
-        EXPECT_EQ(nas->text(), "147");
-        EXPECT_EQ(inp().ipopul, 147);
-    }
+    nas->setFocus();
+    nas->selectAll();
+    testkit::type(nas, r.before);
+    QTest::keyClick(nas, Qt::Key_End);
+    if (r.key == Qt::Key_unknown)
+        testkit::type(nas, r.typed);
+    else
+        QTest::keyClick(nas, r.key);
+    EXPECT_EQ(nas->text(), "1");
+    EXPECT_EQ(nas->cursorPosition(), 0);
+    EXPECT_EQ(nas->selectedText(), "1");
+    // The next keys replace the fallback: a letter is refused again, a number taken whole.
+    testkit::type(nas, "x");
+    EXPECT_EQ(nas->text(), "1");
+    EXPECT_EQ(inp().ipopul, 1);
+    testkit::type(nas, "147");
+    EXPECT_EQ(nas->text(), "147");
+    EXPECT_EQ(inp().ipopul, 147);
+}
 
-    // Clear's texts: the caret at the start, nothing selected in the boxes the user is not in.
+INSTANTIATE_TEST_SUITE_P(Population, HandlersText, ::testing::ValuesIn(Resets), testkit::caseName);
+
+// Clear's texts: the caret at the start, nothing selected in the boxes the user is not in.
+TEST_F(InputWindow, ClearLeavesTheCaretsAtTheStartWithNothingSelected) {
+    open({});
     enter(12, 34, 56, 78, 90);
     QTest::mouseClick(inp().controls().btn_clr, Qt::LeftButton);
     for (QLineEdit *box : {inp().controls().txt_potr, inp().controls().txt_invest, inp().controls().txt_gos,
@@ -371,46 +398,58 @@ TEST_F(InputWindow, AFullTableRefusesWhatWouldNotFit) {
 
 // Each refusal on an empty table: the message, and nothing changed, not even
 // the first year that a later opening of the window offers.
-TEST_F(InputWindow, ARefusedAddChangesNothing) {
-    const struct {
-        const char *why;
-        std::function<void()> type;
-    } cases[] = {
-        {"population 0", [this] { enter(1, 2, 3, 4, 0); }},
-        {"GDP beyond 32 bits",
-         [this] {
-             for (QLineEdit *box :
-                  {inp().controls().txt_potr, inp().controls().txt_invest, inp().controls().txt_gos})
-                 paste(box, "1E9");
-         }},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.why);
-        open({});
-        c.type();
-        add(1995);
-        ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
-        EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
-        EXPECT_EQ(mw().ic, 1);
-        EXPECT_EQ(column(0).size(), 2);
-        EXPECT_EQ(program->mm().yfirst, 1990);
-        EXPECT_EQ(program->mm().ylast, 2010);
-        EXPECT_EQ(years(), yearTexts(1990, 2010));
-
-        QTest::mouseClick(inp().controls().btn_OK, Qt::LeftButton);
-        press(mw(), Qt::Key_I, Qt::ControlModifier);
-        EXPECT_EQ(years(), yearTexts(1990, 2010));
-        // The next Add that goes through starts the table at its own year.
-        enter(40, 20, 30, 10, 3);
-        add(1993);
-        EXPECT_EQ(program->mm().yfirst, 1993);
-        EXPECT_EQ(column(0).mid(2), QStringList({" 1993"}));
-        dialogs.shown.clear();
-        program.reset();
-        testkit::settle();
-    }
+enum class Refusal { ZeroPopulation, GdpBeyond32Bits };
+struct Refused {
+    const char *name;
+    Refusal why;
+};
+std::ostream &operator<<(std::ostream &os, const Refused &c) {
+    return os << c.name;
 }
+
+const Refused Refusals[] = {{"ZeroPopulation", Refusal::ZeroPopulation},
+                            {"GdpBeyond32Bits", Refusal::GdpBeyond32Bits}};
+
+class RefusedAdd : public InputWindow, public ::testing::WithParamInterface<Refused> {
+protected:
+    void typeRefused() {
+        switch (GetParam().why) {
+        case Refusal::ZeroPopulation:
+            enter(1, 2, 3, 4, 0);
+            break;
+        case Refusal::GdpBeyond32Bits:
+            for (QLineEdit *box :
+                 {inp().controls().txt_potr, inp().controls().txt_invest, inp().controls().txt_gos})
+                paste(box, "1E9");
+            break;
+        }
+    }
+};
+
+TEST_P(RefusedAdd, ChangesNothing) {
+    open({});
+    typeRefused();
+    add(1995);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::Ok);
+    EXPECT_EQ(mw().ic, 1);
+    EXPECT_EQ(column(0).size(), 2);
+    EXPECT_EQ(program->mm().yfirst, 1990);
+    EXPECT_EQ(program->mm().ylast, 2010);
+    EXPECT_EQ(years(), yearTexts(1990, 2010));
+
+    QTest::mouseClick(inp().controls().btn_OK, Qt::LeftButton);
+    press(mw(), Qt::Key_I, Qt::ControlModifier);
+    EXPECT_EQ(years(), yearTexts(1990, 2010));
+    // The next Add that goes through starts the table at its own year.
+    enter(40, 20, 30, 10, 3);
+    add(1993);
+    EXPECT_EQ(program->mm().yfirst, 1993);
+    EXPECT_EQ(column(0).mid(2), QStringList({" 1993"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(EmptyTable, RefusedAdd, ::testing::ValuesIn(Refusals), testkit::caseName);
 
 TEST_F(InputWindow, AddingAfterCloseStartsANewTable) {
     open(records(2000, 3));
@@ -424,55 +463,69 @@ TEST_F(InputWindow, AddingAfterCloseStartsANewTable) {
 
 // After Close the rows typed have no database: every way of ending the
 // program asks first, and No keeps it running with the rows.
-TEST_F(InputWindow, RowsTypedWithNoDatabaseAreNotLostUnasked) {
-    const struct {
-        const char *way;
-        std::function<void()> end;
-    } ways[] = {
-        {"Выход", [this] { press(mw(), Qt::Key_F4, Qt::ControlModifier); }},
-        {"the close button", [this] { mw().window().close(); }},
-        {"New, then НЕТ (выход)",
-         [this] {
-             if (!program->wdiag().isVisible()) press(mw(), Qt::Key_N, Qt::ControlModifier);
-             QTest::mouseClick(program->wdiag().controls().btn_no, Qt::LeftButton);
-         }},
-        {"New, then the dialog's close button",
-         [this] {
-             if (!program->wdiag().isVisible()) press(mw(), Qt::Key_N, Qt::ControlModifier);
-             program->wdiag().window().close();
-         }},
-    };
-    for (const auto &w : ways) {
-        SCOPED_TRACE(w.way);
-        open(records(2000, 3));
-        press(mw(), Qt::Key_X, Qt::ControlModifier);
-        enter(40, 20, 30, 10, 3);
-        add(2005);
-        ASSERT_EQ(mw().ic, 2);
-
-        dialogs.answers = {core::Answer::No};
-        w.end();
-        ASSERT_EQ(dialogs.shown.size(), 1u);
-        EXPECT_EQ(dialogs.shown[0].text, "Данные не сохранены в базу. Выйти без сохранения?");
-        EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
-        EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::YesNo);
-        EXPECT_EQ(dialogs.shown[0].title, "Выход");
-        EXPECT_FALSE(ended);
-        EXPECT_TRUE(mw().isVisible() || program->wdiag().isVisible());
-        EXPECT_EQ(mw().ic, 2);
-        EXPECT_EQ(column(0).mid(2), QStringList({" 2005"}));
-
-        dialogs.answers = {core::Answer::Yes};
-        w.end();
-        EXPECT_EQ(dialogs.shown.size(), 2u);
-        EXPECT_TRUE(ended);
-        EXPECT_EQ(testkit::readFile(path("base.txt")), records(2000, 3));
-        dialogs.shown.clear();
-        ended = false;
-        program.reset();
-        testkit::settle();
-    }
+enum class End { Exit, CloseButton, NewThenNo, NewThenDialogsCloseButton };
+struct Ending {
+    const char *name;
+    End way;
+};
+std::ostream &operator<<(std::ostream &os, const Ending &c) {
+    return os << c.name;
 }
+
+const Ending Endings[] = {{"Exit", End::Exit},
+                          {"TheCloseButton", End::CloseButton},
+                          {"NewThenNo", End::NewThenNo},
+                          {"NewThenTheDialogsCloseButton", End::NewThenDialogsCloseButton}};
+
+class RowsWithNoDatabase : public InputWindow, public ::testing::WithParamInterface<Ending> {
+protected:
+    void end() {
+        switch (GetParam().way) {
+        case End::Exit: // Выход
+            press(mw(), Qt::Key_F4, Qt::ControlModifier);
+            break;
+        case End::CloseButton:
+            mw().window().close();
+            break;
+        case End::NewThenNo: // New, then НЕТ (выход)
+            if (!program->wdiag().isVisible()) press(mw(), Qt::Key_N, Qt::ControlModifier);
+            QTest::mouseClick(program->wdiag().controls().btn_no, Qt::LeftButton);
+            break;
+        case End::NewThenDialogsCloseButton:
+            if (!program->wdiag().isVisible()) press(mw(), Qt::Key_N, Qt::ControlModifier);
+            program->wdiag().window().close();
+            break;
+        }
+    }
+};
+
+TEST_P(RowsWithNoDatabase, AreNotLostUnasked) {
+    open(records(2000, 3));
+    press(mw(), Qt::Key_X, Qt::ControlModifier);
+    enter(40, 20, 30, 10, 3);
+    add(2005);
+    ASSERT_EQ(mw().ic, 2);
+
+    dialogs.answers = {core::Answer::No};
+    end();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Данные не сохранены в базу. Выйти без сохранения?");
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::YesNo);
+    EXPECT_EQ(dialogs.shown[0].title, "Выход");
+    EXPECT_FALSE(ended);
+    EXPECT_TRUE(mw().isVisible() || program->wdiag().isVisible());
+    EXPECT_EQ(mw().ic, 2);
+    EXPECT_EQ(column(0).mid(2), QStringList({" 2005"}));
+
+    dialogs.answers = {core::Answer::Yes};
+    end();
+    EXPECT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(testkit::readFile(path("base.txt")), records(2000, 3));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RowsWithNoDatabase, ::testing::ValuesIn(Endings), testkit::caseName);
 
 TEST_F(InputWindow, RowsTypedWithNoDatabaseGoIntoANewOne) {
     open(records(2000, 3));

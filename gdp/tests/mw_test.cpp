@@ -339,74 +339,83 @@ TEST_F(MainWindow, AfterATickNewAndOpenOfferToSave) {
 
 // New keeps the rows for the new database, and with them their years; only
 // an empty table starts again from the default range.
-TEST_F(MainWindow, NewKeepsTheYearsOfTheRowsItKeeps) {
-    const struct {
-        bool closeFirst;
-        int yfirst, ylast;
-    } cases[] = {{false, 1995, 1997}, {true, 1990, 2010}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.closeFirst ? "empty table" : "rows kept");
-        testkit::writeFile(path("gdp.txt"), records(1995, 3));
-        start();
-        if (c.closeFirst) press(mw(), Qt::Key_X, Qt::ControlModifier);
-        press(mw(), Qt::Key_N, Qt::ControlModifier);
-        typeName("next");
-        QTest::mouseClick(wdiag().controls().btn_yes, Qt::LeftButton);
-        ASSERT_TRUE(mw().isVisible());
-        EXPECT_EQ(program->mm().yfirst, c.yfirst);
-        EXPECT_EQ(program->mm().ylast, c.ylast);
-        if (!c.closeFirst) {
-            // The rows are drawn at their own years: 1995 is six years right of the axis.
-            press(mw(), Qt::Key_G, Qt::ControlModifier);
-            auto *img = program->graph().window().findChild<ui::PictureBox *>("img_main");
-            ASSERT_TRUE(img);
-            img->grab();
-            std::set<int> xs;
-            for (const core::Primitive &p : img->list().items)
-                if (const auto *circle = std::get_if<core::Circle>(&p)) xs.insert(circle->cx);
-            EXPECT_EQ(*xs.begin(), 30 + 30 * (1995 - 1989));
-        }
-        program.reset();
-        testkit::settle();
-        QFile::remove(path("next.txt"));
+struct KeptYears {
+    const char *name;
+    bool closeFirst;
+    int yfirst, ylast;
+};
+std::ostream &operator<<(std::ostream &os, const KeptYears &c) {
+    return os << c.name;
+}
+
+const KeptYears NewTables[] = {{"RowsKept", false, 1995, 1997}, {"EmptyTable", true, 1990, 2010}};
+
+class NewDatabase : public MainWindow, public ::testing::WithParamInterface<KeptYears> {};
+
+TEST_P(NewDatabase, KeepsTheYearsOfTheRowsItKeeps) {
+    const KeptYears &c = GetParam();
+    testkit::writeFile(path("gdp.txt"), records(1995, 3));
+    start();
+    if (c.closeFirst) press(mw(), Qt::Key_X, Qt::ControlModifier);
+    press(mw(), Qt::Key_N, Qt::ControlModifier);
+    typeName("next");
+    QTest::mouseClick(wdiag().controls().btn_yes, Qt::LeftButton);
+    ASSERT_TRUE(mw().isVisible());
+    EXPECT_EQ(program->mm().yfirst, c.yfirst);
+    EXPECT_EQ(program->mm().ylast, c.ylast);
+    if (!c.closeFirst) {
+        // The rows are drawn at their own years: 1995 is six years right of the axis.
+        press(mw(), Qt::Key_G, Qt::ControlModifier);
+        auto *img = program->graph().window().findChild<ui::PictureBox *>("img_main");
+        ASSERT_TRUE(img);
+        img->grab();
+        std::set<int> xs;
+        for (const core::Primitive &p : img->list().items)
+            if (const auto *circle = std::get_if<core::Circle>(&p)) xs.insert(circle->cx);
+        EXPECT_EQ(*xs.begin(), 30 + 30 * (1995 - 1989));
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Tables, NewDatabase, ::testing::ValuesIn(NewTables), testkit::caseName);
+
 // A tick marks the database as possibly changed only while one is named.
-TEST_F(MainWindow, TheTimerMarksOnlyANamedDatabase) {
-    const struct {
-        const char *when;
-        bool database;   // a database in the folder at start
-        bool closeFirst; // Close before the tick
-        bool asked;      // New then offers to save
-    } cases[] = {{"a database named", true, false, true},
-                 {"after Close", true, true, false},
-                 {"at a first start, before the dialog names one", false, false, false}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.when);
-        if (c.database) testkit::writeFile(path("gdp.txt"), records(2000, 3));
-        start();
-        if (c.closeFirst) press(mw(), Qt::Key_X, Qt::ControlModifier);
-        QTimer *timer = mw().window().findChild<QTimer *>();
-        ASSERT_TRUE(timer);
-        ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
-        EXPECT_EQ(mw().saved, !c.asked);
-        if (!c.database) {
-            typeName("base");
-            QTest::mouseClick(wdiag().controls().btn_yes, Qt::LeftButton);
-            ASSERT_TRUE(mw().isVisible());
-        }
-        dialogs.answers = {core::Answer::No};
-        press(mw(), Qt::Key_N, Qt::ControlModifier);
-        EXPECT_EQ(dialogs.shown.size(), c.asked ? 1u : 0u);
-        EXPECT_TRUE(wdiag().isVisible());
-        program.reset();
-        testkit::settle();
-        dialogs.shown.clear();
-        QDir(home).removeRecursively();
-        QDir().mkpath(home);
-    }
+struct Tick {
+    const char *name;
+    bool database;   // a database in the folder at start
+    bool closeFirst; // Close before the tick
+    bool asked;      // New then offers to save
+};
+std::ostream &operator<<(std::ostream &os, const Tick &c) {
+    return os << c.name;
 }
+
+const Tick Ticks[] = {{"ADatabaseNamed", true, false, true},
+                      {"AfterClose", true, true, false},
+                      {"AtAFirstStartBeforeTheDialogNamesOne", false, false, false}};
+
+class Timer : public MainWindow, public ::testing::WithParamInterface<Tick> {};
+
+TEST_P(Timer, MarksOnlyANamedDatabase) {
+    const Tick &c = GetParam();
+    if (c.database) testkit::writeFile(path("gdp.txt"), records(2000, 3));
+    start();
+    if (c.closeFirst) press(mw(), Qt::Key_X, Qt::ControlModifier);
+    QTimer *timer = mw().window().findChild<QTimer *>();
+    ASSERT_TRUE(timer);
+    ASSERT_TRUE(QMetaObject::invokeMethod(timer, "timeout", Qt::DirectConnection));
+    EXPECT_EQ(mw().saved, !c.asked);
+    if (!c.database) {
+        typeName("base");
+        QTest::mouseClick(wdiag().controls().btn_yes, Qt::LeftButton);
+        ASSERT_TRUE(mw().isVisible());
+    }
+    dialogs.answers = {core::Answer::No};
+    press(mw(), Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(dialogs.shown.size(), c.asked ? 1u : 0u);
+    EXPECT_TRUE(wdiag().isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ticks, Timer, ::testing::ValuesIn(Ticks), testkit::caseName);
 
 TEST_F(MainWindow, ANewDatabaseOfAnExistingNameKeepsItsBytesAndTheTable) {
     testkit::writeFile(path("gdp.txt"), records(2000, 3));

@@ -80,44 +80,48 @@ struct PasteTest : gdp::testing::GdpProgram {
     RowEdit &edit() { return program->rowEdit(); }
 };
 
-TEST_F(PasteTest, EverySourceReachesTheFileAsTypedRowsWould) {
-    const struct {
-        const char *source;
-        QString text;
-        bool csv;
-    } cases[] = {
-        {"Calc",
-         QString::fromUtf8("Год\tПотребительские расходы\tВИР\tГ\tЧЭ\tНаселение\tВВП на душу населения\n"
-                           "1998\t2\u00A0950\t900\t1\u00A0100\t-250\t147\t31,9727891156463\n"
-                           "1999\t3\u00A0100\t950,00\t1\u00A0150\t300\t146\t37,3287671232877\n"),
-         false},
-        {"gretl",
-         QStringLiteral("\"obs\",\"pr\",\"invest\",\"gos\",\"pe\",\"popul\"\r\n"
-                        "1998,2950,900,1100,-250,147\r\n1999,3100,950,1150,300,146\r\n"),
-         true},
-        {"Dunvar",
-         QStringLiteral("ГОД\tПР\tВИР\tГ\tЧЭ\tНАС\tВВП\tВВП(1)\n"
-                        "1998\t2950\t900\t1100\t-250\t147\t4700\t31.97279\n"
-                        "1999\t3100\t950\t1150\t300\t146\t5500\t37.32877\n"),
-         false},
-    };
-    for (const auto &c : cases) {
-        ended = false;
-        dialogs.shown.clear();
-        start(records(1995, 3));
-        putOnClipboard(c.text, c.csv);
-        dialogs.answers = {core::Answer::Yes};
-        press(mw(), Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(texts(), QStringList(QStringLiteral("Добавить 2 года (1998–1999)?"))) << c.source;
-        EXPECT_EQ(dialogs.shown.at(0).buttons, core::Buttons::YesNo);
-        EXPECT_EQ(column(0).mid(2), (QStringList{" 1995", " 1996", " 1997", " 1998", " 1999"})) << c.source;
-        EXPECT_EQ(column(4).last(), " 300");
-        exitSaving(true);
-        EXPECT_EQ(file(), records(1995, 3) + twoYears()) << c.source;
-        program.reset();
-        testkit::settle();
-    }
+struct Source {
+    const char *name;
+    QString text;
+    bool csv;
+};
+std::ostream &operator<<(std::ostream &os, const Source &c) {
+    return os << c.name;
 }
+
+const Source Sources[] = {
+    {"Calc",
+     QString::fromUtf8("Год\tПотребительские расходы\tВИР\tГ\tЧЭ\tНаселение\tВВП на душу населения\n"
+                       "1998\t2\u00A0950\t900\t1\u00A0100\t-250\t147\t31,9727891156463\n"
+                       "1999\t3\u00A0100\t950,00\t1\u00A0150\t300\t146\t37,3287671232877\n"),
+     false},
+    {"gretl",
+     QStringLiteral("\"obs\",\"pr\",\"invest\",\"gos\",\"pe\",\"popul\"\r\n"
+                    "1998,2950,900,1100,-250,147\r\n1999,3100,950,1150,300,146\r\n"),
+     true},
+    {"Dunvar",
+     QStringLiteral("ГОД\tПР\tВИР\tГ\tЧЭ\tНАС\tВВП\tВВП(1)\n"
+                    "1998\t2950\t900\t1100\t-250\t147\t4700\t31.97279\n"
+                    "1999\t3100\t950\t1150\t300\t146\t5500\t37.32877\n"),
+     false},
+};
+
+class PastedSource : public PasteTest, public ::testing::WithParamInterface<Source> {};
+
+TEST_P(PastedSource, ReachesTheFileAsTypedRowsWould) {
+    start(records(1995, 3));
+    putOnClipboard(GetParam().text, GetParam().csv);
+    dialogs.answers = {core::Answer::Yes};
+    press(mw(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(texts(), QStringList(QStringLiteral("Добавить 2 года (1998–1999)?")));
+    EXPECT_EQ(dialogs.shown.at(0).buttons, core::Buttons::YesNo);
+    EXPECT_EQ(column(0).mid(2), (QStringList{" 1995", " 1996", " 1997", " 1998", " 1999"}));
+    EXPECT_EQ(column(4).last(), " 300");
+    exitSaving(true);
+    EXPECT_EQ(file(), records(1995, 3) + twoYears());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, PastedSource, ::testing::ValuesIn(Sources), testkit::caseName);
 
 TEST_F(PasteTest, ACopyInOneDunvarPastesIntoAnotherAsTheSameRecords) {
     const QByteArray first =
@@ -144,32 +148,39 @@ TEST_F(PasteTest, ACopyInOneDunvarPastesIntoAnotherAsTheSameRecords) {
     EXPECT_EQ(file(), first);
 }
 
-TEST_F(PasteTest, ARefusedOrDeclinedPasteChangesNothing) {
+struct Unchanged {
+    const char *name;
+    QString text;
+    core::Answer answer;
+    const char *says;
+};
+std::ostream &operator<<(std::ostream &os, const Unchanged &c) {
+    return os << c.name;
+}
+
+const Unchanged Unchanging[] = {
+    {"Refused",
+     QStringLiteral("1998\t1\t1\t1\t1\t1\n1999\t1\t1\t1\t1\t1\n1999\t2\t2\t2\t2\t2\n1850\t1\t1\t1\t1\t1\n"),
+     core::Answer::Yes,
+     "Строки не вставлены, таблица не изменилась.\r\nстрока 3: год 1999 уже есть в строке 2\r\nстрока 4: "
+     "год "
+     "1850 вне диапазона 1995–2014"},
+    {"Declined", QStringLiteral("1996\t1\t1\t1\t1\t1\n1998\t1\t1\t1\t1\t1\n1997\t1\t1\t1\t1\t1"),
+     core::Answer::No, "Добавить 1 год и заменить данные за 1996 и 1997?"},
+};
+
+class UnchangingPaste : public PasteTest, public ::testing::WithParamInterface<Unchanged> {};
+
+TEST_P(UnchangingPaste, ChangesNothing) {
+    const Unchanged &c = GetParam();
     start(records(1995, 3));
     const QStringList before = column(0);
-    const struct {
-        QString text;
-        core::Answer answer;
-        const char *says;
-    } cases[] = {
-        {QStringLiteral(
-             "1998\t1\t1\t1\t1\t1\n1999\t1\t1\t1\t1\t1\n1999\t2\t2\t2\t2\t2\n1850\t1\t1\t1\t1\t1\n"),
-         core::Answer::Yes,
-         "Строки не вставлены, таблица не изменилась.\r\nстрока 3: год 1999 уже есть в строке 2\r\nстрока 4: "
-         "год "
-         "1850 вне диапазона 1995–2014"},
-        {QStringLiteral("1996\t1\t1\t1\t1\t1\n1998\t1\t1\t1\t1\t1\n1997\t1\t1\t1\t1\t1"), core::Answer::No,
-         "Добавить 1 год и заменить данные за 1996 и 1997?"},
-    };
-    for (const auto &c : cases) {
-        dialogs.shown.clear();
-        putOnClipboard(c.text, false);
-        dialogs.answers = {c.answer};
-        press(mw(), Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(texts(), QStringList(QString::fromUtf8(c.says)));
-        EXPECT_EQ(column(0), before);
-        EXPECT_EQ(mw().ic, 4);
-    }
+    putOnClipboard(c.text, false);
+    dialogs.answers = {c.answer};
+    press(mw(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(texts(), QStringList(QString::fromUtf8(c.says)));
+    EXPECT_EQ(column(0), before);
+    EXPECT_EQ(mw().ic, 4);
     // Nothing changed: Exit asks nothing, the file is as it was.
     dialogs.shown.clear();
     press(mw(), Qt::Key_F4, Qt::ControlModifier);
@@ -177,6 +188,8 @@ TEST_F(PasteTest, ARefusedOrDeclinedPasteChangesNothing) {
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(file(), records(1995, 3));
 }
+
+INSTANTIATE_TEST_SUITE_P(Pastes, UnchangingPaste, ::testing::ValuesIn(Unchanging), testkit::caseName);
 
 TEST_F(PasteTest, ACorrectionChangesOneRecordAndTheGraphFollows) {
     start(records(1995, 3));

@@ -119,36 +119,48 @@ struct DesignTest : ::testing::Test {
     void TearDown() override { testkit::settle(); }
 };
 
-TEST_F(DesignTest, EachControlIsInItsContainerAtItsTwips) {
-    const struct {
-        const char *name, *container;
-        QRect geometry;
-    } cases[] = {
-        {"fr", nullptr, {4, 4, 200, 160}},
-        {"inner", "fr", {8, 16, 180, 100}},
-        {"lab", "inner", {10, 20, 80, 17}},
-        {"txt", "inner", {100, 20, 60, 19}},
-        {"txt_click", "fr", {10, 120, 60, 19}},
-        {"btn", nullptr, {210, 4, 80, 25}},
-        // A line from its start to its end point, or through it when asked.
-        {"across", nullptr, {4, 180, 100, 1}},
-        {"across_end", nullptr, {4, 184, 101, 1}},
-        {"down_end", nullptr, {4, 180, 1, 21}},
-        {"thick", nullptr, {4, 204, 100, 2}},
-    };
-    for (const auto &c : cases) {
-        auto *w = form.get<QWidget>(c.name);
-        ASSERT_TRUE(w) << c.name;
-        EXPECT_EQ(w->objectName(), QString::fromLatin1(c.name));
-        // With no container, a control lies in the client area, below the menu bar,
-        // where the outer frame lies too.
-        const QWidget *expected = form.get<QWidget>(c.container ? c.container : "fr");
-        EXPECT_EQ(w->parentWidget(), c.container ? expected : expected->parentWidget()) << c.name;
-        if (!c.container) {
-            EXPECT_EQ(w->parentWidget()->parentWidget(), &form.window()) << c.name;
-        }
-        EXPECT_EQ(w->geometry(), c.geometry) << c.name;
+struct Placed {
+    const char *name, *container;
+    QRect geometry;
+};
+std::ostream &operator<<(std::ostream &os, const Placed &c) {
+    return os << c.name;
+}
+
+const Placed Placements[] = {
+    {"fr", nullptr, {4, 4, 200, 160}},
+    {"inner", "fr", {8, 16, 180, 100}},
+    {"lab", "inner", {10, 20, 80, 17}},
+    {"txt", "inner", {100, 20, 60, 19}},
+    {"txt_click", "fr", {10, 120, 60, 19}},
+    {"btn", nullptr, {210, 4, 80, 25}},
+    // A line from its start to its end point, or through it when asked.
+    {"across", nullptr, {4, 180, 100, 1}},
+    {"across_end", nullptr, {4, 184, 101, 1}},
+    {"down_end", nullptr, {4, 180, 1, 21}},
+    {"thick", nullptr, {4, 204, 100, 2}},
+};
+
+class PlacedControl : public DesignTest, public ::testing::WithParamInterface<Placed> {};
+
+TEST_P(PlacedControl, IsInItsContainerAtItsTwips) {
+    const Placed &c = GetParam();
+    auto *w = form.get<QWidget>(c.name);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->objectName(), QString::fromLatin1(c.name));
+    // With no container, a control lies in the client area, below the menu bar,
+    // where the outer frame lies too.
+    const QWidget *expected = form.get<QWidget>(c.container ? c.container : "fr");
+    EXPECT_EQ(w->parentWidget(), c.container ? expected : expected->parentWidget());
+    if (!c.container) {
+        EXPECT_EQ(w->parentWidget()->parentWidget(), &form.window());
     }
+    EXPECT_EQ(w->geometry(), c.geometry);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlacedControl, ::testing::ValuesIn(Placements), testkit::caseName);
+
+TEST_F(DesignTest, ATimerIsInItsContainerAndAFileDialogIsNoControl) {
     EXPECT_EQ(form.get<QObject>("tick")->parent(), form.get<QWidget>("fr"));
     EXPECT_EQ(form.made.find("dlg"), nullptr); // the window keeps its file dialog itself
 }
@@ -200,30 +212,47 @@ TEST_F(DesignTest, EachKindIsMadeWithItsNotes) {
     EXPECT_EQ(form.get<Shape>("back")->fillColour(), 0xC0C0C0u);
 }
 
-TEST_F(DesignTest, EachKindRunsItsRowsHandlerOnItsEvent) {
+struct Event {
+    const char *name; // the control, whose handler is named after it
+    void (*act)(QWidget *);
+};
+std::ostream &operator<<(std::ostream &os, const Event &c) {
+    return os << c.name;
+}
+
+const Event Events[] = {
+    {"txt", [](QWidget *w) { static_cast<QLineEdit *>(w)->setText(QStringLiteral("5")); }},
+    {"txt_click", [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }},
+    {"btn", [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }},
+    {"ch", [](QWidget *w) { static_cast<QAbstractButton *>(w)->setChecked(true); }},
+    {"ch_pic", [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }},
+    {"sel", [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }},
+};
+
+class EachKind : public DesignTest, public ::testing::WithParamInterface<Event> {};
+
+TEST_P(EachKind, RunsItsRowsHandlerOnItsEvent) {
     form.show();
     ASSERT_TRUE(testkit::activate(form.window()));
-    const struct {
-        const char *control;
-        std::function<void(QWidget *)> act;
-    } cases[] = {
-        {"txt", [](QWidget *w) { static_cast<QLineEdit *>(w)->setText(QStringLiteral("5")); }},
-        {"txt_click", [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }},
-        {"btn", [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }},
-        {"ch", [](QWidget *w) { static_cast<QAbstractButton *>(w)->setChecked(true); }},
-        {"ch_pic", [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton); }},
-        {"sel", [](QWidget *w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(6, w->height() / 2)); }},
-    };
-    for (const auto &c : cases) {
-        form.ran.clear();
-        c.act(form.get<QWidget>(c.control));
-        EXPECT_EQ(form.ran, QStringList{QString::fromLatin1(c.control)});
-    }
-    // A click on a box whose event is its change runs nothing.
+    form.ran.clear();
+    GetParam().act(form.get<QWidget>(GetParam().name));
+    EXPECT_EQ(form.ran, QStringList{QString::fromLatin1(GetParam().name)});
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, EachKind, ::testing::ValuesIn(Events), testkit::caseName);
+
+// A click on a box whose event is its change runs nothing.
+TEST_F(DesignTest, AClickOnABoxThatHandlesItsChangeRunsNothing) {
+    form.show();
+    ASSERT_TRUE(testkit::activate(form.window()));
     form.ran.clear();
     QTest::mouseClick(form.get<QWidget>("txt"), Qt::LeftButton);
     EXPECT_EQ(form.ran, QStringList());
-    // The timer ticks from the load.
+}
+
+TEST_F(DesignTest, TheTimerTicksFromTheLoad) {
+    form.show();
+    ASSERT_TRUE(testkit::activate(form.window()));
     EXPECT_TRUE(form.get<QTimer>("tick")->isActive());
     for (int i = 0; i < 50 && !form.ran.contains(QStringLiteral("tick")); ++i)
         QTest::qWait(10);

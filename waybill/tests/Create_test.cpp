@@ -75,47 +75,74 @@ TEST_F(Editor, LoadsOnRecordOneOfOneWithTheArrowsDisabled) {
     EXPECT_EQ(box("txt_Fname")->text(), QStringLiteral("Имя файла"));
 }
 
-TEST_F(Editor, EmptiesABoxWhoseTextGrowsTooLong) {
-    const struct {
-        const char *box;
-        int width;
-        QString ch;
-    } cases[] = {{"txt_post", 20, QStringLiteral("ж")},
-                 {"txt_dest", 20, QStringLiteral("ж")},
-                 {"txt_name", 30, QStringLiteral("ж")},
-                 {"txt_price", 10, QStringLiteral("1")}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.box);
-        type(c.box, c.ch.repeated(c.width));
-        EXPECT_EQ(box(c.box)->text().size(), c.width);
-        type(c.box, c.ch);
-        EXPECT_EQ(box(c.box)->text(), QString());
-    }
-    EXPECT_EQ(ed->curPost, QString());
-    EXPECT_EQ(ed->curDest.text(), blanks(20));
-    EXPECT_EQ(ed->curName.text(), blanks(30));
-    EXPECT_EQ(ed->curPrice, 0.0f);
+// What a box's text leaves in the record being typed, as text.
+using Buffer = QString (*)(const Create &);
+
+struct TooLong {
+    const char *name;
+    const char *box;
+    int width;
+    QString ch;
+    Buffer buffer;
+    QString emptied; // the buffer once the box is empty
+};
+std::ostream &operator<<(std::ostream &os, const TooLong &c) {
+    return os << c.name;
 }
 
-TEST_F(Editor, TakesOnlyShortWholeQuantities) {
-    const struct {
-        QString typed, box;
-        int16_t quant;
-    } cases[] = {
-        {QStringLiteral("12a"), QString(), 0},
-        {QStringLiteral("-5"), QStringLiteral("5"), 5},
-        {QStringLiteral("9999"), QStringLiteral("9999"), 9999},
-        {QStringLiteral("99999"), QString(), 0},
-        {QStringLiteral("12 "), QString(), 0},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
-        box("txt_quant")->clear();
-        type("txt_quant", c.typed);
-        EXPECT_EQ(box("txt_quant")->text(), c.box);
-        EXPECT_EQ(ed->curQuant, c.quant);
-    }
-    // 9E9 passes the digit test but lies outside the 16-bit range.
+const TooLong TooLongTexts[] = {
+    {"Supplier", "txt_post", 20, QStringLiteral("ж"), [](const Create &e) { return e.curPost; }, QString()},
+    {"Destination", "txt_dest", 20, QStringLiteral("ж"), [](const Create &e) { return e.curDest.text(); },
+     blanks(20)},
+    {"Goods", "txt_name", 30, QStringLiteral("ж"), [](const Create &e) { return e.curName.text(); },
+     blanks(30)},
+    {"Price", "txt_price", 10, QStringLiteral("1"),
+     [](const Create &e) { return QString::number(e.curPrice); }, QStringLiteral("0")},
+};
+
+class TooLongBox : public Editor, public ::testing::WithParamInterface<TooLong> {};
+
+TEST_P(TooLongBox, IsEmptied) {
+    const TooLong &c = GetParam();
+    type(c.box, c.ch.repeated(c.width));
+    EXPECT_EQ(box(c.box)->text().size(), c.width);
+    type(c.box, c.ch);
+    EXPECT_EQ(box(c.box)->text(), QString());
+    EXPECT_EQ(c.buffer(*ed), c.emptied);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, TooLongBox, ::testing::ValuesIn(TooLongTexts), testkit::caseName);
+
+struct Quantity {
+    const char *name;
+    QString typed, box;
+    int16_t quant;
+};
+std::ostream &operator<<(std::ostream &os, const Quantity &c) {
+    return os << c.name;
+}
+
+const Quantity Quantities[] = {
+    {"ALetterLast", QStringLiteral("12a"), QString(), 0},
+    {"AMinusFirst", QStringLiteral("-5"), QStringLiteral("5"), 5},
+    {"FourDigits", QStringLiteral("9999"), QStringLiteral("9999"), 9999},
+    {"FiveDigits", QStringLiteral("99999"), QString(), 0},
+    {"ABlankLast", QStringLiteral("12 "), QString(), 0},
+};
+
+class QuantityBox : public Editor, public ::testing::WithParamInterface<Quantity> {};
+
+TEST_P(QuantityBox, TakesOnlyShortWholeQuantities) {
+    const Quantity &c = GetParam();
+    type("txt_quant", c.typed);
+    EXPECT_EQ(box("txt_quant")->text(), c.box);
+    EXPECT_EQ(ed->curQuant, c.quant);
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, QuantityBox, ::testing::ValuesIn(Quantities), testkit::caseName);
+
+// 9E9 passes the digit test but lies outside the 16-bit range.
+TEST_F(Editor, RefusesAQuantityWithAnExponent) {
     type("txt_quant", QStringLiteral("99"));
     QTest::keyClick(box("txt_quant"), Qt::Key_Left);
     type("txt_quant", QStringLiteral("E"));
@@ -126,22 +153,34 @@ TEST_F(Editor, TakesOnlyShortWholeQuantities) {
     EXPECT_EQ(ed->curQuant, 0);
 }
 
-TEST_F(Editor, ReadsThePriceUpToTheFirstCharacterThatIsNoNumber) {
-    const struct {
-        QString typed;
-        float price;
-    } cases[] = {
-        {QStringLiteral("12.5"), 12.5f}, {QStringLiteral("12,5"), 12.0f}, {QStringLiteral(".1"), 0.1f}};
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.typed.toStdString());
-        box("txt_price")->clear();
-        type("txt_price", c.typed);
-        EXPECT_EQ(box("txt_price")->text(), c.typed);
-        EXPECT_EQ(ed->curPrice, c.price);
-    }
+struct Price {
+    const char *name;
+    QString typed;
+    float price;
+};
+std::ostream &operator<<(std::ostream &os, const Price &c) {
+    return os << c.name;
+}
+
+const Price Prices[] = {{"APoint", QStringLiteral("12.5"), 12.5f},
+                        {"AComma", QStringLiteral("12,5"), 12.0f},
+                        {"APointFirst", QStringLiteral(".1"), 0.1f}};
+
+class PriceBox : public Editor, public ::testing::WithParamInterface<Price> {};
+
+TEST_P(PriceBox, ReadsThePriceUpToTheFirstCharacterThatIsNoNumber) {
+    const Price &c = GetParam();
+    type("txt_price", c.typed);
+    EXPECT_EQ(box("txt_price")->text(), c.typed);
+    EXPECT_EQ(ed->curPrice, c.price);
     box("txt_price")->clear();
     EXPECT_EQ(ed->curPrice, 0.0f);
-    type("txt_price", QStringLiteral("1E39")); // beyond the float range
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, PriceBox, ::testing::ValuesIn(Prices), testkit::caseName);
+
+TEST_F(Editor, RefusesAPriceBeyondTheFloatRange) {
+    type("txt_price", QStringLiteral("1E39"));
     EXPECT_EQ(box("txt_price")->text(), QString());
     EXPECT_EQ(ed->curPrice, 0.0f);
 }
@@ -329,56 +368,114 @@ void hideTip() {
 // character, does not enter a box, typed or pasted; a paste that holds one is
 // refused whole. The note beside the box names what was refused. A file name
 // is free but for control characters.
-TEST_F(Editor, RefusesCharactersThatTheBoxCannotHold) {
-    const QString nul(QChar(1));
-    const struct {
-        const char *box;
-        QString typed, pasted, box_text, hint;
-    } cases[] = {
-        {"txt_name", QStringLiteral("Гайка Ω"), {}, QStringLiteral("Гайка "), QStringLiteral("«Ω»")},
-        {"txt_name", QStringLiteral("Резистор"), QStringLiteral(" 10 кΩ 5%"), QStringLiteral("Резистор"),
-         QStringLiteral("«Ω»")},
-        {"txt_post", QStringLiteral("Завод"), QStringLiteral(" №1\tКлин"), QStringLiteral("Завод"),
-         QStringLiteral("табуляция")},
-        {"txt_dest", {}, QStringLiteral("Москва\r\n"), {}, QStringLiteral("возврат каретки, перевод строки")},
-        {"txt_quant", {}, QStringLiteral("12") + nul, {}, QStringLiteral("символ с кодом 1")},
-        {"txt_price", {}, QStringLiteral("🚚 12.5"), {}, QStringLiteral("«🚚»")},
-        {"txt_post", {}, QStringLiteral("货物运输"), {}, QStringLiteral("«货», «物», «运», «输».")},
-        {"txt_post", {}, QStringLiteral("abcdefgh") + QStringLiteral("αβγδεζ"), {}, QStringLiteral("«ε»…")},
-        {"txt_name", {}, QStringLiteral("Болт «Ёж» №5 – ї"), QStringLiteral("Болт «Ёж» №5 – ї"), {}},
-        {"txt_Fname", QStringLiteral("накладная"), QStringLiteral("\n.dat"), QStringLiteral("накладная"),
-         QStringLiteral("перевод строки")},
-        {"txt_Fname",
-         QStringLiteral("накладная"),
-         QStringLiteral("Ω.dat"),
-         QStringLiteral("накладнаяΩ.dat"),
-         {}},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE((QLatin1String(c.box) + QLatin1Char(' ') + c.typed + c.pasted).toStdString());
-        QLineEdit *b = box(c.box);
-        b->clear();
+struct Refused {
+    const char *name;
+    const char *box;
+    QString typed, pasted, box_text, hint;
+};
+std::ostream &operator<<(std::ostream &os, const Refused &c) {
+    return os << c.name;
+}
+
+const Refused RefusedTexts[] = {
+    {"ATypedOmega",
+     "txt_name",
+     QStringLiteral("Гайка Ω"),
+     {},
+     QStringLiteral("Гайка "),
+     QStringLiteral("«Ω»")},
+    {"APastedOmega", "txt_name", QStringLiteral("Резистор"), QStringLiteral(" 10 кΩ 5%"),
+     QStringLiteral("Резистор"), QStringLiteral("«Ω»")},
+    {"APastedTab", "txt_post", QStringLiteral("Завод"), QStringLiteral(" №1\tКлин"), QStringLiteral("Завод"),
+     QStringLiteral("табуляция")},
+    {"APastedLineBreak",
+     "txt_dest",
+     {},
+     QStringLiteral("Москва\r\n"),
+     {},
+     QStringLiteral("возврат каретки, перевод строки")},
+    {"APastedControlCharacter",
+     "txt_quant",
+     {},
+     QStringLiteral("12") + QChar(1),
+     {},
+     QStringLiteral("символ с кодом 1")},
+    {"APastedEmoji", "txt_price", {}, QStringLiteral("🚚 12.5"), {}, QStringLiteral("«🚚»")},
+    {"APastedChineseText",
+     "txt_post",
+     {},
+     QStringLiteral("货物运输"),
+     {},
+     QStringLiteral("«货», «物», «运», «输».")},
+    {"ManyRefusedCharacters",
+     "txt_post",
+     {},
+     QStringLiteral("abcdefgh") + QStringLiteral("αβγδεζ"),
+     {},
+     QStringLiteral("«ε»…")},
+    {"CharactersOfTheCodePage",
+     "txt_name",
+     {},
+     QStringLiteral("Болт «Ёж» №5 – ї"),
+     QStringLiteral("Болт «Ёж» №5 – ї"),
+     {}},
+    {"ALineBreakInTheFileName", "txt_Fname", QStringLiteral("накладная"), QStringLiteral("\n.dat"),
+     QStringLiteral("накладная"), QStringLiteral("перевод строки")},
+    {"AnOmegaInTheFileName",
+     "txt_Fname",
+     QStringLiteral("накладная"),
+     QStringLiteral("Ω.dat"),
+     QStringLiteral("накладнаяΩ.dat"),
+     {}},
+};
+
+// A character that the file's code page has no byte for, or a control
+// character, does not enter a box, typed or pasted; a paste that holds one is
+// refused whole. The note beside the box names what was refused. A file name
+// is free but for control characters.
+class RefusingBox : public Editor, public ::testing::WithParamInterface<Refused> {
+protected:
+    void TearDown() override {
         hideTip();
-        type(c.box, c.typed);
-        if (!c.pasted.isEmpty()) {
-            QApplication::clipboard()->setText(c.pasted);
-            QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
-        }
-        EXPECT_EQ(b->text(), c.box_text);
-        EXPECT_EQ(QToolTip::isVisible(), !c.hint.isEmpty());
-        if (!c.hint.isEmpty()) {
-            EXPECT_TRUE(QToolTip::text().contains(c.hint)) << QToolTip::text().toStdString();
-        }
+        Editor::TearDown();
     }
+};
+
+TEST_P(RefusingBox, RefusesCharactersThatTheBoxCannotHold) {
+    const Refused &c = GetParam();
+    QLineEdit *b = box(c.box);
+    b->clear();
     hideTip();
-    EXPECT_EQ(ed->curName.text(), QStringLiteral("Болт «Ёж» №5 – ї").leftJustified(30));
+    type(c.box, c.typed);
+    if (!c.pasted.isEmpty()) {
+        QApplication::clipboard()->setText(c.pasted);
+        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+    }
+    EXPECT_EQ(b->text(), c.box_text);
+    EXPECT_EQ(QToolTip::isVisible(), !c.hint.isEmpty());
+    if (!c.hint.isEmpty()) {
+        EXPECT_TRUE(QToolTip::text().contains(c.hint)) << QToolTip::text().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, RefusingBox, ::testing::ValuesIn(RefusedTexts), testkit::caseName);
+
+// Typed or pasted, a refused edit leaves what Add stores as it was; what the
+// code page holds is stored.
+TEST_F(Editor, ARefusedEditLeavesWhatAddStores) {
+    QApplication::clipboard()->setText(QStringLiteral("货物运输"));
+    QTest::keyClick(box("txt_post"), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ed->curPost, QString());
-    // Typed or pasted, a refused edit leaves what Add stores as it was.
+    QApplication::clipboard()->setText(QStringLiteral("Болт «Ёж» №5 – ї"));
+    QTest::keyClick(box("txt_name"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(ed->curName.text(), QStringLiteral("Болт «Ёж» №5 – ї").leftJustified(30));
+    hideTip();
     type("txt_post", QStringLiteral("Завод"));
     QApplication::clipboard()->setText(QStringLiteral("\tЁ"));
     QTest::keyClick(box("txt_post"), Qt::Key_V, Qt::ControlModifier);
     click("btn_add");
     EXPECT_EQ(ed->recs(1).post.text(), QStringLiteral("Завод").leftJustified(20));
+    hideTip();
 }
 
 // The note stands beside the box it speaks of, or right above it where there

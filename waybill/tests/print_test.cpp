@@ -146,29 +146,44 @@ TEST_F(PrintingAWaybill, PrintAndPreviewDrawTheSamePagesAndACancelDoesNothing) {
     EXPECT_EQ(testkit::pdfText(printed), testkit::pdfText(previewed));
 }
 
-TEST_F(PrintingAWaybill, APdfThatCannotBeWrittenSaysWhyAndLeavesNoFile) {
+struct Unwritable {
+    const char *name;
+    const char *file;
+    QString reason;
+};
+std::ostream &operator<<(std::ostream &os, const Unwritable &c) {
+    return os << c.name;
+}
+
+const Unwritable UnwritablePdfs[] = {
+    {"AFolderThatIsNotThere", "gone/w.pdf", QStringLiteral("файл или папка не найдены")},
+    {"AFolderUnderTheName", "taken.pdf", QString()},
+};
+
+class UnwritablePdf : public PrintingAWaybill, public ::testing::WithParamInterface<Unwritable> {};
+
+TEST_P(UnwritablePdf, SaysWhyAndLeavesNoFile) {
     openThree();
-    const struct {
-        QString name, reason;
-    } cases[] = {
-        {path(QStringLiteral("gone/w.pdf")), QStringLiteral("файл или папка не найдены")},
-        {path(QStringLiteral("taken.pdf")), QString()}, // a folder under the name
-    };
+    const QString name = path(QString::fromLatin1(GetParam().file));
     ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("taken.pdf")));
-    for (const auto &c : cases) {
-        const auto before = testkit::snapshot(dir.path());
-        dialogs.shown.clear();
-        dialogs.files.push_back(c.name);
-        choose(QStringLiteral("Сохранить в PDF…"));
-        EXPECT_EQ(testkit::changes(before, testkit::snapshot(dir.path())), QString()) << c.name.toStdString();
-        ASSERT_EQ(dialogs.shown.size(), 1u);
-        const QString text = dialogs.shown[0].text;
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Не удалось"))) << text.toStdString();
-        EXPECT_TRUE(text.contains(c.name)) << text.toStdString();
-        EXPECT_TRUE(text.contains(c.reason)) << text.toStdString();
-        EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Error);
-    }
-    // A full disk: nothing half-written stays under the name.
+    const auto before = testkit::snapshot(dir.path());
+    dialogs.shown.clear();
+    dialogs.files.push_back(name);
+    choose(QStringLiteral("Сохранить в PDF…"));
+    EXPECT_EQ(testkit::changes(before, testkit::snapshot(dir.path())), QString());
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    const QString text = dialogs.shown[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Не удалось"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(name)) << text.toStdString();
+    EXPECT_TRUE(text.contains(GetParam().reason)) << text.toStdString();
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Error);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UnwritablePdf, ::testing::ValuesIn(UnwritablePdfs), testkit::caseName);
+
+// A full disk: nothing half-written stays under the name.
+TEST_F(PrintingAWaybill, APdfOnAFullDiskLeavesNoFile) {
+    openThree();
     const QString full = path(QStringLiteral("full.pdf"));
     testkit::FailingWrites failing(ENOSPC);
     dialogs.shown.clear();
