@@ -159,9 +159,7 @@ void MW::warn(const QString &text) {
 }
 
 void MW::pasteRefused() {
-    warn(QStringLiteral("Вставляемый текст не помещается в поле: в нём может быть не больше %1 символов.\r\n"
-                        "Текст не вставлен.")
-             .arg(MaxText));
+    warn(ui::pasteTooLong(MaxText));
 }
 
 void MW::sel_One_Click() {

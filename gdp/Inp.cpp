@@ -8,6 +8,7 @@
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/toolkit.h"
+#include "shared/ui/whole_paste_edit.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -70,19 +71,19 @@ void Inp::build(QWidget &client) {
         {"fr1", Frame, nullptr, "Ввод информации", {0, 0, 7155, 1875}, {}, NoColour, 0xE0E0E0},
         {kept<&Controls::lab0>, Label, "fr1", "Потребительские расходы (ПР)", {180, 300, 2595, 195},
             SansSerifUnderlined, NoColour, NoColour, RightAligned},
-        {kept<&Controls::txt_potr>, TextBox, "fr1", nullptr, {2880, 240, 1335, 315}, {}, NoColour, NoColour, 0, 4,
+        {kept<&Controls::txt_potr>, TextBox, "fr1", nullptr, {2880, 240, 1335, 315}, {}, NoColour, NoColour, ui::WholePaste, 4,
             nullptr, on<&Inp::txt_potr_Change>},
         {kept<&Controls::lab1>, Label, "fr1", "Валовые инвестиционные расходы фирм (ВИР)", {180, 600, 2595, 435},
             SansSerifUnderlined, NoColour, NoColour, RightAligned},
-        {kept<&Controls::txt_invest>, TextBox, "fr1", nullptr, {2880, 660, 1335, 315}, {}, NoColour, NoColour, 0, 4,
+        {kept<&Controls::txt_invest>, TextBox, "fr1", nullptr, {2880, 660, 1335, 315}, {}, NoColour, NoColour, ui::WholePaste, 4,
             nullptr, on<&Inp::txt_invest_Change>},
         {kept<&Controls::lab2>, Label, "fr1", "Госзакупки товаров и услуг (Г)", {180, 1140, 2595, 195},
             SansSerifUnderlined, NoColour, NoColour, RightAligned},
-        {kept<&Controls::txt_gos>, TextBox, "fr1", nullptr, {2880, 1080, 1335, 315}, {}, NoColour, NoColour, 0, 4,
+        {kept<&Controls::txt_gos>, TextBox, "fr1", nullptr, {2880, 1080, 1335, 315}, {}, NoColour, NoColour, ui::WholePaste, 4,
             nullptr, on<&Inp::txt_gos_Change>},
         {kept<&Controls::lab3>, Label, "fr1", "Чистый экспорт (ЧЭ)", {180, 1560, 2595, 195}, SansSerifUnderlined,
             NoColour, NoColour, RightAligned},
-        {kept<&Controls::txt_pure>, TextBox, "fr1", nullptr, {2880, 1500, 1335, 285}, {}, NoColour, NoColour, 0, 4,
+        {kept<&Controls::txt_pure>, TextBox, "fr1", nullptr, {2880, 1500, 1335, 285}, {}, NoColour, NoColour, ui::WholePaste, 4,
             nullptr, on<&Inp::txt_pure_Change>},
         {kept<&Controls::lab4>, Label, "fr1", "Население (НАС)", {4380, 300, 1335, 195}, SansSerifUnderlined,
             NoColour, NoColour, RightAligned},
@@ -112,6 +113,13 @@ void Inp::build(QWidget &client) {
     c_ = std::make_unique<Controls>();
     Controls &c = *c_;
     ui::buildControls(Design, client, *this, c);
+    // A paste longer than a figure box's four characters is refused whole, and says so.
+    for (QLineEdit *box : {c.txt_potr, c.txt_invest, c.txt_gos, c.txt_pure})
+        if (auto *whole = qobject_cast<ui::WholePasteEdit *>(box))
+            whole->onRefused = [this] {
+                program_.dialogs().messageBox(
+                    {ui::pasteTooLong(4), core::Icon::Warning, QStringLiteral("Добавление")});
+            };
     ui::describe(c.btn_OK, QStringLiteral("Закрыть окно ввода"));
 
     const std::array<ui::Label *, 6> lab = {c.lab0, c.lab1, c.lab2, c.lab3, c.lab4, c.lab5};

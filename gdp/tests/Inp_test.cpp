@@ -1,6 +1,7 @@
 // The input window, typed into with real keystrokes.
 #include "gdp/tests/gdp_fixture.h"
 #include "shared/ui/toolkit.h"
+#include "shared/ui/whole_paste_edit.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -178,6 +179,23 @@ TEST_F(InputWindow, TheNetExportsBoxTakesANegativeFigure) {
     add(1995);
     EXPECT_EQ(column(4).mid(2), QStringList({"-45"}));
     EXPECT_EQ(column(6).mid(2), QStringList({" 55"}));
+}
+
+// Qt's box keeps the start of a paste past its length and drops the rest
+// unseen: "-12345" would become -123. The figure boxes refuse it whole.
+TEST_F(InputWindow, AFigurePastePastFourCharactersIsRefusedWhole) {
+    open({});
+    QLineEdit *pure = inp().controls().txt_pure;
+    paste(pure, "-45");
+    paste(pure, "-12345");
+    EXPECT_EQ(pure->text(), "-45");
+    EXPECT_EQ(inp().ipe, -45);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, ui::pasteTooLong(4));
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+    paste(inp().controls().txt_potr, "12345");
+    EXPECT_EQ(inp().controls().txt_potr->text(), "");
+    EXPECT_EQ(dialogs.shown.size(), 2u);
 }
 
 TEST_F(InputWindow, ThePopulationBoxFallsBackToOne) {

@@ -12,6 +12,13 @@ namespace ui {
 
 WholePasteEdit::WholePasteEdit(QWidget *parent) : QLineEdit(parent) {}
 
+QString pasteTooLong(int maxLength) {
+    return QStringLiteral(
+               "Вставляемый текст не помещается в поле: в нём может быть не больше %1 символов.\r\n"
+               "Текст не вставлен.")
+        .arg(maxLength);
+}
+
 bool WholePasteEdit::fits(const QString &text, qsizetype replaced) {
     if (text.size() <= maxLength() - (this->text().size() - replaced)) return true;
     if (onRefused) onRefused();

@@ -4,6 +4,8 @@
 // this one takes nothing and tells why through onRefused. Typing at the limit
 // is refused silently, as before.
 
+#include "shared/core/message.h"
+
 #include <QLineEdit>
 
 #include <functional>
@@ -28,5 +30,8 @@ private:
     bool fits(const QString &text, qsizetype replaced);
     void pasteWhole();
 };
+
+// What a box of `maxLength` characters says of a paste it refused.
+QString pasteTooLong(int maxLength);
 
 } // namespace ui
