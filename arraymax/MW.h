@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one window of the array-maximum program: the array is typed one element
 // at a time or as one list of values separated by blanks, shown when entry

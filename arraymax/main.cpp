@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "arraymax/program.h"
 #include "shared/core/conv.h"
 #include "shared/ui/application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The array-maximum program: its one window and what the window needs from
 // outside it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pellix: a keystroke in the element box, which recolours the input indicator.
 #include "arraymax/MW.h"
 #include "arraymax/program.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One QApplication on the offscreen platform, set up as the programs set
 // themselves up, so that painting and window cases see the programs' fonts.
 #include "shared/ui/application.h"

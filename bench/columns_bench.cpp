@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dunvar's table panel built and painted once: eight list boxes side by side
 // against one columns widget, both with a header, a separator and 20 rows.
 #include "shared/ui/columns.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversions that every keystroke, panel row and sum runs.
 #include "shared/core/conv.h"
 

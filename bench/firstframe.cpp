@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on the X display named by DISPLAY and watches it from the
 // outside: the time from exec to the first frame of its first top-level
 // window (mapped, viewable and painted), then its peak resident memory.

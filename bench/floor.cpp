@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a window of the package can cost: the application set up as the
 // programs set it up (translations, fonts), one fixed-size window with a label.
 #include "shared/ui/application.h"

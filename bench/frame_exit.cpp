@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loaded into a program with LD_PRELOAD by the measurements only: the program
 // ends right after its first window's first paint has been handed to the
 // window system, so that a profiler's count covers the start-up to the first

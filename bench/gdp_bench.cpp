@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dunvar per event: the database load and save of a full table, and one full
 // redraw of the graph at the size of its picture box, split into building the
 // display list and painting it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dunvar: a keystroke in the input window, through the change handler and the
 // GDP preview; one in the graph window's x scale, which redraws the graph; and
 // "Сохранить в PDF…" of a 20-row table, from the menu item to the file written.

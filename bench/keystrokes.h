@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One keystroke per iteration into a text box, through its change handler.
 // The keys cycle, so that the box comes back to where it started. With `paint`

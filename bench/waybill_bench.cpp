@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Vorbel per event: reading and writing a waybill of 20 records.
 #include "waybill/core/waybill_file.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The input window: five boxes for one year's figures, a live preview of GDP
 // and GDP per head, the list of years to add, and the Add, Clear and OK buttons.

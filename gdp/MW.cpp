@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gdp/MW.h"
 
 #include "gdp/core/table_paste.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window of the GDP program: the table of years in eight columns,
 // the File and About menus, the legend panel and the 60-second save timer.

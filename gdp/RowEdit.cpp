@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gdp/RowEdit.h"
 
 #include "gdp/core/input_rules.h"

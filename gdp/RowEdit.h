@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The correction of one row of the table: its year shown, its five figures in
 // boxes that keep what the input window's boxes keep, the same previews of

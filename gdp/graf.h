@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The graph window: the five money series drawn over the years on img_main,
 // with the canvas settings below it. Every change of a setting redraws at once.

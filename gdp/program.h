@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The GDP program: its windows, the module they share and the program folder
 // where its databases live.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed GDP report, one A4 page: the title and the database's name, the
 // date of printing; the table's eight columns under their headings; the graph

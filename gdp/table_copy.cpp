@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gdp/table_copy.h"
 
 #include "gdp/core/table_text.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Rows into the GDP table besides the input window: "Вставить строки" (also
 // Ctrl+V) takes a spreadsheet's copy from the clipboard, "Исправить запись…"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The GDP table and its graph on paper or in a PDF: "Печать…" (also Ctrl+P),
 // "Предварительный просмотр…" and "Сохранить в PDF…" on the columns, disabled

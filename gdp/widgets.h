@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the GDP windows do to their boxes beyond the shared toolkit.
 

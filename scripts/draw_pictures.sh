@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drawing pictures with ImageMagick at their size and, as NAME@2x.png, at
 # twice it for screens that scale by two. Sourced by the programs' draw.sh.
 #

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes to stdout an SVG of a picture given as draw_pictures.sh draws it:
 SIZE BACKGROUND, then ImageMagick settings (-fill C, -stroke C, -strokewidth N)
 and -draw primitives in the picture's own coordinates, where (0,0) is the top

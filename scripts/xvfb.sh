@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the scripts that need a fresh X server.
 #   start_xvfb [SCREEN]
 # starts Xvfb on a display number it picks itself (-displayfd: the server takes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: opens a waybill into five columns, totals it, and leads to
 // the editor and the about window.

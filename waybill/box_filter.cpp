@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "waybill/box_filter.h"
 
 #include "waybill/core/codepage.h"

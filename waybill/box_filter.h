@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the editor's boxes refuse as it is typed, pasted or dropped: an edit
 // that would bring in a character the box's text cannot hold. The whole edit

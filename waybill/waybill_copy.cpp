@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "waybill/waybill_copy.h"
 
 #include "shared/ui/context_menu.h"

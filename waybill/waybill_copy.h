@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The waybill shown leaves the main window: "Копировать накладную" on the
 // columns and Ctrl+C in the window put it on the clipboard for a spreadsheet.

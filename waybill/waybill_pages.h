@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed waybill: the title "Накладная", the file's name and the date of
 // printing; the table of its lines, fitted to the page's width (long texts

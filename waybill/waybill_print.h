@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The waybill shown goes on paper or into a PDF: "Печать…" (also Ctrl+P),
 // "Предварительный просмотр…" and "Сохранить в PDF…" on the columns, all

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The array the user builds: up to 255 signed 16-bit elements at positions 1
 // to 255. Only positions 1 to nextIdx() - 1 are the array; places after them

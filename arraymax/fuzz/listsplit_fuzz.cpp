@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text as the list box may hold it, through the list split and the list
 // reading: the pieces put back together give the text again (its white space
 // as blanks), a list is taken

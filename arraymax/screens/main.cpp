@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the window for the documentation: arraymax_screens <outdir>
 // saves the window as it opens and after a short list has been taken.
 #include "arraymax/MW.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "arraymax/tests/fixture.h"
 #include "shared/ui/toolkit.h"
 

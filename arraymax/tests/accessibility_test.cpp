@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader and a keyboard user meet on the window: a name for
 // every control that takes input or acts, and the tab order of the window.
 #include "arraymax/tests/fixture.h"

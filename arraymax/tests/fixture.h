@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The array-maximum program on a temporary folder with scripted dialogs, its
 // window shown and active, and what the tests read off the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random use of the window: keystrokes, pastes, clicks, the menu command and
 // closing the window, with message boxes answered at random. After every step
 // the window must hold its invariants; a failure names the seed and the step,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The maximum report as the user meets it: in the program's real message box,
 // which must fit the screen however many positions it lists.
 #include "arraymax/MW.h"

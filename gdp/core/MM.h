@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The module that the GDP main window shares with the graph window: the year
 // range of the database and the five money series, index 1 to 20.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What adding one year to the table means: the rules of the input window's Add,
 // decided from the table alone, so that the window only reads its boxes,

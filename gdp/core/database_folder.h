@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where Dunvar keeps its databases. A copy started from a build or from a
 // folder of its own keeps them beside itself, so a copy carried on a stick

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the graph window's setting boxes keep as they are typed, and the
 // numbers they stand for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gdp/core/input_rules.h"
 
 #include "gdp/core/year_table.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The input window's rules besides the Add itself: which years its list
 // offers, how an Add shortens that list, which typed texts a figure box keeps,

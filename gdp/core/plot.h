@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The graph of the five money series: the axes with their year and value
 // ticks, each series as a coloured polyline with a circle at every data point

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Changes to the table besides the input window's Add: rows taken from a
 // spreadsheet's copy, one row corrected, the last year removed. Each is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The GDP table as it is copied out of the main window: a heading of the
 // column names, then one line per row with the numbers of the panel.

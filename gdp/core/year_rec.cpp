@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gdp/core/year_rec.h"
 
 #include <QtEndian>

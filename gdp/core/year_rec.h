@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One year of the GDP table and its 30-byte record in the database file.
 

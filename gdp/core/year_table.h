@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table of up to 20 consecutive years that the main window keeps, and the
 // database file it is loaded from and saved to.

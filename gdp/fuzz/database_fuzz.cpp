@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a GDP database, loaded as the main window's Open loads it
 // (from memory, so that each input costs no file):
 // - a first record whose year is 0 is an empty database and changes nothing:

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the seed corpus of database_fuzz: databases as the program saves
 them, and the odd shapes a file written elsewhere may have."""
 import os

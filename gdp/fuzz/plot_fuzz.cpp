@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a GDP database, loaded from memory and drawn as the graph
 // command draws it, hollow and filled: one circle per series and visited
 // year, every coordinate within what a painter takes.

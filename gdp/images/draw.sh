@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the program's pictures with ImageMagick; run it in this folder. Each is
 # drawn at its size and, as NAME@2x.png, at twice its size for screens that
 # scale by two.

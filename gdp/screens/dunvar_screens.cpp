@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the GDP program's windows on a small database and saves a picture of
 // each into the folder given as the first argument (Dunvar-<window>.png): the
 // new-database dialog of a first start, the main window on three years, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input window, typed into with real keystrokes.
 #include "gdp/tests/gdp_fixture.h"
 #include "shared/ui/toolkit.h"

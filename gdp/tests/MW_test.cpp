@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and the new-database dialog, through their windows.
 #include "gdp/tests/gdp_fixture.h"
 #include "shared/ui/columns.h"

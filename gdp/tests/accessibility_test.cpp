@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader and a keyboard user meet in the four windows: a name
 // for every control that takes input, lists or acts, a tip on every button
 // that shows a picture only, and the order in which Tab walks the controls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of an Add, decided from the table alone: the rows it appends, the
 // year range after it, and every refusal with its message.
 #include "gdp/core/add_plan.h"

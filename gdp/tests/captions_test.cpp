@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every label of every window shows its whole caption in its designed box:
 // a caption that wraps onto a line below the box, or runs past its side, is
 // cut. CTest runs these at the scales 1 and 2.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gdp/core/plot.h"
 #include "gdp/core/table_text.h"
 #include "gdp/tests/gdp_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the databases go: beside a copy that is not installed, in the user's
 // data folder for an installed one, and a message when that folder cannot be
 // made.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that cannot be opened, read or written, and odd names from the open
 // dialog and the new-database dialog, through the windows. A refusal shows
 // one error message naming the file, leaves every file and folder as it was

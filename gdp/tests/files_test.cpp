@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves through the main window over databases that are more than a plain
 // file: a second name, a folder that takes no new files, another owner, a
 // file-size limit, a second copy of the program on the same file.

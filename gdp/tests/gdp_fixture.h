@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A GDP program on a temporary folder with scripted dialogs, driven through
 // its real windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the graph's setting boxes keep and the numbers they stand for.
 #include "gdp/core/graph_settings.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The input window's rules that the core decides: the years offered, the
 // list after an Add, the figures a box keeps and the GDP per head shown.
 #include "gdp/core/input_rules.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "gdp/core/plot.h"
 #include "shared/ui/toolkit.h"
 

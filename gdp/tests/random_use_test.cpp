@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random use of the four windows: keystrokes, pastes, clicks, menu commands,
 // ends of the program and new starts, with message boxes and file dialogs
 // answered at random. After every step the windows must hold their

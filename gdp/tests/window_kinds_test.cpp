@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a desktop lists of Dunvar's windows.
 #include "gdp/tests/gdp_fixture.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The year record, the table arithmetic and the database file, byte by byte.
 #include "gdp/core/year_table.h"
 #include "shared/tests/testkit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions between numbers and texts, and the folder and file look-ups that
 // all three programs use. Core layer: QtCore only.

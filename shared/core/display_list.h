@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a picture box shows, as a list of drawing primitives in pixel units.
 // Drawing code produces the list; the picture box paints it. Colours are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Why an operation failed, for the code and the tests that ask rather than
 // read the message. Each domain names its own reasons in an enum class of its

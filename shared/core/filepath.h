@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file name as the file system knows it: the bytes every system call gets,
 // and a text that shows it to the user.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a program tells the person at it in a modal box: the text, the icon and
 // the title, the buttons offered and the answer chosen. Plain values, so that

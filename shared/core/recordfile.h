@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files of fixed-length records, as both record formats of the package use them.
 // Every access opens the file, reads or writes, and closes it again. Bytes at or

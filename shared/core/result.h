@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an operation that can fail gives back: its value, or the error that
 // stopped it, with the message that tells the user.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table of texts as it leaves a program for a spreadsheet: tab-separated
 // lines for the clipboard's plain text, comma-separated values for text/csv;

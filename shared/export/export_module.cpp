@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The library the programs load when a command first draws through a Qt module
 // that the rest of the program does without (see shared/ui/export_module.h).
 #include "shared/ui/export_module.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text through leadingNumber, and the number back through numText: no
 // crash, no undefined behaviour, and the text read back gives the number again.
 #include "shared/core/conv.h"

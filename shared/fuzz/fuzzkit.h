@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the fuzz targets share: a failed property aborts (libFuzzer keeps the
 // input), and files live in a scratch folder of the process's own.

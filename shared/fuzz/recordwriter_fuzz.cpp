@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A write of records over a file in any of the states a user's file can be
 // in: missing, plain, with a second name, behind a symbolic link (live or
 // dangling), read-only, a pipe; with or without a staged copy left by an

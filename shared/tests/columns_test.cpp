@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The columns widget: its items, the current and selected item of each column,
 // the keyboard and the mouse, one scroll for all, what a screen reader meets,
 // and that it looks as the same columns made of list boxes look.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows made from design tables: where each control goes, what each kind
 // is made as, which event of a control runs the row's handler, and the menus.
 // Then what a window keeps of its dialog ancestry: Enter and the default

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What poppler's tools read back from a PDF file, for the tests of printing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the random-use tests of the programs share: one random source, the
 // window each step goes to, the answers the scripted dialogs give that step,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the screenshot drivers share: let a window take its place and paint,
 // then save a picture of it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs every test with one QApplication on the offscreen platform, set up as
 // the programs set themselves up.
 #include "shared/ui/application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/core/conv.h"
 #include "shared/tests/testkit.h"
 #include "shared/ui/about_authors.h"

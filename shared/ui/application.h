@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every program sets up before its first window: Qt's own Russian texts,
 // the fonts the windows are designed with, and the end of the program left to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The programs' command button. Its caption wraps onto further lines when it
 // is wider than the button. A graphical button shows a picture above its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Columns of text items side by side, all of one height, that scroll as one:
 // a row always reads across. One widget lays out and paints them all, which

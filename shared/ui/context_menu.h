@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Commands that a window offers beside its menus: a context menu on some of
 // its controls (right click, the Menu key, Shift+F10) whose items may also

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window's controls as a table: one row a control, in the order the window
 // lists them, with its name, kind, container, caption, place in twips, font,

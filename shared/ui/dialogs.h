@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one place where a program waits for a person: modal message boxes and the
 // open and save dialogs. The real dialogs show Qt's; the scripted ones answer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drawings that leave the program through Qt modules that only a command
 // needs: an SVG file now (Qt SVG). Those modules are linked into a library of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A window of the programs with the lifecycle they rely on:
 // - created, and its load handler run, when it or one of its controls is first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A frame (a group box) whose border runs through the middle of its caption, so that the
 // controls placed near its top edge stand inside the border, not on it.

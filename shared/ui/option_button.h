@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An option button that keeps a Tab stop of its own. Qt walks the exclusive
 // buttons of one container as a single stop: when one takes the focus, the

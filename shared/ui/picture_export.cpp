@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/picture_export.h"
 
 #include "shared/core/recordfile.h"

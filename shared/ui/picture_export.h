@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture of a picture box as it leaves the program: an image of the
 // box's size for the clipboard or a PNG file, and an SVG drawing whose lines

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The programs' pictures. In the programs' resources each is a PAM file (8-bit
 // RGB_ALPHA): its pixels as they are shown, so reading one costs a copy and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printing module: Qt's print dialog and print preview over a PrintJob.
 // Built as a module that a program loads the first time it prints, and as a

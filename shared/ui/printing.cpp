@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/printing.h"
 
 #include "shared/core/recordfile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pages of a program on paper and in PDF files. A program describes its pages
 // as a PrintJob; the same drawing goes to the printer the print dialog chose,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What each program of the package is made of: its windows, the folder its
 // files live in and the dialogs it asks through. main() builds the program

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Geometry, colours and the small controls that Qt lacks, in the terms the
 // windows are designed in: twips (1440 to the inch, 15 to a pixel at 96 dpi)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A text box whose maximum length refuses a paste whole. Qt's own box keeps
 // the start of a paste that would pass the limit and drops the rest unseen;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts of the waybill file: one byte a character in Windows-1251, converted
 // by ICU. Every byte decodes to a character that encodes back to the same

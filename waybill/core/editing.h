@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the editor stands among the records it composes, and how Add, Erase,
 // Next and Previous move it: decided from the counters alone, so that the

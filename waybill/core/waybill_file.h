@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The waybill file: 76-byte records with no header. Record r lies at byte
 // (r - 1) * 76: supplier (20 bytes), destination (20), product (30), quantity

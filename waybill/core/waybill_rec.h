@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One line item of a waybill, and the fixed-width texts it is made of.
 

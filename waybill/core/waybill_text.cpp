@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "waybill/core/waybill_text.h"
 
 #include "shared/core/conv.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The waybill shown in the main window as it is copied out: a heading of the
 // column names, one line per row, and the total when the window shows one.

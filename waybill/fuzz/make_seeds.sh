@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the seed corpus of waybill_fuzz: waybill files as the editor saves
 # them, and the odd shapes a file written elsewhere may have.
 set -euo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a waybill file, read as the main window's Open reads it (from
 // memory, so that each input costs no file):
 // - the count of data records is the place of the first end marker within

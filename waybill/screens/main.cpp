@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the windows for the documentation: waybill_screens <outdir>
 // saves the main window with a small waybill opened and summed, the editor
 // with a record typed, and with a character it refuses, and the about window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "waybill/Create.h"
 #include "waybill/MW.h"
 #include "waybill/about.h"

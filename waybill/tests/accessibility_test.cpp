@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader finds in the windows: a name for every box, list and
 // button, a tooltip for the arrow buttons, and the tab order of the controls.
 #include "waybill/Create.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "waybill/MW.h"
 #include "waybill/core/waybill_text.h"
 #include "waybill/tests/fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How Add, Erase, Next and Previous move the editor among its records, from
 // the counters alone.
 #include "waybill/core/editing.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Files that cannot be read or written, and odd names from the file dialogs,
 // through the main window's Open and the editor's Save. A refusal shows one
 // error message naming the file, leaves every file as it was and the window's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor's Save over waybills that are more than a plain file: a second
 // name, another user's file saved by root, a folder that takes no new files.
 #include "waybill/tests/fixture.h"

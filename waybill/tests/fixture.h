@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A Vorbel program on a temporary folder with scripted dialogs, and helpers to
 // reach its windows' controls and to make waybill files byte by byte.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A waybill printed to a real printer queue: a cupsd of the test's own, with
 // a cups-pdf queue, which writes what it is sent as a PDF file.
 

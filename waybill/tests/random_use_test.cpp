@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random use of the three windows: keystrokes, pastes, clicks, menu commands,
 // closing and showing again, with message boxes and file dialogs answered at
 // random. After every step the windows must hold their invariants; a failure

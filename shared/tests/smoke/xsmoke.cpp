@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program on the X display of $DISPLAY, waits until it maps its first
 // window, asks that window to close as a window manager would, and checks that
 // the program then ends by itself with status 0. Given a class, it also checks
