@@ -81,14 +81,10 @@ struct PasteTest : gdp::testing::GdpProgram {
     RowEdit &edit() { return program->rowEdit(); }
 };
 
-struct Source {
-    const char *name;
+struct Source : testkit::Case {
     QString text;
     bool csv;
 };
-std::ostream &operator<<(std::ostream &os, const Source &c) {
-    return os << c.name;
-}
 
 const Source Sources[] = {
     {"Calc",
@@ -149,15 +145,11 @@ TEST_F(PasteTest, ACopyInOneDunvarPastesIntoAnotherAsTheSameRecords) {
     EXPECT_EQ(file(), first);
 }
 
-struct Unchanged {
-    const char *name;
+struct Unchanged : testkit::Case {
     QString text;
     core::Answer answer;
     const char *says;
 };
-std::ostream &operator<<(std::ostream &os, const Unchanged &c) {
-    return os << c.name;
-}
 
 const Unchanged Unchanging[] = {
     {"Refused",
@@ -291,7 +283,8 @@ TEST_F(PasteTest, TheLastYearIsRemovedForGoodAndOfferedAgain) {
         if (a->text() == QStringLiteral("Удалить последний год")) a->trigger();
     EXPECT_EQ(texts(), QStringList(QStringLiteral("Удалить данные за 1997 год?")));
     EXPECT_EQ(column(0).mid(2), (QStringList{" 1995", " 1996"}));
-    EXPECT_EQ(program->inp().controls().combo_year->itemText(0), " 1997") << "the input window offers the year again";
+    EXPECT_EQ(program->inp().controls().combo_year->itemText(0), " 1997")
+        << "the input window offers the year again";
 
     exitSaving(true);
     // The file keeps its length; an empty record ends the data where the table now ends.

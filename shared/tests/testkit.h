@@ -148,6 +148,15 @@ Tree snapshot(const QString &root, bool withModes = false);
 // What differs between two snapshots ("created a, changed b"), empty if nothing.
 QString changes(const Tree &before, const Tree &after);
 
+// A case of a parameterised test: its name names the test and stands for the
+// case in failure messages.
+struct Case {
+    const char *name;
+};
+inline std::ostream &operator<<(std::ostream &os, const Case &c) {
+    return os << c.name;
+}
+
 // Names each case of a parameterised test after its `name`.
 inline constexpr auto caseName = [](const auto &info) { return std::string(info.param.name); };
 

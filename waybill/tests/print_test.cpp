@@ -147,14 +147,10 @@ TEST_F(PrintingAWaybill, PrintAndPreviewDrawTheSamePagesAndACancelDoesNothing) {
     EXPECT_EQ(testkit::pdfText(printed), testkit::pdfText(previewed));
 }
 
-struct Unwritable {
-    const char *name;
+struct Unwritable : testkit::Case {
     const char *file;
     QString reason;
 };
-std::ostream &operator<<(std::ostream &os, const Unwritable &c) {
-    return os << c.name;
-}
 
 const Unwritable UnwritablePdfs[] = {
     {"AFolderThatIsNotThere", "gone/w.pdf", QStringLiteral("файл или папка не найдены")},
