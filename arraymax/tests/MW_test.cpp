@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -392,9 +391,7 @@ protected:
 
     void pasteFromMenu(const QString &text) {
         QApplication::clipboard()->setText(text);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), txt_All()->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(txt_All(), &event);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QMenu *menu = testkit::contextMenu(txt_All());
         ASSERT_TRUE(menu);
         QAction *paste = nullptr;
         for (QAction *action : menu->actions())

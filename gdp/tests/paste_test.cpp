@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -62,21 +61,12 @@ struct PasteTest : gdp::testing::GdpProgram {
         QMouseEvent press(QEvent::MouseButtonPress, at, panel->mapToGlobal(at), Qt::RightButton,
                           Qt::RightButton, {});
         QApplication::sendEvent(panel, &press);
-        QContextMenuEvent e(QContextMenuEvent::Mouse, at, panel->mapToGlobal(at));
-        QApplication::sendEvent(panel, &e);
-        testkit::settle();
-        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        return testkit::contextMenu(panel, at);
     }
     void choose(const QString &item, int row) {
         QMenu *menu = openMenuOnRow(row + 1);
         ASSERT_NE(menu, nullptr);
-        for (QAction *a : menu->actions())
-            if (a->text() == item) {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
-                testkit::settle();
-                return;
-            }
-        FAIL() << item.toStdString();
+        if (!testkit::chooseItem(menu, item)) FAIL() << item.toStdString();
     }
     RowEdit &edit() { return program->rowEdit(); }
 };

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QPalette>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 
 #include <Qt>
 
+class QMenu;
 class QWidget;
 
 namespace ui {
@@ -93,6 +95,12 @@ private:
 // text's pixels over the pixels the same place shows without the text. Lists
 // the controls whose text reads below `least` ("name 1.21"), empty if none.
 QString unreadableTexts(QWidget &window, double least);
+
+// The context menu that a right click at `at` opens on `target`, null when
+// none opened.
+QMenu *contextMenu(QWidget *target, QPoint at = QPoint(5, 5));
+// Clicks the item of an open menu that has that text; false when it has none.
+bool chooseItem(QMenu *menu, const QString &text);
 
 // Makes the window the active one, as a click on it would; false when the
 // platform did not activate it.
