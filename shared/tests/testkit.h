@@ -165,6 +165,18 @@ inline std::ostream &operator<<(std::ostream &os, const Case &c) {
     return os << c.name;
 }
 
+// The reasons a file message gives for what the system refused.
+namespace reason {
+inline const QString Denied = QStringLiteral("нет доступа");
+inline const QString Folder = QStringLiteral("на этом месте находится папка, а не файл");
+inline const QString NotFound = QStringLiteral("файл или папка не найдены");
+inline const QString NotAFolder = QStringLiteral("часть пути не является папкой");
+inline const QString TooLong = QStringLiteral("слишком длинное имя файла");
+inline const QString TooBig = QStringLiteral("файл слишком велик");
+inline const QString Pipe = QStringLiteral("это именованный канал, а не обычный файл");
+inline const QString Device = QStringLiteral("это устройство, а не обычный файл");
+} // namespace reason
+
 // Names each case of a parameterised test after its `name`.
 inline constexpr auto caseName = [](const auto &info) { return std::string(info.param.name); };
 

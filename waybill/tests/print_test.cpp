@@ -146,7 +146,7 @@ struct Unwritable : testkit::Case {
 };
 
 const Unwritable UnwritablePdfs[] = {
-    {"AFolderThatIsNotThere", "gone/w.pdf", QStringLiteral("файл или папка не найдены")},
+    {"AFolderThatIsNotThere", "gone/w.pdf", testkit::reason::NotFound},
     {"AFolderUnderTheName", "taken.pdf", QString()},
 };
 
