@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -59,15 +58,11 @@ struct PellixTest : PellixProgram {
 
 namespace {
 
-struct Typed {
-    const char *name;
+struct Typed : testkit::Case {
     QString typed;
     QString text;
     uint32_t colour;
 };
-std::ostream &operator<<(std::ostream &os, const Typed &c) {
-    return os << c.name;
-}
 
 const Typed OneByOne[] = {
     {"TwoDigits", "12", "12", Grey},
@@ -139,14 +134,10 @@ TEST_F(PellixTest, ListBoxKeepsAMinusThatStartsANumber) {
 
 namespace {
 
-struct Ended {
-    const char *name;
+struct Ended : testkit::Case {
     QString list;
     QString shown;
 };
-std::ostream &operator<<(std::ostream &os, const Ended &c) {
-    return os << c.name;
-}
 
 const Ended Blanks[] = {
     {"OneBlankEach", "5 3 9", " 5 3 9" + CountLine + " 3"},
@@ -316,14 +307,10 @@ TEST_F(PellixTest, ClearEmptiesEverythingAndReturnsToOneByOneEntry) {
 
 namespace {
 
-struct Maximum {
-    const char *name;
+struct Maximum : testkit::Case {
     std::vector<int> array;
     QString report;
 };
-std::ostream &operator<<(std::ostream &os, const Maximum &c) {
-    return os << c.name;
-}
 
 const Maximum Maxima[] = {
     {"TwoPositions", {4, 9, 2, 9}, " Максимальные элементы: \r\n 2\r\n 4\r\nи имеют значение 9"},
@@ -404,9 +391,7 @@ protected:
 
     void pasteFromMenu(const QString &text) {
         QApplication::clipboard()->setText(text);
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), txt_All()->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(txt_All(), &event);
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QMenu *menu = testkit::contextMenu(txt_All());
         ASSERT_TRUE(menu);
         QAction *paste = nullptr;
         for (QAction *action : menu->actions())

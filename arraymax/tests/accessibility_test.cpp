@@ -39,13 +39,10 @@ TEST_F(AccessibilityTest, EveryControlThatTakesInputOrActsHasAName) {
     EXPECT_EQ(controls, 9);
 }
 
-struct Named {
-    const char *name; // the control's
+// Each case is named after its control.
+struct Named : testkit::Case {
     QString said;
 };
-std::ostream &operator<<(std::ostream &os, const Named &c) {
-    return os << c.name;
-}
 
 const Named Names[] = {
     {"txt_One", QStringLiteral("Добавляемый элемент")},

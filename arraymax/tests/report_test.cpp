@@ -58,14 +58,10 @@ Seen seeReport(QMessageBox *box) {
     return seen;
 }
 
-struct EqualMaxima {
-    const char *name;
+struct EqualMaxima : testkit::Case {
     int values;
     bool scrolls;
 };
-std::ostream &operator<<(std::ostream &os, const EqualMaxima &c) {
-    return os << c.name;
-}
 
 const EqualMaxima ManyMaxima[] = {{"Three", 3, false}, {"TwoHundredFiftyFive", 255, true}};
 

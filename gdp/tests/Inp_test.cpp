@@ -106,14 +106,10 @@ TEST_F(InputWindow, TheBoxesKeepTheWindowColourInTheirGreyFrame) {
     EXPECT_EQ(colourAt(frame, {ui::twips(4300), ui::twips(1000)}), "#e0e0e0");
 }
 
-struct ComponentBox {
-    const char *name;
+struct ComponentBox : testkit::Case {
     QLineEdit *Inp::Controls::*box;
     int32_t Inp::*variable;
 };
-std::ostream &operator<<(std::ostream &os, const ComponentBox &c) {
-    return os << c.name;
-}
 
 const ComponentBox ComponentBoxes[] = {{"Consumption", &Inp::Controls::txt_potr, &Inp::ipr},
                                        {"Investment", &Inp::Controls::txt_invest, &Inp::iinvest},
@@ -218,15 +214,11 @@ TEST_F(InputWindow, ThePopulationBoxFallsBackToOne) {
 // A text set by a handler leaves the caret at its start, as on the platform
 // the window was made for, with the text selected: the population's 1 is a
 // fallback that the next key replaces.
-struct Reset {
-    const char *name;
+struct Reset : testkit::Case {
     const char *before;
     Qt::Key key; // Qt::Key_unknown: type `typed`
     const char *typed;
 };
-std::ostream &operator<<(std::ostream &os, const Reset &c) {
-    return os << c.name;
-}
 
 const Reset Resets[] = {{"Backspace", "7", Qt::Key_Backspace, ""},
                         {"ALetter", "7", Qt::Key_unknown, "x"},
@@ -418,13 +410,9 @@ TEST_F(InputWindow, AFullTableRefusesWhatWouldNotFit) {
 // Each refusal on an empty table: the message, and nothing changed, not even
 // the first year that a later opening of the window offers.
 enum class Refusal { ZeroPopulation, GdpBeyond32Bits };
-struct Refused {
-    const char *name;
+struct Refused : testkit::Case {
     Refusal why;
 };
-std::ostream &operator<<(std::ostream &os, const Refused &c) {
-    return os << c.name;
-}
 
 const Refused Refusals[] = {{"ZeroPopulation", Refusal::ZeroPopulation},
                             {"GdpBeyond32Bits", Refusal::GdpBeyond32Bits}};
@@ -483,13 +471,9 @@ TEST_F(InputWindow, AddingAfterCloseStartsANewTable) {
 // After Close the rows typed have no database: every way of ending the
 // program asks first, and No keeps it running with the rows.
 enum class End { Exit, CloseButton, NewThenNo, NewThenDialogsCloseButton };
-struct Ending {
-    const char *name;
+struct Ending : testkit::Case {
     End way;
 };
-std::ostream &operator<<(std::ostream &os, const Ending &c) {
-    return os << c.name;
-}
 
 const Ending Endings[] = {{"Exit", End::Exit},
                           {"TheCloseButton", End::CloseButton},

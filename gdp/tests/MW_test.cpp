@@ -340,14 +340,10 @@ TEST_F(MainWindow, AfterATickNewAndOpenOfferToSave) {
 
 // New keeps the rows for the new database, and with them their years; only
 // an empty table starts again from the default range.
-struct KeptYears {
-    const char *name;
+struct KeptYears : testkit::Case {
     bool closeFirst;
     int yfirst, ylast;
 };
-std::ostream &operator<<(std::ostream &os, const KeptYears &c) {
-    return os << c.name;
-}
 
 const KeptYears NewTables[] = {{"RowsKept", false, 1995, 1997}, {"EmptyTable", true, 1990, 2010}};
 
@@ -380,15 +376,11 @@ TEST_P(NewDatabase, KeepsTheYearsOfTheRowsItKeeps) {
 INSTANTIATE_TEST_SUITE_P(Tables, NewDatabase, ::testing::ValuesIn(NewTables), testkit::caseName);
 
 // A tick marks the database as possibly changed only while one is named.
-struct Tick {
-    const char *name;
+struct Tick : testkit::Case {
     bool database;   // a database in the folder at start
     bool closeFirst; // Close before the tick
     bool asked;      // New then offers to save
 };
-std::ostream &operator<<(std::ostream &os, const Tick &c) {
-    return os << c.name;
-}
 
 const Tick Ticks[] = {{"ADatabaseNamed", true, false, true},
                       {"AfterClose", true, true, false},

@@ -155,13 +155,9 @@ TEST_F(CopyTest, CtrlCInTheMainWindowCopiesTheTableNotTheListItem) {
     EXPECT_EQ(clipboardText(), ThreeRows);
 }
 
-struct MenuOpening {
-    const char *name;
+struct MenuOpening : testkit::Case {
     Opening how;
 };
-std::ostream &operator<<(std::ostream &os, const MenuOpening &c) {
-    return os << c.name;
-}
 
 const MenuOpening MenuOpenings[] = {
     {"Mouse", Opening::Mouse}, {"MenuKey", Opening::MenuKey}, {"ShiftF10", Opening::ShiftF10}};
@@ -206,13 +202,9 @@ TEST_F(CopyTest, TheTableMenusItemIsNamedForAScreenReader) {
 }
 
 // An empty database, or the rows of one closed.
-struct NoRows {
-    const char *name;
+struct NoRows : testkit::Case {
     bool closed;
 };
-std::ostream &operator<<(std::ostream &os, const NoRows &c) {
-    return os << c.name;
-}
 
 const NoRows NoRowsCases[] = {{"AnEmptyDatabase", false}, {"AClosedOne", true}};
 
@@ -290,15 +282,11 @@ SvgContent readSvg(const QByteArray &bytes) {
     return svg;
 }
 
-struct SavedPicture {
-    const char *name;
+struct SavedPicture : testkit::Case {
     const char *file;
     int filter; // the type left chosen in the dialog
     bool svg;
 };
-std::ostream &operator<<(std::ostream &os, const SavedPicture &c) {
-    return os << c.name;
-}
 
 const SavedPicture SavedPictures[] = {
     {"PngByItsExtension", "g.png", 0, false},

@@ -20,6 +20,7 @@ namespace {
 
 using testkit::changes;
 using testkit::Tree;
+using namespace testkit::reason;
 
 // The folder tree with each entry's mode: a failed save must not change a mode either.
 Tree snapshot(const QString &root) {
@@ -28,14 +29,6 @@ Tree snapshot(const QString &root) {
 
 enum class Action { Open, Save, Start, Create };
 enum class Run { Here, Unprivileged };
-
-const QString Denied = QStringLiteral("нет доступа");
-const QString Folder = QStringLiteral("на этом месте находится папка, а не файл");
-const QString NotFound = QStringLiteral("файл или папка не найдены");
-const QString NotAFolder = QStringLiteral("часть пути не является папкой");
-const QString TooLong = QStringLiteral("слишком длинное имя файла");
-const QString Pipe = QStringLiteral("это именованный канал, а не обычный файл");
-const QString Device = QStringLiteral("это устройство, а не обычный файл");
 
 void makePipe(const QString &path) {
     QFile::remove(path);

@@ -97,7 +97,7 @@ TEST_F(Files, ASaveUnderAFileSizeLimitIsReportedAndTheProgramGoesOn) {
         addAndSave();
         const bool reported = dialogs.shown.size() == 1 && dialogs.shown[0].icon == core::Icon::Error &&
                               dialogs.shown[0].buttons == core::Buttons::Ok &&
-                              dialogs.shown[0].text.contains(QStringLiteral("файл слишком велик"));
+                              dialogs.shown[0].text.contains(testkit::reason::TooBig);
         return reported && !mw().saved && mw().isVisible() && mw().ic == 5 ? 0 : 1;
     });
     EXPECT_EQ(code, 0);

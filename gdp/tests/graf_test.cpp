@@ -135,15 +135,11 @@ TEST_F(GrafTest, TheGraphCommandRedrawsAnOpenGraphAtOnce) {
 
 namespace {
 
-struct Setting {
-    const char *name;
+struct Setting : testkit::Case {
     const char *box, *typed, *shown;
     int16_t graf::*variable;
     int value;
 };
-std::ostream &operator<<(std::ostream &os, const Setting &c) {
-    return os << c.name;
-}
 
 const Setting Settings[] = {
     {"StepZero", "txt_ystep", "0", "0", &graf::ystep, 1},
@@ -178,13 +174,9 @@ INSTANTIATE_TEST_SUITE_P(Typed, SettingBox, ::testing::ValuesIn(Settings), testk
 // window was made for, selected, so that the next key replaces it.
 namespace {
 
-struct StepReset {
-    const char *name;
+struct StepReset : testkit::Case {
     const char *typed;
 };
-std::ostream &operator<<(std::ostream &os, const StepReset &c) {
-    return os << c.name;
-}
 
 const StepReset StepResets[] = {{"ALetter", "x"}, {"FiveDigits", "12345"}, {"ALetterLast", "25x"}};
 

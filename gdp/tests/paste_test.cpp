@@ -4,7 +4,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -62,33 +61,20 @@ struct PasteTest : gdp::testing::GdpProgram {
         QMouseEvent press(QEvent::MouseButtonPress, at, panel->mapToGlobal(at), Qt::RightButton,
                           Qt::RightButton, {});
         QApplication::sendEvent(panel, &press);
-        QContextMenuEvent e(QContextMenuEvent::Mouse, at, panel->mapToGlobal(at));
-        QApplication::sendEvent(panel, &e);
-        testkit::settle();
-        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        return testkit::contextMenu(panel, at);
     }
     void choose(const QString &item, int row) {
         QMenu *menu = openMenuOnRow(row + 1);
         ASSERT_NE(menu, nullptr);
-        for (QAction *a : menu->actions())
-            if (a->text() == item) {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
-                testkit::settle();
-                return;
-            }
-        FAIL() << item.toStdString();
+        if (!testkit::chooseItem(menu, item)) FAIL() << item.toStdString();
     }
     RowEdit &edit() { return program->rowEdit(); }
 };
 
-struct Source {
-    const char *name;
+struct Source : testkit::Case {
     QString text;
     bool csv;
 };
-std::ostream &operator<<(std::ostream &os, const Source &c) {
-    return os << c.name;
-}
 
 const Source Sources[] = {
     {"Calc",
@@ -149,15 +135,11 @@ TEST_F(PasteTest, ACopyInOneDunvarPastesIntoAnotherAsTheSameRecords) {
     EXPECT_EQ(file(), first);
 }
 
-struct Unchanged {
-    const char *name;
+struct Unchanged : testkit::Case {
     QString text;
     core::Answer answer;
     const char *says;
 };
-std::ostream &operator<<(std::ostream &os, const Unchanged &c) {
-    return os << c.name;
-}
 
 const Unchanged Unchanging[] = {
     {"Refused",
@@ -291,7 +273,8 @@ TEST_F(PasteTest, TheLastYearIsRemovedForGoodAndOfferedAgain) {
         if (a->text() == QStringLiteral("Удалить последний год")) a->trigger();
     EXPECT_EQ(texts(), QStringList(QStringLiteral("Удалить данные за 1997 год?")));
     EXPECT_EQ(column(0).mid(2), (QStringList{" 1995", " 1996"}));
-    EXPECT_EQ(program->inp().controls().combo_year->itemText(0), " 1997") << "the input window offers the year again";
+    EXPECT_EQ(program->inp().controls().combo_year->itemText(0), " 1997")
+        << "the input window offers the year again";
 
     exitSaving(true);
     // The file keeps its length; an empty record ends the data where the table now ends.

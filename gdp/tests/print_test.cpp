@@ -5,7 +5,6 @@
 #include "shared/ui/toolkit.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QMenu>
 #include <QRegularExpression>
 
@@ -18,12 +17,6 @@ struct PrintingTheTable : gdp::testing::GdpProgram {
         GdpProgram::start();
         ASSERT_TRUE(testkit::activate(mw().window()));
     }
-    QMenu *menuOf(QWidget *target) {
-        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(target, &e);
-        testkit::settle();
-        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    }
     static QStringList items(QMenu *menu) {
         QStringList out;
         for (QAction *a : menu->actions())
@@ -31,22 +24,16 @@ struct PrintingTheTable : gdp::testing::GdpProgram {
         return out;
     }
     void choose(QWidget *target, const QString &item) {
-        QMenu *menu = menuOf(target);
+        QMenu *menu = testkit::contextMenu(target);
         ASSERT_NE(menu, nullptr);
-        for (QAction *a : menu->actions())
-            if (a->text() == item) {
-                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
-                testkit::settle();
-                return;
-            }
-        FAIL() << item.toStdString();
+        if (!testkit::chooseItem(menu, item)) FAIL() << item.toStdString();
     }
 };
 
 TEST_F(PrintingTheTable, TheItemsAreDisabledWhileTheTableIsEmpty) {
     for (const int rows : {0, 2}) {
         start(rows);
-        QMenu *menu = menuOf(mw().controls().list_m);
+        QMenu *menu = testkit::contextMenu(mw().controls().list_m);
         ASSERT_NE(menu, nullptr);
         const QStringList shown = items(menu);
         const QString off = rows ? "" : " (off)";

@@ -356,11 +356,7 @@ class RandomUseTest : public ::testing::TestWithParam<uint32_t> {};
 
 TEST_P(RandomUseTest, EveryWindowKeepsItsInvariants) {
     constexpr int Steps = 2500;
-    RandomUse run(GetParam());
-    const QString failed = testkit::randomRun(
-        Steps, 8, [&] { return run.step(); }, [&] { return run.broken(); });
-    EXPECT_TRUE(failed.isEmpty()) << "seed " << GetParam() << ", " << failed.toStdString();
-    std::printf("random use: %s\n", qPrintable(run.counts()));
+    testkit::expectRandomUse<RandomUse>(GetParam(), Steps, 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomUseTest, ::testing::Values(20241222u, 5u, 4242u), testkit::seedName);

@@ -120,13 +120,10 @@ struct DesignTest : ::testing::Test {
     void TearDown() override { testkit::settle(); }
 };
 
-struct Placed {
-    const char *name, *container;
+struct Placed : testkit::Case {
+    const char *container;
     QRect geometry;
 };
-std::ostream &operator<<(std::ostream &os, const Placed &c) {
-    return os << c.name;
-}
 
 const Placed Placements[] = {
     {"fr", nullptr, {4, 4, 200, 160}},
@@ -213,13 +210,10 @@ TEST_F(DesignTest, EachKindIsMadeWithItsNotes) {
     EXPECT_EQ(form.get<Shape>("back")->fillColour(), 0xC0C0C0u);
 }
 
-struct Event {
-    const char *name; // the control, whose handler is named after it
+// Each case is named after its control, and so is the control's handler.
+struct Event : testkit::Case {
     void (*act)(QWidget *);
 };
-std::ostream &operator<<(std::ostream &os, const Event &c) {
-    return os << c.name;
-}
 
 const Event Events[] = {
     {"txt", [](QWidget *w) { static_cast<QLineEdit *>(w)->setText(QStringLiteral("5")); }},

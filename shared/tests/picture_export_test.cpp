@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -29,10 +28,7 @@ TEST(PictureCommands, AreDisabledWhileTheBoxShowsNothing) {
     ASSERT_TRUE(testkit::activate(window));
 
     const auto menuItems = [&] {
-        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(box, &e);
-        testkit::settle();
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        QMenu *menu = testkit::contextMenu(box);
         QStringList out;
         if (!menu) return out;
         for (QAction *a : menu->actions())

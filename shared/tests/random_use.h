@@ -4,6 +4,7 @@
 // window each step goes to, the answers the scripted dialogs give that step,
 // and the rule every message box keeps.
 
+#include "shared/tests/testkit.h"
 #include "shared/ui/dialogs.h"
 
 #include <QString>
@@ -12,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <random>
@@ -60,6 +62,18 @@ private:
     std::vector<int> steps_;
     QStringList files_;
 };
+
+// A program's random use from one seed: `steps` steps of a `Use(seed)`, its
+// rules checked after each (Use has step, broken and counts). Fails with the
+// step that broke one and the last `keep` steps before it; prints how many
+// steps each window took.
+template <class Use> void expectRandomUse(uint32_t seed, int steps, int keep) {
+    Use run(seed);
+    const QString failed = randomRun(
+        steps, keep, [&] { return run.step(); }, [&] { return run.broken(); });
+    EXPECT_TRUE(failed.isEmpty()) << "seed " << seed << ", " << failed.toStdString();
+    std::printf("random use: %s\n", qPrintable(run.counts()));
+}
 
 // Names the cases of a random-use test after their seeds: "seed20241222".
 std::string seedName(const ::testing::TestParamInfo<uint32_t> &info);

@@ -11,12 +11,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <QThreadPool>
 #include <QWidget>
@@ -146,6 +148,23 @@ QString unreadableTexts(QWidget &window, double least) {
         }
     }
     return unreadable.join(QStringLiteral(", "));
+}
+
+QMenu *contextMenu(QWidget *target, QPoint at) {
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+    QApplication::sendEvent(target, &e);
+    settle();
+    return qobject_cast<QMenu *>(QApplication::activePopupWidget());
+}
+
+bool chooseItem(QMenu *menu, const QString &text) {
+    for (QAction *a : menu->actions())
+        if (a->text() == text) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            settle();
+            return true;
+        }
+    return false;
 }
 
 bool activate(QWidget &window) {

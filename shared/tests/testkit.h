@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QPalette>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 
 #include <Qt>
 
+class QMenu;
 class QWidget;
 
 namespace ui {
@@ -94,6 +96,12 @@ private:
 // the controls whose text reads below `least` ("name 1.21"), empty if none.
 QString unreadableTexts(QWidget &window, double least);
 
+// The context menu that a right click at `at` opens on `target`, null when
+// none opened.
+QMenu *contextMenu(QWidget *target, QPoint at = QPoint(5, 5));
+// Clicks the item of an open menu that has that text; false when it has none.
+bool chooseItem(QMenu *menu, const QString &text);
+
 // Makes the window the active one, as a click on it would; false when the
 // platform did not activate it.
 bool activate(QWidget &window);
@@ -147,6 +155,27 @@ Tree snapshot(const QString &root, bool withModes = false);
 
 // What differs between two snapshots ("created a, changed b"), empty if nothing.
 QString changes(const Tree &before, const Tree &after);
+
+// A case of a parameterised test: its name names the test and stands for the
+// case in failure messages.
+struct Case {
+    const char *name;
+};
+inline std::ostream &operator<<(std::ostream &os, const Case &c) {
+    return os << c.name;
+}
+
+// The reasons a file message gives for what the system refused.
+namespace reason {
+inline const QString Denied = QStringLiteral("нет доступа");
+inline const QString Folder = QStringLiteral("на этом месте находится папка, а не файл");
+inline const QString NotFound = QStringLiteral("файл или папка не найдены");
+inline const QString NotAFolder = QStringLiteral("часть пути не является папкой");
+inline const QString TooLong = QStringLiteral("слишком длинное имя файла");
+inline const QString TooBig = QStringLiteral("файл слишком велик");
+inline const QString Pipe = QStringLiteral("это именованный канал, а не обычный файл");
+inline const QString Device = QStringLiteral("это устройство, а не обычный файл");
+} // namespace reason
 
 // Names each case of a parameterised test after its `name`.
 inline constexpr auto caseName = [](const auto &info) { return std::string(info.param.name); };

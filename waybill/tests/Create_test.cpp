@@ -79,17 +79,13 @@ TEST_F(Editor, LoadsOnRecordOneOfOneWithTheArrowsDisabled) {
 // What a box's text leaves in the record being typed, as text.
 using Buffer = QString (*)(const Create &);
 
-struct TooLong {
-    const char *name;
+struct TooLong : testkit::Case {
     const char *box;
     int width;
     QString ch;
     Buffer buffer;
     QString emptied; // the buffer once the box is empty
 };
-std::ostream &operator<<(std::ostream &os, const TooLong &c) {
-    return os << c.name;
-}
 
 const TooLong TooLongTexts[] = {
     {"Supplier", "txt_post", 20, QStringLiteral("ж"), [](const Create &e) { return e.curPost; }, QString()},
@@ -114,14 +110,10 @@ TEST_P(TooLongBox, IsEmptied) {
 
 INSTANTIATE_TEST_SUITE_P(Boxes, TooLongBox, ::testing::ValuesIn(TooLongTexts), testkit::caseName);
 
-struct Quantity {
-    const char *name;
+struct Quantity : testkit::Case {
     QString typed, box;
     int16_t quant;
 };
-std::ostream &operator<<(std::ostream &os, const Quantity &c) {
-    return os << c.name;
-}
 
 const Quantity Quantities[] = {
     {"ALetterLast", QStringLiteral("12a"), QString(), 0},
@@ -154,14 +146,10 @@ TEST_F(Editor, RefusesAQuantityWithAnExponent) {
     EXPECT_EQ(ed->curQuant, 0);
 }
 
-struct Price {
-    const char *name;
+struct Price : testkit::Case {
     QString typed;
     float price;
 };
-std::ostream &operator<<(std::ostream &os, const Price &c) {
-    return os << c.name;
-}
 
 const Price Prices[] = {{"APoint", QStringLiteral("12.5"), 12.5f},
                         {"AComma", QStringLiteral("12,5"), 12.0f},
@@ -369,14 +357,10 @@ void hideTip() {
 // character, does not enter a box, typed or pasted; a paste that holds one is
 // refused whole. The note beside the box names what was refused. A file name
 // is free but for control characters.
-struct Refused {
-    const char *name;
+struct Refused : testkit::Case {
     const char *box;
     QString typed, pasted, box_text, hint;
 };
-std::ostream &operator<<(std::ostream &os, const Refused &c) {
-    return os << c.name;
-}
 
 const Refused RefusedTexts[] = {
     {"ATypedOmega",

@@ -6,7 +6,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
@@ -61,13 +60,9 @@ protected:
     static QString clipboardText() { return QGuiApplication::clipboard()->text(); }
     QMenu *menuOf(QWidget *target, int how) {
         target->setFocus();
-        if (how == 0) {
-            QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), target->mapToGlobal(QPoint(5, 5)));
-            QApplication::sendEvent(target, &e);
-        } else {
-            QTest::keyClick(target, how == 1 ? Qt::Key_Menu : Qt::Key_F10,
-                            how == 1 ? Qt::NoModifier : Qt::ShiftModifier);
-        }
+        if (how == 0) return testkit::contextMenu(target);
+        QTest::keyClick(target, how == 1 ? Qt::Key_Menu : Qt::Key_F10,
+                        how == 1 ? Qt::NoModifier : Qt::ShiftModifier);
         testkit::settle();
         return qobject_cast<QMenu *>(QApplication::activePopupWidget());
     }

@@ -34,6 +34,7 @@ using testkit::snapshot;
 using testkit::Tree;
 
 using testkit::changes;
+using namespace testkit::reason;
 
 // How a case is run: in this process, as an unprivileged user so that file
 // permissions hold, or in a child whose files may grow to a given size only.
@@ -62,15 +63,6 @@ std::ostream &operator<<(std::ostream &os, const Case &c) {
 QString in(const QString &chosen, const QString &name) {
     return chosen + QLatin1Char('/') + name;
 }
-
-const QString NotFound = QStringLiteral("файл или папка не найдены");
-const QString Denied = QStringLiteral("нет доступа");
-const QString Folder = QStringLiteral("на этом месте находится папка, а не файл");
-const QString NotAFolder = QStringLiteral("часть пути не является папкой");
-const QString TooLong = QStringLiteral("слишком длинное имя файла");
-const QString TooBig = QStringLiteral("файл слишком велик");
-const QString Pipe = QStringLiteral("это именованный канал, а не обычный файл");
-const QString Device = QStringLiteral("это устройство, а не обычный файл");
 
 QString longName(int units, QChar ch) {
     return QString(units, ch) + QStringLiteral(".dat");

@@ -6,7 +6,6 @@
 #include "waybill/waybill_pages.h"
 
 #include <QAction>
-#include <QContextMenuEvent>
 #include <QDate>
 #include <QDir>
 #include <QLibrary>
@@ -33,13 +32,7 @@ protected:
              recordBytes("Sklad", "Tula", "Shayba", 3, 0.5f) +
              recordBytes("Baza", "Orel", "Gaika", -5, 2.0f));
     }
-    QMenu *menu() {
-        QListWidget *list = child<QListWidget>(*mw, "name_list");
-        QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), list->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(list, &e);
-        testkit::settle();
-        return qobject_cast<QMenu *>(QApplication::activePopupWidget());
-    }
+    QMenu *menu() { return testkit::contextMenu(child<QListWidget>(*mw, "name_list")); }
     // Clicks an item of the columns' menu by its text; its state before.
     bool choose(const QString &item) {
         QMenu *m = menu();
@@ -147,17 +140,13 @@ TEST_F(PrintingAWaybill, PrintAndPreviewDrawTheSamePagesAndACancelDoesNothing) {
     EXPECT_EQ(testkit::pdfText(printed), testkit::pdfText(previewed));
 }
 
-struct Unwritable {
-    const char *name;
+struct Unwritable : testkit::Case {
     const char *file;
     QString reason;
 };
-std::ostream &operator<<(std::ostream &os, const Unwritable &c) {
-    return os << c.name;
-}
 
 const Unwritable UnwritablePdfs[] = {
-    {"AFolderThatIsNotThere", "gone/w.pdf", QStringLiteral("файл или папка не найдены")},
+    {"AFolderThatIsNotThere", "gone/w.pdf", testkit::reason::NotFound},
     {"AFolderUnderTheName", "taken.pdf", QString()},
 };
 

@@ -255,11 +255,7 @@ class RandomUseTest : public ::testing::TestWithParam<uint32_t> {};
 
 TEST_P(RandomUseTest, EveryWindowKeepsItsInvariants) {
     constexpr int Steps = 4000;
-    RandomUse run(GetParam());
-    const QString failed = testkit::randomRun(
-        Steps, 6, [&] { return run.step(); }, [&] { return run.broken(); });
-    EXPECT_TRUE(failed.isEmpty()) << "seed " << GetParam() << ", " << failed.toStdString();
-    std::printf("random use: %s\n", qPrintable(run.counts()));
+    testkit::expectRandomUse<RandomUse>(GetParam(), Steps, 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomUseTest, ::testing::Values(20240611u, 7u, 31337u), testkit::seedName);
