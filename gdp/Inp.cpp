@@ -34,12 +34,7 @@ void keepWindowColour(QWidget *field) {
 
 } // namespace
 
-Inp::Inp(Program &program) : ui::Form(program.forms()), program_(program) {}
-
-Inp::Controls &Inp::controls() {
-    window();
-    return *c_;
-}
+Inp::Inp(Program &program) : FormOf(program.forms()), program_(program) {}
 Inp::~Inp() = default;
 
 const ui::WindowDesign &Inp::design() const {
@@ -111,8 +106,7 @@ void Inp::build(QWidget &client) {
             ui::Graphical, 0, ":/gdp/images/inp_ok.pam", on<&Inp::btn_OK_Click>},
     };
     // clang-format on
-    c_ = std::make_unique<Controls>();
-    Controls &c = *c_;
+    Controls &c = makeControls();
     ui::buildControls(Design, client, *this, c);
     // A paste longer than a figure box's four characters is refused whole, and says so.
     for (QLineEdit *box : {c.txt_potr, c.txt_invest, c.txt_gos, c.txt_pure})
@@ -150,10 +144,6 @@ void Inp::build(QWidget &client) {
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     c.txt_potr->setFocus(); // where the window opens
-}
-
-void Inp::dropControls() {
-    c_.reset();
 }
 
 void Inp::onLoad() {

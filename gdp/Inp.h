@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 
 class QLineEdit;
 class QPushButton;
@@ -24,22 +23,21 @@ class Program;
 struct Figures;
 enum class FigureBox;
 
-class Inp : public ui::Form {
+// The controls of Inp, made from its table at each load.
+struct InpControls {
+    ui::Label *lab0 = nullptr, *lab1 = nullptr, *lab2 = nullptr, *lab3 = nullptr, *lab4 = nullptr,
+              *lab5 = nullptr;
+    QLineEdit *txt_potr = nullptr, *txt_invest = nullptr, *txt_gos = nullptr, *txt_pure = nullptr;
+    QLineEdit *txt_nas = nullptr;
+    ui::ComboBox *combo_year = nullptr;
+    ui::Label *lb_vvp = nullptr, *lb_nvvp = nullptr;
+    QPushButton *btn_add = nullptr, *btn_clr = nullptr, *btn_OK = nullptr;
+};
+
+class Inp : public ui::FormOf<InpControls> {
 public:
     explicit Inp(Program &program);
     ~Inp() override;
-
-    // The controls, made from the window's table at each load.
-    struct Controls {
-        ui::Label *lab0 = nullptr, *lab1 = nullptr, *lab2 = nullptr, *lab3 = nullptr, *lab4 = nullptr,
-                  *lab5 = nullptr;
-        QLineEdit *txt_potr = nullptr, *txt_invest = nullptr, *txt_gos = nullptr, *txt_pure = nullptr;
-        QLineEdit *txt_nas = nullptr;
-        ui::ComboBox *combo_year = nullptr;
-        ui::Label *lb_vvp = nullptr, *lb_nvvp = nullptr;
-        QPushButton *btn_add = nullptr, *btn_clr = nullptr, *btn_OK = nullptr;
-    };
-    Controls &controls(); // loads the window when needed
 
     // The table changed through the main window (a paste, a removal): an open
     // window's list offers the years after the table's last row again.
@@ -54,7 +52,6 @@ protected:
     const ui::WindowDesign &design() const override;
     ui::Form *owner() const override;
     void build(QWidget &client) override;
-    void dropControls() override;
     void onLoad() override;
 
 private:
@@ -75,7 +72,6 @@ private:
     void btn_OK_Click();
 
     Program &program_;
-    std::unique_ptr<Controls> c_;
 };
 
 } // namespace gdp

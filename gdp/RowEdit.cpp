@@ -37,13 +37,8 @@ void keepWindowColour(QWidget *field) {
 
 } // namespace
 
-RowEdit::RowEdit(Program &program) : ui::Form(program.forms()), program_(program) {}
+RowEdit::RowEdit(Program &program) : FormOf(program.forms()), program_(program) {}
 RowEdit::~RowEdit() = default;
-
-RowEdit::Controls &RowEdit::controls() {
-    window();
-    return *c_;
-}
 
 const ui::WindowDesign &RowEdit::design() const {
     static constexpr ui::WindowDesign Design{
@@ -100,8 +95,7 @@ void RowEdit::build(QWidget &client) {
             nullptr, on<&RowEdit::btn_cancel_Click>},
     };
     // clang-format on
-    c_ = std::make_unique<Controls>();
-    Controls &c = *c_;
+    Controls &c = makeControls();
     ui::buildControls(Design, client, *this, c);
     // A paste longer than a figure box's four characters is refused whole, and says so.
     for (QLineEdit *box : {c.txt_potr, c.txt_invest, c.txt_gos, c.txt_pure})
@@ -132,10 +126,6 @@ void RowEdit::build(QWidget &client) {
     client.addAction(escape);
     QObject::connect(escape, &QAction::triggered, c.btn_cancel, &QPushButton::click);
     client.window()->setWindowModality(Qt::ApplicationModal);
-}
-
-void RowEdit::dropControls() {
-    c_.reset();
 }
 
 void RowEdit::open(int tableRow) {

@@ -9,7 +9,6 @@
 #include "shared/ui/form.h"
 
 #include <cstdint>
-#include <memory>
 
 class QLineEdit;
 class QPushButton;
@@ -23,23 +22,22 @@ namespace gdp {
 class Program;
 struct Figures;
 
-class RowEdit : public ui::Form {
+// The controls of RowEdit, made from its table at each load.
+struct RowEditControls {
+    ui::Label *lab0 = nullptr, *lab1 = nullptr, *lab2 = nullptr, *lab3 = nullptr, *lab4 = nullptr;
+    QLineEdit *txt_potr = nullptr, *txt_invest = nullptr, *txt_gos = nullptr, *txt_pure = nullptr;
+    QLineEdit *txt_nas = nullptr;
+    ui::Label *lb_year = nullptr, *lb_vvp = nullptr, *lb_nvvp = nullptr;
+    QPushButton *btn_ok = nullptr, *btn_cancel = nullptr;
+};
+
+class RowEdit : public ui::FormOf<RowEditControls> {
 public:
     explicit RowEdit(Program &program);
     ~RowEdit() override;
 
     // Opens on table row `row` (from 1), its figures in the boxes.
     void open(int row);
-
-    // The controls, made from the window's table at each load.
-    struct Controls {
-        ui::Label *lab0 = nullptr, *lab1 = nullptr, *lab2 = nullptr, *lab3 = nullptr, *lab4 = nullptr;
-        QLineEdit *txt_potr = nullptr, *txt_invest = nullptr, *txt_gos = nullptr, *txt_pure = nullptr;
-        QLineEdit *txt_nas = nullptr;
-        ui::Label *lb_year = nullptr, *lb_vvp = nullptr, *lb_nvvp = nullptr;
-        QPushButton *btn_ok = nullptr, *btn_cancel = nullptr;
-    };
-    Controls &controls(); // loads the window when needed
 
     int row = 0;
     int32_t ipr = 0, iinvest = 0, igos = 0, ipe = 0, ipopul = 1;
@@ -48,7 +46,6 @@ protected:
     const ui::WindowDesign &design() const override;
     ui::Form *owner() const override;
     void build(QWidget &client) override;
-    void dropControls() override;
 
 private:
     void change(QLineEdit *box, int32_t &variable, FigureBox rule);
@@ -63,7 +60,6 @@ private:
     void btn_cancel_Click();
 
     Program &program_;
-    std::unique_ptr<Controls> c_;
 };
 
 } // namespace gdp
