@@ -3,7 +3,7 @@
 // The input window: five boxes for one year's figures, a live preview of GDP
 // and GDP per head, the list of years to add, and the Add, Clear and OK buttons.
 
-#include "shared/ui/form.h"
+#include "gdp/figure_boxes.h"
 
 #include <QString>
 
@@ -20,8 +20,6 @@ class Label;
 namespace gdp {
 
 class Program;
-struct Figures;
-enum class FigureBox;
 
 // The controls of Inp, made from its table at each load.
 struct InpControls {
@@ -34,7 +32,7 @@ struct InpControls {
     QPushButton *btn_add = nullptr, *btn_clr = nullptr, *btn_OK = nullptr;
 };
 
-class Inp : public ui::FormOf<InpControls> {
+class Inp : public FigureWindow<InpControls> {
 public:
     explicit Inp(Program &program);
     ~Inp() override;
@@ -43,7 +41,6 @@ public:
     // window's list offers the years after the table's last row again.
     void followTable();
 
-    int32_t ipr = 0, iinvest = 0, igos = 0, ipe = 0, ipopul = 1;
     // prevYear and firstAdd are the window's designed variables: written by an Add, read by nothing.
     int16_t iyear = 0, prevYear = 0, listLeft = 22;
     bool firstAdd = true;
@@ -56,17 +53,6 @@ protected:
 
 private:
     void shrinkYearList(int index);
-    // A box's change: a text that the box's rule does not keep gives way to
-    // the box's reset text; the variable takes the number.
-    void component_Change(QLineEdit *box, int32_t &variable, FigureBox kind);
-    void txt_potr_Change();
-    void txt_invest_Change();
-    void txt_gos_Change();
-    void txt_pure_Change();
-    void txt_nas_Change();
-    // The figures as the boxes' last changes left them.
-    Figures figures() const;
-    void showVvp();
     void btn_add_Click();
     void btn_clr_Click();
     void btn_OK_Click();

@@ -5,8 +5,7 @@
 // GDP and GDP per head, and OK and Cancel. It blocks the other windows while
 // it is open, so that the row cannot change under it.
 
-#include "gdp/core/input_rules.h"
-#include "shared/ui/form.h"
+#include "gdp/figure_boxes.h"
 
 #include <cstdint>
 
@@ -20,7 +19,6 @@ class Label;
 namespace gdp {
 
 class Program;
-struct Figures;
 
 // The controls of RowEdit, made from its table at each load.
 struct RowEditControls {
@@ -31,7 +29,7 @@ struct RowEditControls {
     QPushButton *btn_ok = nullptr, *btn_cancel = nullptr;
 };
 
-class RowEdit : public ui::FormOf<RowEditControls> {
+class RowEdit : public FigureWindow<RowEditControls> {
 public:
     explicit RowEdit(Program &program);
     ~RowEdit() override;
@@ -40,7 +38,6 @@ public:
     void open(int row);
 
     int row = 0;
-    int32_t ipr = 0, iinvest = 0, igos = 0, ipe = 0, ipopul = 1;
 
 protected:
     const ui::WindowDesign &design() const override;
@@ -48,14 +45,6 @@ protected:
     void build(QWidget &client) override;
 
 private:
-    void change(QLineEdit *box, int32_t &variable, FigureBox rule);
-    void txt_potr_Change();
-    void txt_invest_Change();
-    void txt_gos_Change();
-    void txt_pure_Change();
-    void txt_nas_Change();
-    Figures figures() const;
-    void showVvp();
     void btn_ok_Click();
     void btn_cancel_Click();
 
