@@ -39,14 +39,9 @@ void sayIndicator(ui::Shape &war) {
 
 } // namespace
 
-MW::MW(Program &program) : Form(program.forms()), program_(program) {}
+MW::MW(Program &program) : FormOf(program.forms()), program_(program) {}
 
 MW::~MW() = default;
-
-MW::Controls &MW::controls() {
-    window();
-    return *c_;
-}
 
 const ui::WindowDesign &MW::design() const {
     static constexpr ui::WindowDesign Design{
@@ -107,7 +102,7 @@ void MW::build(QWidget &client) {
         {"ab001", "Про авторов", "ab01", Qt::Key_F1, ui::AboutAuthors},
     };
     // clang-format on
-    c_ = std::make_unique<Controls>();
+    makeControls();
     ui::BuiltControls made = ui::buildControls(Design, client, *this, *c_);
     ui::buildMenus(Menus, *menuBar(), *this, program_.dialogs(), made, *c_);
     Controls &c = *c_;
@@ -133,10 +128,6 @@ void MW::build(QWidget &client) {
     // list. A disabled button's click does nothing.
     QObject::connect(c.txt_One, &QLineEdit::returnPressed, c.btn_Add, &QPushButton::click);
     QObject::connect(c.txt_All, &QLineEdit::returnPressed, c.btn_End, &QPushButton::click);
-}
-
-void MW::dropControls() {
-    c_.reset();
 }
 
 // Neither option button is marked, and both entry boxes stay open until one is

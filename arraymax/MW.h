@@ -10,7 +10,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 
 class QGroupBox;
 class QPushButton;
@@ -27,23 +26,22 @@ namespace arraymax {
 
 class Program;
 
-class MW : public ui::Form {
+// The controls of MW, made from its table at each load.
+struct MWControls {
+    ui::Label *l_One = nullptr, *l_All = nullptr;
+    QRadioButton *sel_One = nullptr, *sel_All = nullptr;
+    ui::WholePasteEdit *txt_One = nullptr, *txt_All = nullptr;
+    QPushButton *btn_Add = nullptr, *btn_End = nullptr, *btn_Max = nullptr, *btn_Clear = nullptr;
+    QTextEdit *txt_Array = nullptr;
+    ui::Shape *war = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    ui::Label *Label2 = nullptr;
+};
+
+class MW : public ui::FormOf<MWControls> {
 public:
     explicit MW(Program &program);
     ~MW() override;
-
-    // The controls, made from the window's table at each load.
-    struct Controls {
-        ui::Label *l_One = nullptr, *l_All = nullptr;
-        QRadioButton *sel_One = nullptr, *sel_All = nullptr;
-        ui::WholePasteEdit *txt_One = nullptr, *txt_All = nullptr;
-        QPushButton *btn_Add = nullptr, *btn_End = nullptr, *btn_Max = nullptr, *btn_Clear = nullptr;
-        QTextEdit *txt_Array = nullptr;
-        ui::Shape *war = nullptr;
-        QGroupBox *Frame3 = nullptr;
-        ui::Label *Label2 = nullptr;
-    };
-    Controls &controls(); // loads the window when needed
 
     // The text of txt_Array with CR LF between its lines.
     QString arrayText();
@@ -53,7 +51,6 @@ public:
 protected:
     const ui::WindowDesign &design() const override;
     void build(QWidget &client) override;
-    void dropControls() override;
     void onLoad() override;
 
 private:
@@ -71,7 +68,6 @@ private:
     void btn_Clear_Click();
 
     Program &program_;
-    std::unique_ptr<Controls> c_;
     ElemArray elems;
     int16_t entryMode = 1; // 1 one by one, 2 the whole list
     QString listText;      // txt_All as its last change left it

@@ -2,15 +2,9 @@
 #include "arraymax/program.h"
 #include "shared/core/conv.h"
 #include "shared/ui/application.h"
-#include "shared/ui/dialogs.h"
-
-#include <QApplication>
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    ui::setUpApplication(app, QStringLiteral("Pellix"));
-    ui::QtDialogs dialogs;
-    arraymax::Program program(core::appFolder(), dialogs);
-    program.start();
-    return app.exec();
+    return ui::runProgram(argc, argv, QStringLiteral("Pellix"), [](ui::Dialogs &dialogs) {
+        return std::make_unique<arraymax::Program>(core::appFolder(), dialogs);
+    });
 }

@@ -9,9 +9,7 @@
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/toolkit.h"
-#include "shared/ui/whole_paste_edit.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -19,27 +17,7 @@
 
 namespace gdp {
 
-namespace {
-
-const QString VvpCaption = QStringLiteral("ВВП = ");
-const QString NvvpCaption = QStringLiteral("ВВП (на 1 чел.) = ");
-
-// The frame's colour is for its ground: a text field inside keeps the
-// desktop's window colour, white, like the text boxes of every other window.
-void keepWindowColour(QWidget *field) {
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
-    field->setPalette(palette);
-}
-
-} // namespace
-
-Inp::Inp(Program &program) : ui::Form(program.forms()), program_(program) {}
-
-Inp::Controls &Inp::controls() {
-    window();
-    return *c_;
-}
+Inp::Inp(Program &program) : FigureWindow(program.forms()), program_(program) {}
 Inp::~Inp() = default;
 
 const ui::WindowDesign &Inp::design() const {
@@ -111,16 +89,9 @@ void Inp::build(QWidget &client) {
             ui::Graphical, 0, ":/gdp/images/inp_ok.pam", on<&Inp::btn_OK_Click>},
     };
     // clang-format on
-    c_ = std::make_unique<Controls>();
-    Controls &c = *c_;
+    Controls &c = makeControls();
     ui::buildControls(Design, client, *this, c);
-    // A paste longer than a figure box's four characters is refused whole, and says so.
-    for (QLineEdit *box : {c.txt_potr, c.txt_invest, c.txt_gos, c.txt_pure})
-        if (auto *whole = qobject_cast<ui::WholePasteEdit *>(box))
-            whole->onRefused = [this] {
-                program_.dialogs().messageBox(
-                    {ui::pasteTooLong(4), core::Icon::Warning, QStringLiteral("Добавление")});
-            };
+    dressFigureBoxes(program_.dialogs(), QStringLiteral("Добавление"));
     ui::describe(c.btn_OK, QStringLiteral("Закрыть окно ввода"));
 
     const std::array<ui::Label *, 6> lab = {c.lab0, c.lab1, c.lab2, c.lab3, c.lab4, c.lab5};
@@ -132,13 +103,6 @@ void Inp::build(QWidget &client) {
     lab[4]->setFont(narrow);
     lab[4]->setWordWrap(false);
 
-    // Each box is named by the label beside it.
-    const std::pair<QLineEdit *, size_t> named[] = {
-        {c.txt_potr, 0}, {c.txt_invest, 1}, {c.txt_gos, 2}, {c.txt_pure, 3}, {c.txt_nas, 4}};
-    for (const auto &[box, i] : named) {
-        keepWindowColour(box);
-        ui::nameAfter(box, lab[i]);
-    }
     keepWindowColour(c.combo_year);
     // A screen reader on this desktop names a combo box by its label, not by its own name.
     ui::nameAfter(c.combo_year, lab[5]);
@@ -152,10 +116,6 @@ void Inp::build(QWidget &client) {
     c.txt_potr->setFocus(); // where the window opens
 }
 
-void Inp::dropControls() {
-    c_.reset();
-}
-
 void Inp::onLoad() {
     listLeft = 22;
     firstAdd = true;
@@ -165,44 +125,6 @@ void Inp::onLoad() {
     c_->combo_year->setEditText(QStringLiteral("год"));
     ipr = iinvest = igos = ipe = 0;
     ipopul = 1;
-}
-
-void Inp::component_Change(QLineEdit *box, int32_t &variable, FigureBox kind) {
-    if (!typedFigure(box->text(), kind)) setBoxText(box, resetText(kind)); // runs this handler again
-    variable = typedFigure(box->text(), kind).value_or(0);
-    showVvp();
-}
-
-void Inp::txt_potr_Change() {
-    component_Change(c_->txt_potr, ipr, FigureBox::Component);
-}
-
-void Inp::txt_invest_Change() {
-    component_Change(c_->txt_invest, iinvest, FigureBox::Component);
-}
-
-void Inp::txt_gos_Change() {
-    component_Change(c_->txt_gos, igos, FigureBox::Component);
-}
-
-void Inp::txt_pure_Change() {
-    component_Change(c_->txt_pure, ipe, FigureBox::NetExports);
-}
-
-void Inp::txt_nas_Change() {
-    component_Change(c_->txt_nas, ipopul, FigureBox::Population);
-}
-
-Figures Inp::figures() const {
-    return {ipr, iinvest, igos, ipe, ipopul};
-}
-
-// A GDP beyond 32 bits (pasted exponents) or a population of 0 has no value to show.
-void Inp::showVvp() {
-    const auto vvp = gdpOf(figures());
-    c_->lb_vvp->setCaption(vvp ? VvpCaption + core::numText(*vvp) : VvpCaption);
-    const auto nvvp = gdpPerHead(figures());
-    c_->lb_nvvp->setCaption(nvvp ? NvvpCaption + core::numText(*nvvp) : NvvpCaption);
 }
 
 void Inp::btn_add_Click() {

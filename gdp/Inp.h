@@ -3,12 +3,11 @@
 // The input window: five boxes for one year's figures, a live preview of GDP
 // and GDP per head, the list of years to add, and the Add, Clear and OK buttons.
 
-#include "shared/ui/form.h"
+#include "gdp/figure_boxes.h"
 
 #include <QString>
 
 #include <cstdint>
-#include <memory>
 
 class QLineEdit;
 class QPushButton;
@@ -21,31 +20,27 @@ class Label;
 namespace gdp {
 
 class Program;
-struct Figures;
-enum class FigureBox;
 
-class Inp : public ui::Form {
+// The controls of Inp, made from its table at each load.
+struct InpControls {
+    ui::Label *lab0 = nullptr, *lab1 = nullptr, *lab2 = nullptr, *lab3 = nullptr, *lab4 = nullptr,
+              *lab5 = nullptr;
+    QLineEdit *txt_potr = nullptr, *txt_invest = nullptr, *txt_gos = nullptr, *txt_pure = nullptr;
+    QLineEdit *txt_nas = nullptr;
+    ui::ComboBox *combo_year = nullptr;
+    ui::Label *lb_vvp = nullptr, *lb_nvvp = nullptr;
+    QPushButton *btn_add = nullptr, *btn_clr = nullptr, *btn_OK = nullptr;
+};
+
+class Inp : public FigureWindow<InpControls> {
 public:
     explicit Inp(Program &program);
     ~Inp() override;
-
-    // The controls, made from the window's table at each load.
-    struct Controls {
-        ui::Label *lab0 = nullptr, *lab1 = nullptr, *lab2 = nullptr, *lab3 = nullptr, *lab4 = nullptr,
-                  *lab5 = nullptr;
-        QLineEdit *txt_potr = nullptr, *txt_invest = nullptr, *txt_gos = nullptr, *txt_pure = nullptr;
-        QLineEdit *txt_nas = nullptr;
-        ui::ComboBox *combo_year = nullptr;
-        ui::Label *lb_vvp = nullptr, *lb_nvvp = nullptr;
-        QPushButton *btn_add = nullptr, *btn_clr = nullptr, *btn_OK = nullptr;
-    };
-    Controls &controls(); // loads the window when needed
 
     // The table changed through the main window (a paste, a removal): an open
     // window's list offers the years after the table's last row again.
     void followTable();
 
-    int32_t ipr = 0, iinvest = 0, igos = 0, ipe = 0, ipopul = 1;
     // prevYear and firstAdd are the window's designed variables: written by an Add, read by nothing.
     int16_t iyear = 0, prevYear = 0, listLeft = 22;
     bool firstAdd = true;
@@ -54,28 +49,15 @@ protected:
     const ui::WindowDesign &design() const override;
     ui::Form *owner() const override;
     void build(QWidget &client) override;
-    void dropControls() override;
     void onLoad() override;
 
 private:
     void shrinkYearList(int index);
-    // A box's change: a text that the box's rule does not keep gives way to
-    // the box's reset text; the variable takes the number.
-    void component_Change(QLineEdit *box, int32_t &variable, FigureBox kind);
-    void txt_potr_Change();
-    void txt_invest_Change();
-    void txt_gos_Change();
-    void txt_pure_Change();
-    void txt_nas_Change();
-    // The figures as the boxes' last changes left them.
-    Figures figures() const;
-    void showVvp();
     void btn_add_Click();
     void btn_clr_Click();
     void btn_OK_Click();
 
     Program &program_;
-    std::unique_ptr<Controls> c_;
 };
 
 } // namespace gdp

@@ -78,13 +78,8 @@ QString newGreeting() {
 
 } // namespace
 
-MW::MW(Program &program) : ui::Form(program.forms()), program_(program) {}
+MW::MW(Program &program) : FormOf(program.forms()), program_(program) {}
 MW::~MW() = default;
-
-MW::Controls &MW::controls() {
-    window();
-    return *c_;
-}
 
 const ui::WindowDesign &MW::design() const {
     static constexpr ui::WindowDesign Design{
@@ -137,7 +132,7 @@ void MW::build(QWidget &client) {
         {kept<&Controls::ab001>, "Про  авторов", "about", Qt::Key_F1, ui::AboutAuthors},
     };
     // clang-format on
-    c_ = std::make_unique<Controls>(program_.dialogs());
+    makeControls(program_.dialogs());
     ui::BuiltControls made = ui::buildControls(Design, client, *this, *c_);
     ui::buildMenus(Menus, *menuBar(), *this, program_.dialogs(), made, *c_);
     Controls &c = *c_;
@@ -152,10 +147,6 @@ void MW::build(QWidget &client) {
 // The close button does what Exit does.
 void MW::onCloseButton() {
     exit_Click();
-}
-
-void MW::dropControls() {
-    c_.reset();
 }
 
 void MW::onLoad() {

@@ -9,7 +9,6 @@
 
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 class QAction;
@@ -25,22 +24,21 @@ namespace gdp {
 class Program;
 struct Figures;
 
-class MW : public ui::Form {
+// The controls of MW, made from its table at each load.
+struct MWControls {
+    explicit MWControls(ui::Dialogs &dialogs) : cd_1(dialogs) {}
+    ui::Button *btn_lshow = nullptr;
+    ui::Label *legend = nullptr;
+    ui::FileDialog cd_1;
+    ui::Columns *list_m = nullptr; // its columns 0 to 7 are list_m(0) to list_m(7)
+    QAction *new_ = nullptr, *open = nullptr, *save = nullptr, *close = nullptr;
+    QAction *m_inp = nullptr, *m_graf = nullptr, *exit = nullptr, *ab001 = nullptr;
+};
+
+class MW : public ui::FormOf<MWControls> {
 public:
     explicit MW(Program &program);
     ~MW() override;
-
-    // The controls, made from the window's table at each load.
-    struct Controls {
-        explicit Controls(ui::Dialogs &dialogs) : cd_1(dialogs) {}
-        ui::Button *btn_lshow = nullptr;
-        ui::Label *legend = nullptr;
-        ui::FileDialog cd_1;
-        ui::Columns *list_m = nullptr; // its columns 0 to 7 are list_m(0) to list_m(7)
-        QAction *new_ = nullptr, *open = nullptr, *save = nullptr, *close = nullptr;
-        QAction *m_inp = nullptr, *m_graf = nullptr, *exit = nullptr, *ab001 = nullptr;
-    };
-    Controls &controls(); // loads the window when needed
 
     // The table: rows 1 to ic - 1 hold the years in order.
     Base base{};
@@ -92,7 +90,6 @@ public:
 protected:
     const ui::WindowDesign &design() const override;
     void build(QWidget &client) override;
-    void dropControls() override;
     void onLoad() override;
     void onUnload() override;
     void onCloseButton() override;
@@ -115,7 +112,6 @@ private:
     void btn_lshow_Click();
 
     Program &program_;
-    std::unique_ptr<Controls> c_;
     bool appended_ = false;    // the table changed since the last load or save
     bool removed_ = false;     // rows removed since then: a save marks where the table ends
     core::FilePath knownPath_; // the database file as this program last saw it

@@ -9,10 +9,8 @@
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/toolkit.h"
-#include "shared/ui/whole_paste_edit.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -21,29 +19,11 @@ namespace gdp {
 namespace {
 
 const QString Title = QStringLiteral("Исправление записи");
-const QString VvpCaption = QStringLiteral("ВВП = ");
-const QString NvvpCaption = QStringLiteral("ВВП (на 1 чел.) = ");
-
-int32_t number(const QString &text) {
-    return core::toInt32(core::leadingNumber(text)).value_or(0);
-}
-
-// The frame's colour is for its ground: the boxes keep the desktop's white, as in the input window.
-void keepWindowColour(QWidget *field) {
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
-    field->setPalette(palette);
-}
 
 } // namespace
 
-RowEdit::RowEdit(Program &program) : ui::Form(program.forms()), program_(program) {}
+RowEdit::RowEdit(Program &program) : FigureWindow(program.forms()), program_(program) {}
 RowEdit::~RowEdit() = default;
-
-RowEdit::Controls &RowEdit::controls() {
-    window();
-    return *c_;
-}
 
 const ui::WindowDesign &RowEdit::design() const {
     static constexpr ui::WindowDesign Design{
@@ -100,26 +80,9 @@ void RowEdit::build(QWidget &client) {
             nullptr, on<&RowEdit::btn_cancel_Click>},
     };
     // clang-format on
-    c_ = std::make_unique<Controls>();
-    Controls &c = *c_;
+    Controls &c = makeControls();
     ui::buildControls(Design, client, *this, c);
-    // A paste longer than a figure box's four characters is refused whole, and says so.
-    for (QLineEdit *box : {c.txt_potr, c.txt_invest, c.txt_gos, c.txt_pure})
-        if (auto *whole = qobject_cast<ui::WholePasteEdit *>(box))
-            whole->onRefused = [this] {
-                program_.dialogs().messageBox(
-                    {ui::pasteTooLong(4), core::Icon::Warning, QStringLiteral("Исправление записи")});
-            };
-
-    const std::pair<QLineEdit *, ui::Label *> named[] = {{c.txt_potr, c.lab0},
-                                                         {c.txt_invest, c.lab1},
-                                                         {c.txt_gos, c.lab2},
-                                                         {c.txt_pure, c.lab3},
-                                                         {c.txt_nas, c.lab4}};
-    for (const auto &[box, label] : named) {
-        keepWindowColour(box);
-        ui::nameAfter(box, label);
-    }
+    dressFigureBoxes(program_.dialogs(), Title);
     QWidget *const order[] = {c.txt_potr, c.txt_invest, c.txt_gos,   c.txt_pure,
                               c.txt_nas,  c.btn_ok,     c.btn_cancel};
     for (size_t i = 1; i < std::size(order); ++i)
@@ -132,10 +95,6 @@ void RowEdit::build(QWidget &client) {
     client.addAction(escape);
     QObject::connect(escape, &QAction::triggered, c.btn_cancel, &QPushButton::click);
     client.window()->setWindowModality(Qt::ApplicationModal);
-}
-
-void RowEdit::dropControls() {
-    c_.reset();
 }
 
 void RowEdit::open(int tableRow) {
@@ -160,40 +119,6 @@ void RowEdit::open(int tableRow) {
     show();
     c.txt_potr->setFocus();
     c.txt_potr->selectAll();
-}
-
-void RowEdit::change(QLineEdit *box, int32_t &variable, FigureBox rule) {
-    const auto kept = typedFigure(box->text(), rule);
-    if (!kept) setBoxText(box, resetText(rule)); // runs this handler again, on the reset text
-    variable = number(box->text());
-    showVvp();
-}
-
-void RowEdit::txt_potr_Change() {
-    change(c_->txt_potr, ipr, FigureBox::Component);
-}
-void RowEdit::txt_invest_Change() {
-    change(c_->txt_invest, iinvest, FigureBox::Component);
-}
-void RowEdit::txt_gos_Change() {
-    change(c_->txt_gos, igos, FigureBox::Component);
-}
-void RowEdit::txt_pure_Change() {
-    change(c_->txt_pure, ipe, FigureBox::NetExports);
-}
-void RowEdit::txt_nas_Change() {
-    change(c_->txt_nas, ipopul, FigureBox::Population);
-}
-
-Figures RowEdit::figures() const {
-    return {ipr, iinvest, igos, ipe, ipopul};
-}
-
-void RowEdit::showVvp() {
-    const auto vvp = gdpOf(figures());
-    c_->lb_vvp->setCaption(vvp ? VvpCaption + core::numText(*vvp) : VvpCaption);
-    const auto nvvp = gdpPerHead(figures());
-    c_->lb_nvvp->setCaption(nvvp ? NvvpCaption + core::numText(*nvvp) : NvvpCaption);
 }
 
 // The row changes only when its figures do: OK on the figures as they were

@@ -5,11 +5,9 @@
 // GDP and GDP per head, and OK and Cancel. It blocks the other windows while
 // it is open, so that the row cannot change under it.
 
-#include "gdp/core/input_rules.h"
-#include "shared/ui/form.h"
+#include "gdp/figure_boxes.h"
 
 #include <cstdint>
-#include <memory>
 
 class QLineEdit;
 class QPushButton;
@@ -21,9 +19,17 @@ class Label;
 namespace gdp {
 
 class Program;
-struct Figures;
 
-class RowEdit : public ui::Form {
+// The controls of RowEdit, made from its table at each load.
+struct RowEditControls {
+    ui::Label *lab0 = nullptr, *lab1 = nullptr, *lab2 = nullptr, *lab3 = nullptr, *lab4 = nullptr;
+    QLineEdit *txt_potr = nullptr, *txt_invest = nullptr, *txt_gos = nullptr, *txt_pure = nullptr;
+    QLineEdit *txt_nas = nullptr;
+    ui::Label *lb_year = nullptr, *lb_vvp = nullptr, *lb_nvvp = nullptr;
+    QPushButton *btn_ok = nullptr, *btn_cancel = nullptr;
+};
+
+class RowEdit : public FigureWindow<RowEditControls> {
 public:
     explicit RowEdit(Program &program);
     ~RowEdit() override;
@@ -31,39 +37,18 @@ public:
     // Opens on table row `row` (from 1), its figures in the boxes.
     void open(int row);
 
-    // The controls, made from the window's table at each load.
-    struct Controls {
-        ui::Label *lab0 = nullptr, *lab1 = nullptr, *lab2 = nullptr, *lab3 = nullptr, *lab4 = nullptr;
-        QLineEdit *txt_potr = nullptr, *txt_invest = nullptr, *txt_gos = nullptr, *txt_pure = nullptr;
-        QLineEdit *txt_nas = nullptr;
-        ui::Label *lb_year = nullptr, *lb_vvp = nullptr, *lb_nvvp = nullptr;
-        QPushButton *btn_ok = nullptr, *btn_cancel = nullptr;
-    };
-    Controls &controls(); // loads the window when needed
-
     int row = 0;
-    int32_t ipr = 0, iinvest = 0, igos = 0, ipe = 0, ipopul = 1;
 
 protected:
     const ui::WindowDesign &design() const override;
     ui::Form *owner() const override;
     void build(QWidget &client) override;
-    void dropControls() override;
 
 private:
-    void change(QLineEdit *box, int32_t &variable, FigureBox rule);
-    void txt_potr_Change();
-    void txt_invest_Change();
-    void txt_gos_Change();
-    void txt_pure_Change();
-    void txt_nas_Change();
-    Figures figures() const;
-    void showVvp();
     void btn_ok_Click();
     void btn_cancel_Click();
 
     Program &program_;
-    std::unique_ptr<Controls> c_;
 };
 
 } // namespace gdp

@@ -18,13 +18,8 @@ const QString Hint = QStringLiteral("имя без расширения");
 
 } // namespace
 
-Wdiag::Wdiag(Program &program) : ui::Form(program.forms()), program_(program) {}
+Wdiag::Wdiag(Program &program) : FormOf(program.forms()), program_(program) {}
 Wdiag::~Wdiag() = default;
-
-Wdiag::Controls &Wdiag::controls() {
-    window();
-    return *c_;
-}
 
 const ui::WindowDesign &Wdiag::design() const {
     static constexpr ui::WindowDesign Design{
@@ -63,7 +58,7 @@ void Wdiag::build(QWidget &client) {
             NoColour, NoColour, 0, 0, nullptr, on<&Wdiag::btn_no_Click>},
     };
     // clang-format on
-    c_ = std::make_unique<Controls>();
+    makeControls();
     ui::buildControls(Design, client, *this, *c_);
     Controls &c = *c_;
     // The caption is blank; a screen reader names the window by this.
@@ -81,10 +76,6 @@ void Wdiag::build(QWidget &client) {
 // The close button answers No.
 void Wdiag::onCloseButton() {
     btn_no_Click();
-}
-
-void Wdiag::dropControls() {
-    c_.reset();
 }
 
 void Wdiag::txt_fname_Click() {

@@ -4,8 +4,6 @@
 
 #include "shared/ui/form.h"
 
-#include <memory>
-
 namespace ui {
 class ClickEdit;
 class Label;
@@ -17,25 +15,22 @@ namespace gdp {
 
 class Program;
 
-class Wdiag : public ui::Form {
+// The controls of Wdiag, made from its table at each load.
+struct WdiagControls {
+    ui::Label *lb_quote = nullptr, *Label1 = nullptr;
+    ui::ClickEdit *txt_fname = nullptr;
+    QPushButton *btn_yes = nullptr;
+    QPushButton *btn_no = nullptr;
+};
+
+class Wdiag : public ui::FormOf<WdiagControls> {
 public:
     explicit Wdiag(Program &program);
     ~Wdiag() override;
 
-    // The controls, made from the window's table at each load.
-    struct Controls {
-        ui::Label *lb_quote = nullptr, *Label1 = nullptr;
-        ui::ClickEdit *txt_fname = nullptr;
-        QPushButton *btn_yes = nullptr;
-        QPushButton *btn_no = nullptr;
-    };
-
-    Controls &controls(); // loads the window when needed
-
 protected:
     const ui::WindowDesign &design() const override;
     void build(QWidget &client) override;
-    void dropControls() override;
     void onCloseButton() override;
 
 private:
@@ -44,7 +39,6 @@ private:
     void btn_no_Click();
 
     Program &program_;
-    std::unique_ptr<Controls> c_;
 };
 
 } // namespace gdp

@@ -37,13 +37,8 @@ int16_t smallSetting(QLineEdit &box) {
 
 } // namespace
 
-graf::graf(Program &program) : ui::Form(program.forms()), program_(program) {}
+graf::graf(Program &program) : FormOf(program.forms()), program_(program) {}
 graf::~graf() = default;
-
-graf::Controls &graf::controls() {
-    window();
-    return *c_;
-}
 
 const ui::WindowDesign &graf::design() const {
     static constexpr ui::WindowDesign Design{
@@ -106,7 +101,7 @@ void graf::build(QWidget &client) {
             0, ":/gdp/images/graf_ok.pam", on<&graf::btn_OK_Click>},
     };
     // clang-format on
-    c_ = std::make_unique<Controls>();
+    makeControls();
     ui::buildControls(Design, client, *this, *c_);
     Controls &c = *c_;
 
@@ -129,10 +124,6 @@ void graf::build(QWidget &client) {
     ui::describe(c.btn_OK, QStringLiteral("Закрыть график"));
     ui::addPictureCommands(client, *c.img_main, QStringLiteral("График"), program_.dialogs());
     addGraphPrint(client, program_, *c.img_main);
-}
-
-void graf::dropControls() {
-    c_.reset();
 }
 
 void graf::onLoad() {

@@ -6,7 +6,6 @@
 #include "shared/ui/form.h"
 
 #include <cstdint>
-#include <memory>
 
 class QCheckBox;
 class QLineEdit;
@@ -23,21 +22,20 @@ class Program;
 struct Canvas;
 struct GraphPicture;
 
-class graf : public ui::Form {
+// The controls of graf, made from its table at each load.
+struct grafControls {
+    ui::PictureBox *img_main = nullptr;
+    QLineEdit *txt_xscale = nullptr, *txt_yscale = nullptr, *txt_size = nullptr, *txt_ystep = nullptr;
+    QCheckBox *ch_filled = nullptr;
+    QPushButton *ch_legend = nullptr;
+    ui::Label *lb0 = nullptr, *lb1 = nullptr, *lb2 = nullptr, *lb3 = nullptr;
+    QPushButton *btn_OK = nullptr;
+};
+
+class graf : public ui::FormOf<grafControls> {
 public:
     explicit graf(Program &program);
     ~graf() override;
-
-    // The controls, made from the window's table at each load.
-    struct Controls {
-        ui::PictureBox *img_main = nullptr;
-        QLineEdit *txt_xscale = nullptr, *txt_yscale = nullptr, *txt_size = nullptr, *txt_ystep = nullptr;
-        QCheckBox *ch_filled = nullptr;
-        QPushButton *ch_legend = nullptr;
-        ui::Label *lb0 = nullptr, *lb1 = nullptr, *lb2 = nullptr, *lb3 = nullptr;
-        QPushButton *btn_OK = nullptr;
-    };
-    Controls &controls(); // loads the window when needed
 
     int16_t picW = 0, picH = 0; // size of img_main in pixels, taken at load
     int16_t xscale = 30;        // pixels per year
@@ -59,7 +57,6 @@ protected:
     const ui::WindowDesign &design() const override;
     ui::Form *owner() const override;
     void build(QWidget &client) override;
-    void dropControls() override;
     void onLoad() override;
     void onActivate() override;
 
@@ -77,7 +74,6 @@ private:
     void btn_OK_Click();
 
     Program &program_;
-    std::unique_ptr<Controls> c_;
 };
 
 } // namespace gdp

@@ -25,14 +25,9 @@ QString counterText(int recN, int recCount) {
 
 } // namespace
 
-Create::Create(Program &program) : Form(program.forms()), program_(program), cdiag(program.dialogs()) {}
+Create::Create(Program &program) : FormOf(program.forms()), program_(program), cdiag(program.dialogs()) {}
 
 Create::~Create() = default;
-
-Create::Controls &Create::controls() {
-    window();
-    return *c_;
-}
 
 const ui::WindowDesign &Create::design() const {
     static constexpr ui::WindowDesign Design{
@@ -101,7 +96,7 @@ void Create::build(QWidget &client) {
             ui::Centred | ui::Clicks, 0, nullptr, on<&Create::txt_Fname_Click>},
     };
     // clang-format on
-    c_ = std::make_unique<Controls>();
+    makeControls();
     ui::buildControls(Design, client, *this, *c_);
     Controls &c = *c_;
 
@@ -120,10 +115,6 @@ void Create::build(QWidget &client) {
     ui::describe(c.btn_next, QStringLiteral("Следующая запись"));
     c.txt_Fname->setAccessibleName(QStringLiteral("Имя файла"));
     refuseWhatDoesNotFit(c.txt_Fname, BoxText::FileName);
-}
-
-void Create::dropControls() {
-    c_.reset();
 }
 
 void Create::onLoad() {

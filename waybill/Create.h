@@ -8,7 +8,6 @@
 #include "shared/ui/form.h"
 
 #include <cstdint>
-#include <memory>
 
 class QLineEdit;
 class QPushButton;
@@ -22,21 +21,20 @@ namespace waybill {
 class Program;
 struct Counters;
 
-class Create : public ui::Form {
+// The controls of Create, made from its table at each load.
+struct CreateControls {
+    QLineEdit *txt_post = nullptr, *txt_dest = nullptr, *txt_name = nullptr, *txt_quant = nullptr,
+              *txt_price = nullptr, *txt_Fname = nullptr;
+    ui::Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,
+              *Label6 = nullptr;
+    ui::Label *l_recN = nullptr;
+    QPushButton *btn_prev = nullptr, *btn_add = nullptr, *btn_erase = nullptr, *btn_next = nullptr;
+};
+
+class Create : public ui::FormOf<CreateControls> {
 public:
     explicit Create(Program &program);
     ~Create() override;
-
-    // The controls, made from the window's table at each load.
-    struct Controls {
-        QLineEdit *txt_post = nullptr, *txt_dest = nullptr, *txt_name = nullptr, *txt_quant = nullptr,
-                  *txt_price = nullptr, *txt_Fname = nullptr;
-        ui::Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
-                  *Label5 = nullptr, *Label6 = nullptr;
-        ui::Label *l_recN = nullptr;
-        QPushButton *btn_prev = nullptr, *btn_add = nullptr, *btn_erase = nullptr, *btn_next = nullptr;
-    };
-    Controls &controls(); // loads the window when needed
 
     // All of it lives as long as the program; only Load resets the counters.
     Records recs;
@@ -55,7 +53,6 @@ private:
     const ui::WindowDesign &design() const override;
     ui::Form *owner() const override;
     void build(QWidget &client) override;
-    void dropControls() override;
     void onLoad() override;
 
     void txt_post_Change();
@@ -79,7 +76,6 @@ private:
 
     Program &program_;
     ui::FileDialog cdiag;
-    std::unique_ptr<Controls> c_;
 };
 
 } // namespace waybill

@@ -28,14 +28,9 @@ const QString SumCaption = QStringLiteral("Общая сумма по всем �
 
 } // namespace
 
-MW::MW(Program &program) : Form(program.forms()), program_(program), ComDiag(program.dialogs()) {}
+MW::MW(Program &program) : FormOf(program.forms()), program_(program), ComDiag(program.dialogs()) {}
 
 MW::~MW() = default;
-
-MW::Controls &MW::controls() {
-    window();
-    return *c_;
-}
 
 const ui::WindowDesign &MW::design() const {
     static constexpr ui::WindowDesign Design{
@@ -94,7 +89,7 @@ void MW::build(QWidget &client) {
         {"ab002", "О программе", "ab01", {}, 0, on<&MW::ab002_Click>},
     };
     // clang-format on
-    c_ = std::make_unique<Controls>();
+    makeControls();
     ui::BuiltControls made = ui::buildControls(Design, client, *this, *c_);
     ui::buildMenus(Menus, *menuBar(), *this, program_.dialogs(), made, *c_);
     Controls &c = *c_;
@@ -110,10 +105,6 @@ void MW::build(QWidget &client) {
     addWaybillPrint(
         client, {c.post_list, c.dest_list, c.name_list, c.quant_list, c.price_list},
         [this] { return ComDiag.FileName.shown(); }, program_.dialogs());
-}
-
-void MW::dropControls() {
-    c_.reset();
 }
 
 void MW::fl001_Click() {

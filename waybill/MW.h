@@ -8,8 +8,6 @@
 #include "shared/ui/dialogs.h"
 #include "shared/ui/form.h"
 
-#include <memory>
-
 class QAction;
 class QListWidget;
 
@@ -22,22 +20,20 @@ namespace waybill {
 
 class Program;
 
-class MW : public ui::Form {
+// The controls of MW, made from its table at each load.
+struct MWControls {
+    ui::StatusBar *stb = nullptr;
+    QListWidget *post_list = nullptr, *dest_list = nullptr, *name_list = nullptr, *quant_list = nullptr,
+                *price_list = nullptr;
+    ui::Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    ui::Label *l_summ = nullptr;
+    QAction *fl002 = nullptr;
+};
+
+class MW : public ui::FormOf<MWControls> {
 public:
     explicit MW(Program &program);
     ~MW() override;
-
-    // The controls, made from the window's table at each load.
-    struct Controls {
-        ui::StatusBar *stb = nullptr;
-        QListWidget *post_list = nullptr, *dest_list = nullptr, *name_list = nullptr, *quant_list = nullptr,
-                    *price_list = nullptr;
-        ui::Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
-                  *Label5 = nullptr;
-        ui::Label *l_summ = nullptr;
-        QAction *fl002 = nullptr;
-    };
-    Controls &controls(); // loads the window when needed
 
     // Filled by Open; nothing else uses them.
     Records recs;
@@ -46,7 +42,6 @@ public:
 private:
     const ui::WindowDesign &design() const override;
     void build(QWidget &client) override;
-    void dropControls() override;
 
     void fl001_Click(); // New
     void fl002_Click(); // Open
@@ -58,7 +53,6 @@ private:
 
     Program &program_;
     ui::FileDialog ComDiag; // its file name is "" exactly while no waybill is shown
-    std::unique_ptr<Controls> c_;
 };
 
 } // namespace waybill

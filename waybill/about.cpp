@@ -13,14 +13,9 @@
 
 namespace waybill {
 
-about::about(Program &program) : Form(program.forms()), program_(program) {}
+about::about(Program &program) : FormOf(program.forms()), program_(program) {}
 
 about::~about() = default;
-
-about::Controls &about::controls() {
-    window();
-    return *c_;
-}
 
 const ui::WindowDesign &about::design() const {
     static constexpr ui::WindowDesign Design{
@@ -69,16 +64,12 @@ void about::build(QWidget &client) {
     client.setPalette(background);
     client.setAutoFillBackground(true);
 
-    c_ = std::make_unique<Controls>();
+    makeControls();
     ui::buildControls(Design, client, *this, *c_);
     c_->picIcon->setAccessibleName(QStringLiteral("Значок программы"));
     // Escape presses OK as well; the window itself ignores Escape.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), &client);
     QObject::connect(escape, &QShortcut::activated, c_->cmdOK, &QPushButton::click);
-}
-
-void about::dropControls() {
-    c_.reset();
 }
 
 void about::onLoad() {

@@ -4,8 +4,6 @@
 
 #include "shared/ui/form.h"
 
-#include <memory>
-
 class QLabel;
 class QPushButton;
 
@@ -17,29 +15,26 @@ namespace waybill {
 
 class Program;
 
-class about : public ui::Form {
+// The controls of about, made from its table at each load.
+struct aboutControls {
+    QLabel *picIcon = nullptr;
+    ui::Label *lblDescription = nullptr;
+    QPushButton *cmdOK = nullptr;
+};
+
+class about : public ui::FormOf<aboutControls> {
 public:
     explicit about(Program &program);
     ~about() override;
-
-    // The controls, made from the window's table at each load.
-    struct Controls {
-        QLabel *picIcon = nullptr;
-        ui::Label *lblDescription = nullptr;
-        QPushButton *cmdOK = nullptr;
-    };
-    Controls &controls(); // loads the window when needed
 
 private:
     const ui::WindowDesign &design() const override;
     ui::Form *owner() const override;
     void build(QWidget &client) override;
-    void dropControls() override;
     void onLoad() override;
     void cmdOK_Click();
 
     Program &program_;
-    std::unique_ptr<Controls> c_;
 };
 
 } // namespace waybill

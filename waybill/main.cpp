@@ -3,15 +3,9 @@
 
 #include "shared/core/conv.h"
 #include "shared/ui/application.h"
-#include "shared/ui/dialogs.h"
-
-#include <QApplication>
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    ui::setUpApplication(app, QStringLiteral("Vorbel"));
-    ui::QtDialogs dialogs;
-    waybill::Program program(core::appFolder(), dialogs);
-    program.start();
-    return app.exec();
+    return ui::runProgram(argc, argv, QStringLiteral("Vorbel"), [](ui::Dialogs &dialogs) {
+        return std::make_unique<waybill::Program>(core::appFolder(), dialogs);
+    });
 }

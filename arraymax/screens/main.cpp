@@ -10,11 +10,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
-
-#include <cstdio>
 
 namespace {
 
@@ -31,18 +28,13 @@ template <typename T> T *control(QWidget &window, const char *name) {
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     ui::setUpApplication(app);
-    if (argc != 2) {
-        std::fputs("usage: arraymax_screens <outdir>\n", stderr);
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
+    const QString out = screens::outFolder(argc, argv, "usage: arraymax_screens <outdir>\n");
+    if (out.isEmpty()) return 2;
 
     QTemporaryDir folder;
     ui::ScriptedDialogs dialogs;
     arraymax::Program program(folder.path(), dialogs);
-    program.forms().onLastUnload = [] {};
-    program.start();
+    screens::start(program);
     QWidget &window = program.mw().window();
     bool ok = save(window, out, QStringLiteral("MW"));
 

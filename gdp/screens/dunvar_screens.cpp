@@ -87,8 +87,7 @@ int main(int argc, char **argv) {
     {
         QTemporaryDir empty;
         gdp::Program first(empty.path(), dialogs);
-        first.forms().onLastUnload = [] {};
-        first.start();
+        screens::start(first);
         ok = screens::save(first.wdiag().window(), out, QStringLiteral("Dunvar-Wdiag")) && ok;
     }
 
@@ -97,8 +96,7 @@ int main(int argc, char **argv) {
     if (!file.open(QIODevice::WriteOnly) || file.write(database()) != 90) return 1;
     file.close();
     gdp::Program program(folder.path(), dialogs);
-    program.forms().onLastUnload = [] {};
-    program.start();
+    screens::start(program);
     ok = screens::save(program.mw().window(), out, QStringLiteral("Dunvar-MW")) && ok;
     // Three years on the clipboard, for the menu and the paste's question.
     QGuiApplication::clipboard()->setText(QStringLiteral("ГОД\tПР\tВИР\tГ\tЧЭ\tНАС\n"

@@ -1,11 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the screenshot drivers share: let a window take its place and paint,
-// then save a picture of it.
+// then save a picture of it; where the pictures go and how the program starts.
+
+#include "shared/ui/program.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QPixmap>
 #include <QScreen>
 #include <QString>
@@ -13,7 +16,27 @@
 #include <QThread>
 #include <QWidget>
 
+#include <cstdio>
+
 namespace screens {
+
+// The folder the pictures go to, the driver's one argument, made when
+// missing; "" after the usage on stderr when the argument is not there.
+inline QString outFolder(int argc, char **argv, const char *usage) {
+    if (argc != 2) {
+        std::fputs(usage, stderr);
+        return {};
+    }
+    const QString out = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(out);
+    return out;
+}
+
+// Shows the program's main window; the driver, not the program's last window, ends the run.
+inline void start(ui::Program &program) {
+    program.forms().onLastUnload = [] {};
+    program.start();
+}
 
 inline void settle() {
     for (int i = 0; i < 10; ++i) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/application.h"
 
+#include "shared/ui/dialogs.h"
+#include "shared/ui/program.h"
 #include "shared/ui/toolkit.h"
 
 #include <QApplication>
@@ -145,6 +147,16 @@ void setUpApplication(QApplication &app, const QString &program) {
     if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
+}
+
+int runProgram(int argc, char **argv, const QString &desktopName, const MakeProgram &make) {
+    QApplication app(argc, argv);
+    setUpApplication(app, desktopName);
+    QtDialogs dialogs;
+    const std::unique_ptr<Program> program = make(dialogs);
+    if (!program) return 1;
+    program->start();
+    return app.exec();
 }
 
 } // namespace ui

@@ -7,9 +7,15 @@
 
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 class QApplication;
 
 namespace ui {
+
+class Dialogs;
+class Program;
 
 // The desktop ID of a program (Dunvar, Vorbel, Pellix): the name of its
 // desktop entry, metainfo and icons, and the class of its windows, so that a
@@ -19,5 +25,12 @@ QString desktopId(const QString &program);
 
 // A program names itself; tests and drivers, which are no installed program, do not.
 void setUpApplication(QApplication &app, const QString &program = {});
+
+// The whole of a program's main(): the application set up under the
+// program's desktop ID, the real dialogs, and the program that `make` builds
+// on them, started. `make` gives nothing when the program cannot start (it
+// has told the user why): main() then returns 1.
+using MakeProgram = std::function<std::unique_ptr<Program>(Dialogs &dialogs)>;
+int runProgram(int argc, char **argv, const QString &desktopName, const MakeProgram &make);
 
 } // namespace ui

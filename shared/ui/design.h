@@ -10,7 +10,7 @@
 // member's name is the control's object name, and a row for a member that
 // does not exist does not compile.
 //
-//     struct Inp::Controls { QLineEdit *txt_potr = nullptr; ... };
+//     struct InpControls { QLineEdit *txt_potr = nullptr; ... };
 //     static constexpr ui::ControlDesign Design[] = {
 //         {"fr1", Frame, nullptr, "Ввод информации", {0, 0, 7155, 1875}, {}, NoColour, 0xE0E0E0},
 //         {ui::kept<&Controls::txt_potr>, TextBox, "fr1", "", {2880, 240, 1335, 315}, {}, NoColour,

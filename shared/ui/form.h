@@ -22,6 +22,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 class QMenuBar;
 
@@ -120,6 +122,28 @@ private:
     bool controlBox_ = true;
     bool loading_ = false;
     bool hiddenInLoad_ = false;
+};
+
+// A window whose controls are the members of a struct C: build() makes them
+// first, and they go with the window at each unload.
+template <class C> class FormOf : public Form {
+public:
+    using Controls = C;
+    using Form::Form;
+
+    Controls &controls() { // loads the window when needed
+        window();
+        return *c_;
+    }
+
+protected:
+    template <class... Args> Controls &makeControls(Args &&...args) {
+        c_ = std::make_unique<Controls>(std::forward<Args>(args)...);
+        return *c_;
+    }
+    void dropControls() override { c_.reset(); }
+
+    std::unique_ptr<Controls> c_;
 };
 
 // Non-client sizes in pixels, as the windows were designed with them.

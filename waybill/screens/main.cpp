@@ -16,7 +16,6 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -89,12 +88,8 @@ bool saveRefusal(QWidget &window, QLineEdit &box, const QString &folder, const Q
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     ui::setUpApplication(app);
-    if (argc != 2) {
-        std::fputs("usage: waybill_screens <outdir>\n", stderr);
-        return 2;
-    }
-    const QString out = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(out);
+    const QString out = screens::outFolder(argc, argv, "usage: waybill_screens <outdir>\n");
+    if (out.isEmpty()) return 2;
 
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("накладная.dat"));
@@ -102,8 +97,7 @@ int main(int argc, char **argv) {
     ui::ScriptedDialogs dialogs;
     dialogs.files.push_back(file);
     waybill::Program program(folder.path(), dialogs);
-    program.forms().onLastUnload = [] {};
-    program.start();
+    screens::start(program);
 
     waybill::MW &mw = program.mw();
     control<QAction>(mw, "fl002")->trigger();

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "gdp/figure_boxes.h"
+
+#include "gdp/widgets.h"
+#include "shared/core/conv.h"
+#include "shared/ui/dialogs.h"
+#include "shared/ui/toolkit.h"
+#include "shared/ui/whole_paste_edit.h"
+
+#include <QApplication>
+#include <QLineEdit>
+
+namespace gdp {
+
+namespace {
+
+const QString VvpCaption = QStringLiteral("ВВП = ");
+const QString NvvpCaption = QStringLiteral("ВВП (на 1 чел.) = ");
+
+} // namespace
+
+void takeFigure(QLineEdit *box, int32_t &variable, FigureBox rule) {
+    if (!typedFigure(box->text(), rule)) setBoxText(box, resetText(rule)); // runs the change again
+    variable = typedFigure(box->text(), rule).value_or(0);
+}
+
+void showGdp(ui::Label *vvp, ui::Label *nvvp, const Figures &figures) {
+    const auto sum = gdpOf(figures);
+    vvp->setCaption(sum ? VvpCaption + core::numText(*sum) : VvpCaption);
+    const auto perHead = gdpPerHead(figures);
+    nvvp->setCaption(perHead ? NvvpCaption + core::numText(*perHead) : NvvpCaption);
+}
+
+void keepWindowColour(QWidget *field) {
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
+    field->setPalette(palette);
+}
+
+void dressFigureBox(QLineEdit *box, ui::Label *label) {
+    keepWindowColour(box);
+    ui::nameAfter(box, label);
+}
+
+void refuseLongPaste(QLineEdit *box, ui::Dialogs &dialogs, const QString &title) {
+    if (auto *whole = qobject_cast<ui::WholePasteEdit *>(box))
+        whole->onRefused = [&dialogs, title] {
+            dialogs.messageBox({ui::pasteTooLong(4), core::Icon::Warning, title});
+        };
+}
+
+} // namespace gdp
