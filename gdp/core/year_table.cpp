@@ -9,13 +9,9 @@
 namespace gdp {
 
 std::ostream &operator<<(std::ostream &out, YearTableError code) {
-    switch (code) {
-    case YearTableError::TableFull:
-        return out << "YearTableError::TableFull";
-    case YearTableError::NoPopulation:
-        return out << "YearTableError::NoPopulation";
-    }
-    return out << "YearTableError{" << static_cast<int>(code) << '}';
+    using enum YearTableError;
+    return core::printCode(out, "YearTableError", code,
+                           {{TableFull, "TableFull"}, {NoPopulation, "NoPopulation"}});
 }
 
 core::Error noRoom(int free, int needed) {

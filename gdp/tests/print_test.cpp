@@ -17,12 +17,6 @@ struct PrintingTheTable : gdp::testing::GdpProgram {
         GdpProgram::start();
         ASSERT_TRUE(testkit::activate(mw().window()));
     }
-    static QStringList items(QMenu *menu) {
-        QStringList out;
-        for (QAction *a : menu->actions())
-            out << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? "" : " (off)"));
-        return out;
-    }
     void choose(QWidget *target, const QString &item) {
         QMenu *menu = testkit::contextMenu(target);
         ASSERT_NE(menu, nullptr);
@@ -35,11 +29,8 @@ TEST_F(PrintingTheTable, TheItemsAreDisabledWhileTheTableIsEmpty) {
         start(rows);
         QMenu *menu = testkit::contextMenu(mw().controls().list_m);
         ASSERT_NE(menu, nullptr);
-        const QStringList shown = items(menu);
-        const QString off = rows ? "" : " (off)";
-        EXPECT_EQ(
-            shown.mid(shown.indexOf("-")),
-            (QStringList{"-", "Печать…" + off, "Предварительный просмотр…" + off, "Сохранить в PDF…" + off}));
+        const QStringList shown = testkit::menuItems(menu);
+        EXPECT_EQ(shown.mid(shown.indexOf("-")), testkit::printItems(rows > 0));
         menu->close();
         testkit::settle();
         QTest::keyClick(mw().controls().list_m, Qt::Key_P, Qt::ControlModifier);

@@ -352,14 +352,7 @@ private:
     bool ended_ = false;
 };
 
-class RandomUseTest : public ::testing::TestWithParam<uint32_t> {};
-
-TEST_P(RandomUseTest, EveryWindowKeepsItsInvariants) {
-    constexpr int Steps = 2500;
-    testkit::expectRandomUse<RandomUse>(GetParam(), Steps, 8);
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomUseTest, ::testing::Values(20241222u, 5u, 4242u), testkit::seedName);
+TRIMEL_RANDOM_USE_TESTS(RandomUse, 2500, 8, 20241222u, 5u, 4242u);
 
 } // namespace
 } // namespace gdp::testing

@@ -4,9 +4,11 @@
 // read the message. Each domain names its own reasons in an enum class of its
 // own; a failing system call gives its errno as an Errno.
 
-#include <iosfwd>
+#include <initializer_list>
 #include <optional>
+#include <ostream>
 #include <type_traits>
+#include <utility>
 
 namespace core {
 
@@ -44,5 +46,15 @@ private:
     int value_ = 0;
     void (*print_)(std::ostream &, int) = nullptr;
 };
+
+// Prints a domain's code by its name, "RecordFileError::IsPipe", or by its
+// number when the value has no name: each domain's operator<< lists its names.
+template <class E>
+std::ostream &printCode(std::ostream &out, const char *domain, E code,
+                        std::initializer_list<std::pair<E, const char *>> names) {
+    for (const auto &[value, name] : names)
+        if (value == code) return out << domain << "::" << name;
+    return out << domain << '{' << static_cast<int>(code) << '}';
+}
 
 } // namespace core

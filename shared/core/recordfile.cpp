@@ -23,15 +23,9 @@ FileSystemHooks &fileSystemHooks() {
 }
 
 std::ostream &operator<<(std::ostream &out, RecordFileError code) {
-    switch (code) {
-    case RecordFileError::IsDevice:
-        return out << "RecordFileError::IsDevice";
-    case RecordFileError::IsPipe:
-        return out << "RecordFileError::IsPipe";
-    case RecordFileError::IsSocket:
-        return out << "RecordFileError::IsSocket";
-    }
-    return out << "RecordFileError{" << static_cast<int>(code) << '}';
+    using enum RecordFileError;
+    return printCode(out, "RecordFileError", code,
+                     {{IsDevice, "IsDevice"}, {IsPipe, "IsPipe"}, {IsSocket, "IsSocket"}});
 }
 
 QString reasonText(ErrorCode code) {

@@ -78,4 +78,13 @@ template <class Use> void expectRandomUse(uint32_t seed, int steps, int keep) {
 // Names the cases of a random-use test after their seeds: "seed20241222".
 std::string seedName(const ::testing::TestParamInfo<uint32_t> &info);
 
+// The random-use test of a program: one case per seed, each a run of `steps`
+// steps of `Use` that reports the last `keep` steps before a broken invariant.
+#define TRIMEL_RANDOM_USE_TESTS(Use, steps, keep, ...)                                                       \
+    class RandomUseTest : public ::testing::TestWithParam<uint32_t> {};                                      \
+    TEST_P(RandomUseTest, EveryWindowKeepsItsInvariants) {                                                   \
+        testkit::expectRandomUse<Use>(GetParam(), steps, keep);                                              \
+    }                                                                                                        \
+    INSTANTIATE_TEST_SUITE_P(Seeds, RandomUseTest, ::testing::Values(__VA_ARGS__), testkit::seedName)
+
 } // namespace testkit

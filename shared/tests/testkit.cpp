@@ -150,6 +150,18 @@ QString unreadableTexts(QWidget &window, double least) {
     return unreadable.join(QStringLiteral(", "));
 }
 
+QStringList menuItems(QMenu *menu) {
+    QStringList items;
+    for (QAction *a : menu->actions())
+        items << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? "" : " (off)"));
+    return items;
+}
+
+QStringList printItems(bool enabled) {
+    const QString off = enabled ? "" : " (off)";
+    return {"-", "Печать…" + off, "Предварительный просмотр…" + off, "Сохранить в PDF…" + off};
+}
+
 QMenu *contextMenu(QWidget *target, QPoint at) {
     QContextMenuEvent e(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
     QApplication::sendEvent(target, &e);

@@ -101,6 +101,10 @@ QString unreadableTexts(QWidget &window, double least);
 QMenu *contextMenu(QWidget *target, QPoint at = QPoint(5, 5));
 // Clicks the item of an open menu that has that text; false when it has none.
 bool chooseItem(QMenu *menu, const QString &text);
+// The items of a menu: "-" for a line, " (off)" after a disabled item's text.
+QStringList menuItems(QMenu *menu);
+// The printing items that follow a line at the end of a context menu.
+QStringList printItems(bool enabled);
 
 // Makes the window the active one, as a click on it would; false when the
 // platform did not activate it.

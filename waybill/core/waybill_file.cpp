@@ -12,8 +12,8 @@
 namespace waybill {
 
 std::ostream &operator<<(std::ostream &out, WaybillFileError code) {
-    if (code == WaybillFileError::UnstorableCharacter) return out << "WaybillFileError::UnstorableCharacter";
-    return out << "WaybillFileError{" << static_cast<int>(code) << '}';
+    return core::printCode(out, "WaybillFileError", code,
+                           {{WaybillFileError::UnstorableCharacter, "UnstorableCharacter"}});
 }
 
 namespace {

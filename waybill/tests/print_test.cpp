@@ -56,13 +56,8 @@ TEST_F(PrintingAWaybill, TheMenuOffersThePrintItemsDisabledWhileNoWaybillIsShown
         if (shown) openThree();
         QMenu *m = menu();
         ASSERT_NE(m, nullptr);
-        QStringList items;
-        for (QAction *a : m->actions())
-            items << (a->isSeparator() ? QStringLiteral("-") : a->text() + (a->isEnabled() ? "" : " (off)"));
-        const QString off = shown ? "" : " (off)";
-        EXPECT_EQ(
-            items.mid(items.indexOf("-")),
-            (QStringList{"-", "Печать…" + off, "Предварительный просмотр…" + off, "Сохранить в PDF…" + off}));
+        const QStringList items = testkit::menuItems(m);
+        EXPECT_EQ(items.mid(items.indexOf("-")), testkit::printItems(shown));
         m->close();
         testkit::settle();
         // Ctrl+P opens the print dialog only while a waybill is shown.

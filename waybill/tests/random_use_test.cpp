@@ -251,14 +251,7 @@ private:
     int ends_ = 0;
 };
 
-class RandomUseTest : public ::testing::TestWithParam<uint32_t> {};
-
-TEST_P(RandomUseTest, EveryWindowKeepsItsInvariants) {
-    constexpr int Steps = 4000;
-    testkit::expectRandomUse<RandomUse>(GetParam(), Steps, 6);
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomUseTest, ::testing::Values(20240611u, 7u, 31337u), testkit::seedName);
+TRIMEL_RANDOM_USE_TESTS(RandomUse, 4000, 6, 20240611u, 7u, 31337u);
 
 } // namespace
 } // namespace waybill
