@@ -23,6 +23,22 @@ using testkit::writeFile;
 
 namespace {
 
+// A failed check names the code it found, so that the reason reads in the log.
+TEST(ErrorCodes, PrintByName) {
+    const struct {
+        core::ErrorCode code;
+        const char *printed;
+    } cases[] = {
+        {core::RecordFileError::IsPipe, "RecordFileError::IsPipe"},
+        {core::RecordFileError::IsSocket, "RecordFileError::IsSocket"},
+        {static_cast<core::RecordFileError>(7), "RecordFileError{7}"},
+        {core::Errno{EIO}, "Errno{EIO}"},
+        {core::ErrorCode(), "no code"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(::testing::PrintToString(c.code), c.printed);
+}
+
 struct RecordFileTest : ::testing::Test {
     QTemporaryDir dir;
     QString path(const char *name) const { return dir.path() + QLatin1Char('/') + QLatin1String(name); }
