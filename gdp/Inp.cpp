@@ -14,6 +14,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <limits>
 
 namespace gdp {
 
@@ -117,12 +118,8 @@ void Inp::build(QWidget &client) {
 }
 
 void Inp::onLoad() {
-    listLeft = 22;
     firstAdd = true;
-    for (const int y : offeredYears(program_.mm().yfirst, program_.mm().ylast))
-        c_->combo_year->addItem(core::numText(y));
-    c_->combo_year->setListIndex(-1);
-    c_->combo_year->setEditText(QStringLiteral("год"));
+    fillYearList(std::numeric_limits<int>::min());
     ipr = iinvest = igos = ipe = 0;
     ipopul = 1;
 }
@@ -191,12 +188,15 @@ void Inp::btn_OK_Click() {
 void Inp::followTable() {
     if (!isLoaded()) return;
     const MW &mw = program_.mw();
-    const int last = mw.ic > 1 ? mw.base[size_t(std::min<int>(mw.ic - 1, MaxRows))].year : 0;
+    fillYearList(mw.ic > 1 ? mw.base[size_t(std::min<int>(mw.ic - 1, MaxRows))].year : 0);
+}
+
+void Inp::fillYearList(int after) {
     ui::ComboBox *combo = c_->combo_year;
     combo->clear();
     int skipped = 0;
     for (const int y : offeredYears(program_.mm().yfirst, program_.mm().ylast)) {
-        if (y <= last) {
+        if (y <= after) {
             ++skipped;
             continue;
         }

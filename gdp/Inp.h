@@ -52,6 +52,9 @@ protected:
     void onLoad() override;
 
 private:
+    // The list offers the range's years after `after`; those skipped count
+    // against listLeft as years already added would.
+    void fillYearList(int after);
     void shrinkYearList(int index);
     void btn_add_Click();
     void btn_clr_Click();

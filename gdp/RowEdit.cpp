@@ -131,8 +131,7 @@ void RowEdit::btn_ok_Click() {
                                        core::Icon::Warning, Title});
         return;
     }
-    const YearRec &old = mw.base[size_t(row)];
-    if (f != Figures{old.pr, old.invest, old.gos, old.pe, old.popul}) {
+    if (f != figuresOf(mw.base[size_t(row)])) {
         if (const auto replaced = mw.replaceRow(row, f); !replaced.ok()) {
             program_.dialogs().messageBox(replaced.error().message);
             return;

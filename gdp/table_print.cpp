@@ -24,8 +24,7 @@ QString databaseName(const MW &mw) {
 
 Report report(Program &program) {
     MW &mw = program.mw();
-    const auto *legend = mw.window().findChild<ui::Label *>(QStringLiteral("legend"));
-    QStringList lines = legend ? legend->caption().split(QStringLiteral("\r\n")) : QStringList();
+    QStringList lines = mw.controls().legend->caption().split(QStringLiteral("\r\n"));
     lines.removeAll(QString());
     return {databaseName(mw), QDate::currentDate(), yearTable(mw.base, mw.ic), program.graph().picture(),
             lines};

@@ -6,6 +6,10 @@
 
 namespace gdp {
 
+Figures figuresOf(const YearRec &rec) {
+    return {rec.pr, rec.invest, rec.gos, rec.pe, rec.popul};
+}
+
 std::optional<int32_t> gdpOf(const Figures &f) {
     const int64_t sum = int64_t(f.pr) + f.invest + f.gos + f.pe;
     if (sum < std::numeric_limits<int32_t>::min() || sum > std::numeric_limits<int32_t>::max())
@@ -49,7 +53,7 @@ core::Result<AddPlan> planAdd(const Base &base, int16_t ic, int16_t yfirst, int1
     if (gap + 1 > free) return noRoom(free, gap + 1);
 
     AddPlan plan;
-    const Figures copy{last.pr, last.invest, last.gos, last.pe, last.popul};
+    const Figures copy = figuresOf(last);
     for (int y = prevYear + 1; y < year; ++y)
         plan.rows.push_back({int16_t(y), copy});
     plan.rows.push_back({year, figures});

@@ -20,6 +20,9 @@ struct Figures {
     bool operator==(const Figures &) const = default;
 };
 
+// The figures a row of the table holds.
+Figures figuresOf(const YearRec &rec);
+
 // GDP, the sum of the four components, when it fits the table's 32 bits.
 std::optional<int32_t> gdpOf(const Figures &figures);
 

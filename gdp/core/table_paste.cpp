@@ -374,8 +374,7 @@ core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, 
     std::vector<int16_t> replacedYears;
     for (const PastedRow &row : rows)
         if (const int r = rowOf(row.year)) {
-            const YearRec &old = base[size_t(r)];
-            if (row.figures == Figures{old.pr, old.invest, old.gos, old.pe, old.popul}) continue;
+            if (row.figures == figuresOf(base[size_t(r)])) continue;
             plan.replaced.push_back({r, row.figures});
             replacedYears.push_back(int16_t(row.year));
         }
