@@ -3,9 +3,9 @@
 // Pages of a program on paper and in PDF files. A program describes its pages
 // as a PrintJob; the same drawing goes to the printer the print dialog chose,
 // to the print preview and into a PDF file, so that paper and file cannot
-// differ. The print dialogs live in a module of their own (printer.h), loaded
-// the first time the user prints, so that starting a program does not load
-// Qt's printing library.
+// differ. The print dialogs (printer.h) live in the library of output_module.h,
+// loaded the first time the user prints, so that starting a program does not
+// load Qt's printing library.
 
 #include "shared/ui/dialogs.h"
 
@@ -61,8 +61,5 @@ QStringList wrapped(const QString &text, const QFont &font, qreal width, QPaintD
 
 // A font of `points` on a page of the device, whatever its resolution.
 QFont pageFont(double points, bool bold = false);
-
-// Where the printing module is: lib/ARCH/trimel/ (TRIMEL_MODULE_DIR) beside the program's bin/ folder.
-QString printingModulePath();
 
 } // namespace ui
