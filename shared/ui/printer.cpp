@@ -13,10 +13,6 @@ namespace ui {
 
 namespace {
 
-core::Error printError(const QString &text) {
-    return {{text, core::Icon::Error, QStringLiteral("Печать")}};
-}
-
 // The print system's answer to the last request of this thread, which after
 // a print to a queue is the job's submission. Qt's printer reports no refusal
 // itself; the CUPS library the printer plugin has loaded knows it.

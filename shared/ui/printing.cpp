@@ -14,10 +14,6 @@ namespace ui {
 
 namespace {
 
-core::Error printError(const QString &text) {
-    return {{text, core::Icon::Error, QStringLiteral("Печать")}};
-}
-
 bool told(const core::Result<bool> &outcome, Dialogs &dialogs) {
     if (!outcome.ok()) {
         dialogs.messageBox(outcome.error().message);

@@ -24,6 +24,11 @@ class QWidget;
 
 namespace ui {
 
+// An error of printing, in a box titled as the print commands are.
+inline core::Error printError(const QString &text) {
+    return {{text, core::Icon::Error, QStringLiteral("Печать")}};
+}
+
 // A4 with margins of 15 mm, lying as the job asks.
 inline void setUpPage(QPagedPaintDevice &device, const PrintJob &job) {
     device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), job.orientation, QMarginsF(15, 15, 15, 15),
