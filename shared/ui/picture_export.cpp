@@ -4,7 +4,7 @@
 #include "shared/core/recordfile.h"
 #include "shared/ui/context_menu.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/export_module.h"
+#include "shared/ui/output_module.h"
 #include "shared/ui/toolkit.h"
 
 #include <QBuffer>
@@ -80,7 +80,7 @@ Snapshot snapshot(const PictureBox &box) {
 }
 
 core::Result<QByteArray> svgOf(const Snapshot &shot, const QString &title) {
-    const auto module = exportModule();
+    const auto module = outputModule();
     if (!module.ok()) return module.error();
     return (*module)->svg({shot.size, shot.dpi, title, shot.description}, [&shot](QPainter &painter) {
         painter.setFont(shot.font);

@@ -13,10 +13,6 @@ namespace ui {
 
 namespace {
 
-core::Error printError(const QString &text) {
-    return {{text, core::Icon::Error, QStringLiteral("Печать")}};
-}
-
 // The print system's answer to the last request of this thread, which after
 // a print to a queue is the job's submission. Qt's printer reports no refusal
 // itself; the CUPS library the printer plugin has loaded knows it.
@@ -52,38 +48,35 @@ core::Result<void> printOn(QPrinter &printer, const PrintJob &job) {
     return {};
 }
 
-} // namespace ui
-
-extern "C" Q_DECL_EXPORT int trimelPrint(const ui::PrintJob *job, bool preview, core::Message *error) {
+core::Result<bool> printWithDialog(const PrintJob &job, bool preview) {
     QPrinter printer(QPrinter::HighResolution);
-    ui::setUpPage(printer, *job);
-    printer.setDocName(job->title);
+    setUpPage(printer, job);
+    printer.setDocName(job.title);
     std::optional<core::Error> failed;
     bool printed = false;
     if (preview) {
-        QPrintPreviewDialog dialog(&printer, ui::parentWindow());
-        dialog.setWindowTitle(QStringLiteral("Предварительный просмотр: %1").arg(job->title));
+        QPrintPreviewDialog dialog(&printer, parentWindow());
+        dialog.setWindowTitle(QStringLiteral("Предварительный просмотр: %1").arg(job.title));
         // The preview draws the pages for itself, then once more for the
         // printer when the user prints from it, which accepts the dialog:
         // the last drawing is the one that tells.
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter *target) {
-            const auto done = ui::printOn(*target, *job);
+            const auto done = printOn(*target, job);
             failed = done.ok() ? std::nullopt : std::optional<core::Error>(done.error());
         });
         printed = dialog.exec() == QDialog::Accepted;
         if (!printed) failed.reset();
     } else {
-        QPrintDialog dialog(&printer, ui::parentWindow());
-        dialog.setWindowTitle(QStringLiteral("Печать: %1").arg(job->title));
+        QPrintDialog dialog(&printer, parentWindow());
+        dialog.setWindowTitle(QStringLiteral("Печать: %1").arg(job.title));
         if (dialog.exec() == QDialog::Accepted) {
             printed = true;
-            const auto done = ui::printOn(printer, *job);
+            const auto done = printOn(printer, job);
             if (!done.ok()) failed = done.error();
         }
     }
-    if (failed) {
-        *error = failed->message;
-        return 2;
-    }
-    return printed ? 0 : 1;
+    if (failed) return *failed;
+    return printed;
 }
+
+} // namespace ui

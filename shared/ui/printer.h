@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The printing module: Qt's print dialog and print preview over a PrintJob.
-// Built as a module that a program loads the first time it prints, and as a
-// library that tests link.
+// Qt's print dialog and print preview over a PrintJob: part of the library
+// that a program loads the first time it prints (output_module.h), and of
+// the library of its code that tests link.
 
 #include "shared/ui/dialogs.h"
 
@@ -15,9 +15,8 @@ namespace ui {
 // painted on or the print system refused the job.
 core::Result<void> printOn(QPrinter &printer, const PrintJob &job);
 
-// The module's entry: the print dialog (or with `preview` the preview
-// dialog), then the pages. 0 printed, 1 cancelled, 2 failed with `error`.
-using PrintEntry = int (*)(const PrintJob *job, bool preview, core::Message *error);
-inline constexpr char PrintEntryName[] = "trimelPrint";
+// The print dialog (or with `preview` the preview dialog), then the pages:
+// true printed, false cancelled.
+core::Result<bool> printWithDialog(const PrintJob &job, bool preview);
 
 } // namespace ui

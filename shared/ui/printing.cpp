@@ -3,22 +3,16 @@
 
 #include "shared/core/recordfile.h"
 #include "shared/ui/context_menu.h"
-#include "shared/ui/printer.h"
+#include "shared/ui/output_module.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QFileInfo>
-#include <QLibrary>
 #include <QPdfWriter>
 #include <QTextLayout>
 
 namespace ui {
 
 namespace {
-
-core::Error printError(const QString &text) {
-    return {{text, core::Icon::Error, QStringLiteral("Печать")}};
-}
 
 bool told(const core::Result<bool> &outcome, Dialogs &dialogs) {
     if (!outcome.ok()) {
@@ -28,28 +22,13 @@ bool told(const core::Result<bool> &outcome, Dialogs &dialogs) {
     return outcome.value();
 }
 
-core::Result<bool> runModule(const PrintJob &job, bool preview) {
-    static QLibrary module(printingModulePath());
-    const auto entry = reinterpret_cast<PrintEntry>(module.resolve(PrintEntryName));
-    if (!entry)
-        return printError(QStringLiteral("Печать недоступна: не удалось загрузить модуль печати «%1» (%2).")
-                              .arg(module.fileName(), module.errorString()));
-    core::Message error;
-    switch (entry(&job, preview, &error)) {
-    case 0:
-        return true;
-    case 1:
-        return false;
-    default:
-        return core::Error{error};
-    }
+core::Result<bool> withDialog(const PrintJob &job, bool preview) {
+    const auto module = outputModule();
+    if (!module.ok()) return module.error();
+    return (*module)->print(job, preview);
 }
 
 } // namespace
-
-QString printingModulePath() {
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/../" TRIMEL_MODULE_DIR "/libtrimel_printer.so");
-}
 
 core::Result<QByteArray> pdfOf(const PrintJob &job, const QString &creator) {
     QByteArray bytes;
@@ -95,11 +74,11 @@ bool previewJob(const PrintJob &job, Dialogs &dialogs) {
 }
 
 core::Result<bool> QtDialogs::print(const PrintJob &job) {
-    return runModule(job, false);
+    return withDialog(job, false);
 }
 
 core::Result<bool> QtDialogs::preview(const PrintJob &job) {
-    return runModule(job, true);
+    return withDialog(job, true);
 }
 
 core::Result<bool> ScriptedDialogs::print(const PrintJob &job) {

@@ -3,9 +3,9 @@
 // Pages of a program on paper and in PDF files. A program describes its pages
 // as a PrintJob; the same drawing goes to the printer the print dialog chose,
 // to the print preview and into a PDF file, so that paper and file cannot
-// differ. The print dialogs live in a module of their own (printer.h), loaded
-// the first time the user prints, so that starting a program does not load
-// Qt's printing library.
+// differ. The print dialogs (printer.h) live in the library of output_module.h,
+// loaded the first time the user prints, so that starting a program does not
+// load Qt's printing library.
 
 #include "shared/ui/dialogs.h"
 
@@ -23,6 +23,11 @@ class QPaintDevice;
 class QWidget;
 
 namespace ui {
+
+// An error of printing, in a box titled as the print commands are.
+inline core::Error printError(const QString &text) {
+    return {{text, core::Icon::Error, QStringLiteral("Печать")}};
+}
 
 // A4 with margins of 15 mm, lying as the job asks.
 inline void setUpPage(QPagedPaintDevice &device, const PrintJob &job) {
@@ -61,8 +66,5 @@ QStringList wrapped(const QString &text, const QFont &font, qreal width, QPaintD
 
 // A font of `points` on a page of the device, whatever its resolution.
 QFont pageFont(double points, bool bold = false);
-
-// Where the printing module is: lib/ARCH/trimel/ (TRIMEL_MODULE_DIR) beside the program's bin/ folder.
-QString printingModulePath();
 
 } // namespace ui

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/tests/pdf_tools.h"
-#include "shared/ui/printer.h"
+#include "shared/ui/output_module.h"
 #include "shared/ui/printing.h"
 #include "waybill/tests/fixture.h"
 #include "waybill/waybill_pages.h"
@@ -8,7 +8,6 @@
 #include <QAction>
 #include <QDate>
 #include <QDir>
-#include <QLibrary>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -210,9 +209,13 @@ TEST(WaybillPages, LinesBeyondAPageGoOnTheNextUnderTheHeadingAgain) {
         EXPECT_TRUE(all.contains(word)) << word.toStdString();
 }
 
-TEST(PrintingModule, LiesWhereTheProgramsLoadItFromAndHasItsEntry) {
-    QLibrary module(ui::printingModulePath());
-    EXPECT_NE(module.resolve(ui::PrintEntryName), nullptr) << module.errorString().toStdString();
+// The library the programs load for printing and SVG lies where they load it
+// from, and is the program's own.
+TEST(OutputModule, LoadsFromWhereTheProgramsLoadItAndOffersBoth) {
+    const auto module = ui::outputModule();
+    ASSERT_TRUE(module.ok()) << module.error().message.text.toStdString();
+    EXPECT_NE((*module)->print, nullptr);
+    EXPECT_NE((*module)->svg, nullptr);
 }
 
 } // namespace

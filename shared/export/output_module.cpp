@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The library the programs load when a command first draws through a Qt module
-// that the rest of the program does without (see shared/ui/export_module.h).
-#include "shared/ui/export_module.h"
+// that the rest of the program does without (see shared/ui/output_module.h):
+// the SVG drawing here, the print dialogs in shared/ui/printer.cpp.
+#include "shared/ui/output_module.h"
+
+#include "shared/ui/printer.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -25,10 +28,10 @@ QByteArray svg(const ui::SvgPage &page, const std::function<void(QPainter &)> &p
     return bytes;
 }
 
-const ui::ExportModule Module{&svg};
+const ui::OutputModule Module{&svg, &ui::printWithDialog};
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT const ui::ExportModule *trimelExportModule() {
+extern "C" Q_DECL_EXPORT const ui::OutputModule *trimelOutputModule() {
     return &Module;
 }
