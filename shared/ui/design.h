@@ -122,6 +122,8 @@ template <auto Member> consteval std::string_view memberName() {
 template <auto Member>
 inline constexpr auto MemberText = [] {
     constexpr std::string_view name = memberName<Member>();
+    static_assert(!name.empty() && name.find_first_of(" &:<>()=;[]") == std::string_view::npos,
+                  "the compiler spells the member otherwise: memberName needs to learn its way");
     std::array<char, name.size() + 1> text{};
     for (size_t i = 0; i < name.size(); ++i)
         text[i] = name[i];
