@@ -34,11 +34,11 @@ void missingControl(QObject *object, const char *name, const char *type) {
     qFatal("the design has no %s named %s%s", type, name, object ? " (another kind has that name)" : "");
 }
 
-void foreignControl(const char *name) {
+namespace {
+
+[[noreturn]] void foreignControl(const char *name) {
     qFatal("%s: the row names a member of another window's controls", name);
 }
-
-namespace {
 
 QString text(const char *utf8) {
     return utf8 ? QString::fromUtf8(utf8) : QString();

@@ -130,6 +130,7 @@ inline constexpr auto MemberText = [] {
     return text;
 }();
 
+// Ends the program: a window asked its table for a control it does not have.
 [[noreturn]] void missingControl(QObject *object, const char *name, const char *type);
 
 template <auto Member> void storeControl(void *controls, QObject *made) {
@@ -213,10 +214,6 @@ void buildMenus(std::span<const MenuDesign> table, QMenuBar &bar, Form &form, Di
                 BuiltControls &made, C &controls) {
     buildMenus(table, bar, form, dialogs, made, keeperOf(controls));
 }
-
-// Ends the program: a window asked its table for a control it does not have
-// (missingControl, above), or a row names a member of another window's Controls.
-[[noreturn]] void foreignControl(const char *name);
 
 template <class T> T *BuiltControls::get(const char *name) const {
     QObject *object = find(name);
