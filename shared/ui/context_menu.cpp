@@ -41,15 +41,13 @@ constexpr char MenuProperty[] = "trimelContextMenu";
 
 class Menu : public QObject {
 public:
-    Menu(QWidget &owner, const QList<ContextCommand> &commands) : QObject(&owner), owner_(owner) {
-        append(commands);
-    }
+    explicit Menu(QWidget &owner) : QObject(&owner) {}
 
     // Commands added later come after a separator, in their own group.
     void append(const QList<ContextCommand> &commands) {
         if (!items_.isEmpty()) items_.append({nullptr, {}});
+        QWidget &owner = this->owner();
         for (const ContextCommand &command : commands) {
-            QWidget &owner = owner_;
             auto *action = new QAction(command.name, &owner);
             action->setShortcut(command.shortcut);
             action->setShortcutContext(Qt::WindowShortcut);
@@ -87,7 +85,13 @@ public:
         }
     }
 
-    QWidget &owner() const { return owner_; }
+    QWidget &owner() const { return *static_cast<QWidget *>(parent()); }
+
+    // The menu that `target` was given by `owner`, if any.
+    static Menu *of(const QWidget *target, const QWidget &owner) {
+        auto *menu = dynamic_cast<Menu *>(target->property(MenuProperty).value<QObject *>());
+        return menu && &menu->owner() == &owner ? menu : nullptr;
+    }
 
     // A text box of the window leaves the command keys to the window; its
     // own menu and Ctrl+Insert still copy its selection.
@@ -177,7 +181,6 @@ private:
         p.drawRect(widget->rect().adjusted(0, 0, -1, -1));
     }
 
-    QWidget &owner_;
     QList<Item> items_; // a separator has no action
     QList<QKeySequence> keys_;
     QList<QWidget *> framed_;
@@ -187,18 +190,15 @@ private:
 } // namespace
 
 void addContextMenu(QWidget &owner, const QList<QWidget *> &targets, const QList<ContextCommand> &commands) {
-    Menu *menu = nullptr;
-    if (!targets.isEmpty())
-        menu = dynamic_cast<Menu *>(targets.first()->property(MenuProperty).value<QObject *>());
-    if (menu && &menu->owner() == &owner) {
-        menu->append(commands);
-        return;
+    Menu *menu = targets.isEmpty() ? nullptr : Menu::of(targets.first(), owner);
+    if (!menu) {
+        menu = new Menu(owner);
+        for (QLineEdit *box : owner.window()->findChildren<QLineEdit *>())
+            menu->yieldKeysOf(box);
     }
-    menu = new Menu(owner, commands);
+    menu->append(commands);
     for (QWidget *target : targets)
-        menu->attach(target);
-    for (QLineEdit *box : owner.window()->findChildren<QLineEdit *>())
-        menu->yieldKeysOf(box);
+        if (Menu::of(target, owner) != menu) menu->attach(target);
 }
 
 void copyTable(const core::Table &table) {

@@ -30,8 +30,8 @@ struct ContextCommand {
 // itself (a list would copy its current item on Ctrl+C, a text box its
 // selection). A target that took no focus takes it now, last in the Tab
 // order, so that the keyboard reaches its menu; it shows a focus frame.
-// Targets that have a menu from the same owner already get the commands
-// added to it, after a separator.
+// When the first target has a menu from the same owner already, the commands
+// join it after a separator, and the other targets get that menu too.
 void addContextMenu(QWidget &owner, const QList<QWidget *> &targets, const QList<ContextCommand> &commands);
 
 // A table on the clipboard: tab-separated as plain text, and as text/csv.

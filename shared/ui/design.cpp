@@ -34,11 +34,11 @@ void missingControl(QObject *object, const char *name, const char *type) {
     qFatal("the design has no %s named %s%s", type, name, object ? " (another kind has that name)" : "");
 }
 
-void foreignControl(const char *name) {
+namespace {
+
+[[noreturn]] void foreignControl(const char *name) {
     qFatal("%s: the row names a member of another window's controls", name);
 }
-
-namespace {
 
 QString text(const char *utf8) {
     return utf8 ? QString::fromUtf8(utf8) : QString();
@@ -257,21 +257,22 @@ QColor readableOn(QColor text, const QColor &back) {
 // on that. Controls with neither keep the desktop's colours.
 void readOnTheirBacks(const Rows &rows) {
     for (const auto &[w, d] : rows) {
-        if (!showsText(d->kind) || (d->fore != NoColour && (d->fore & 0x80000000u))) continue;
-        std::optional<uint32_t> back;
-        if (d->back != NoColour)
-            back = d->back;
-        else if (seeThrough(*d))
-            back = designedBackUnder(w, rows);
-        if (back && (*back & 0x80000000u)) continue; // a pair of the desktop's own colours
-        if (d->fore == NoColour) {
-            if (back) setForeColour(w, 0x000000);
+        const bool designedFore = d->fore != NoColour;
+        if (!showsText(d->kind) || (designedFore && isSystemColour(d->fore))) continue;
+        const bool over = seeThrough(*d);
+        const std::optional<uint32_t> back = d->back != NoColour ? std::optional(d->back)
+                                             : over              ? designedBackUnder(w, rows)
+                                                                 : std::nullopt;
+        if (back) {
+            // A pair of the desktop's own colours stays as it is.
+            if (!designedFore && !isSystemColour(*back)) setForeColour(w, 0x000000);
             continue;
         }
+        if (!designedFore || !over) continue;
         const QBrush desktop = w->parentWidget()->palette().window();
-        if (back || !seeThrough(*d) || desktop.style() != Qt::SolidPattern) continue;
-        const QColor text = readableOn(colour(d->fore), desktop.color());
-        if (text != colour(d->fore)) setForeColour(w, text);
+        if (desktop.style() != Qt::SolidPattern) continue;
+        const QColor designed = colour(d->fore), text = readableOn(designed, desktop.color());
+        if (text != designed) setForeColour(w, text);
     }
 }
 

@@ -122,12 +122,15 @@ template <auto Member> consteval std::string_view memberName() {
 template <auto Member>
 inline constexpr auto MemberText = [] {
     constexpr std::string_view name = memberName<Member>();
+    static_assert(!name.empty() && name.find_first_of(" &:<>()=;[]") == std::string_view::npos,
+                  "the compiler spells the member otherwise: memberName needs to learn its way");
     std::array<char, name.size() + 1> text{};
     for (size_t i = 0; i < name.size(); ++i)
         text[i] = name[i];
     return text;
 }();
 
+// Ends the program: a window asked its table for a control it does not have.
 [[noreturn]] void missingControl(QObject *object, const char *name, const char *type);
 
 template <auto Member> void storeControl(void *controls, QObject *made) {
@@ -211,10 +214,6 @@ void buildMenus(std::span<const MenuDesign> table, QMenuBar &bar, Form &form, Di
                 BuiltControls &made, C &controls) {
     buildMenus(table, bar, form, dialogs, made, keeperOf(controls));
 }
-
-// Ends the program: a window asked its table for a control it does not have
-// (missingControl, above), or a row names a member of another window's Controls.
-[[noreturn]] void foreignControl(const char *name);
 
 template <class T> T *BuiltControls::get(const char *name) const {
     QObject *object = find(name);

@@ -22,7 +22,7 @@ void place(QWidget *control, int left, int top, int width, int height) {
 }
 
 QColor colour(uint32_t value) {
-    if (value & 0x80000000u) {
+    if (isSystemColour(value)) {
         const QPalette palette = QApplication::palette();
         switch (value & 0xFFu) {
         case 6:

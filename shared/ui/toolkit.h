@@ -33,6 +33,9 @@ void place(QWidget *control, int left, int top, int width, int height);
 constexpr uint32_t systemColour(int index) {
     return 0x80000000u | uint32_t(index);
 }
+constexpr bool isSystemColour(uint32_t value) {
+    return value & 0x80000000u;
+}
 inline constexpr uint32_t WindowFrame = systemColour(6);
 inline constexpr uint32_t Highlight = systemColour(13);
 inline constexpr uint32_t HighlightText = systemColour(14);
