@@ -10,7 +10,6 @@
 #include "shared/ui/dialogs.h"
 #include "shared/ui/toolkit.h"
 
-#include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -89,11 +88,7 @@ void RowEdit::build(QWidget &client) {
         QWidget::setTabOrder(order[i - 1], order[i]);
 
     // Escape cancels, as in any dialog; the rest of the program waits for the answer.
-    auto *escape = new QAction(&client);
-    escape->setShortcut(Qt::Key_Escape);
-    escape->setShortcutContext(Qt::WindowShortcut);
-    client.addAction(escape);
-    QObject::connect(escape, &QAction::triggered, c.btn_cancel, &QPushButton::click);
+    ui::onEscape(client, [cancel = c.btn_cancel] { cancel->click(); });
     client.window()->setWindowModality(Qt::ApplicationModal);
 }
 

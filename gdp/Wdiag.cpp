@@ -8,7 +8,6 @@
 #include "shared/ui/toolkit.h"
 
 #include <QPushButton>
-#include <QShortcut>
 
 namespace gdp {
 
@@ -69,8 +68,7 @@ void Wdiag::build(QWidget &client) {
     // at once replaces it. Tab selects it again; a click empties the box.
     c.txt_fname->selectAll();
     // Escape answers as the close button does.
-    auto *escape = new QShortcut(QKeySequence::Cancel, client.window());
-    QObject::connect(escape, &QShortcut::activated, escape, [this] { onCloseButton(); });
+    ui::onEscape(client, [this] { onCloseButton(); });
 }
 
 // The close button answers No.

@@ -9,7 +9,6 @@
 #include "shared/ui/toolkit.h"
 
 #include <QPushButton>
-#include <QShortcut>
 
 namespace waybill {
 
@@ -68,8 +67,7 @@ void about::build(QWidget &client) {
     ui::buildControls(Design, client, *this, *c_);
     c_->picIcon->setAccessibleName(QStringLiteral("Значок программы"));
     // Escape presses OK as well; the window itself ignores Escape.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), &client);
-    QObject::connect(escape, &QShortcut::activated, c_->cmdOK, &QPushButton::click);
+    ui::onEscape(client, [ok = c_->cmdOK] { ok->click(); });
 }
 
 void about::onLoad() {

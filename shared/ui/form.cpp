@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include <algorithm>
@@ -333,6 +334,11 @@ void Form::setWidthTwips(int width) {
 
 QMenuBar *Form::menuBar() const {
     return menu_;
+}
+
+void onEscape(QWidget &client, std::function<void()> act) {
+    auto *escape = new QShortcut(QKeySequence::Cancel, &client);
+    QObject::connect(escape, &QShortcut::activated, &client, std::move(act));
 }
 
 } // namespace ui

@@ -152,4 +152,8 @@ inline constexpr int CaptionPx = 19;
 inline constexpr int ToolCaptionPx = 16;
 inline constexpr int MenuPx = 19;
 
+// A window ignores Escape by itself; a dialog that answers it (cancel, close,
+// OK) names here what Escape in `client`'s window does.
+void onEscape(QWidget &client, std::function<void()> act);
+
 } // namespace ui
