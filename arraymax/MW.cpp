@@ -88,11 +88,9 @@ void MW::build(QWidget &client) {
             ui::MultiLine | ui::Centred},
         {"Frame4", Frame, nullptr, "Действия с полученным массивом", {60, 3000, 6195, 855}},
         {kept<&Controls::btn_Max>, Button, "Frame4", "Определить максимальн(ые)ый элемент(ы)", {60, 240, 3255, 495},
-            {},
-            NoColour, NoColour, 0, 0, nullptr, on<&MW::btn_Max_Click>},
+            {}, NoColour, NoColour, 0, 0, nullptr, on<&MW::btn_Max_Click>},
         {kept<&Controls::btn_Clear>, Button, "Frame4", "Удалить всю полученную информацию.", {3360, 240, 2715, 495},
-            {},
-            NoColour, NoColour, 0, 0, nullptr, on<&MW::btn_Clear_Click>},
+            {}, NoColour, NoColour, 0, 0, nullptr, on<&MW::btn_Clear_Click>},
         {kept<&Controls::Label2>, Label, nullptr, "Индикатор ввода:", {4620, 3900, 1395, 195}},
         {kept<&Controls::war>, Shape, nullptr, nullptr, {6000, 3900, 255, 195}, {}, ui::Highlight, Grey, ui::Rounded},
     };

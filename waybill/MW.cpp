@@ -93,18 +93,15 @@ void MW::build(QWidget &client) {
     ui::BuiltControls made = ui::buildControls(Design, client, *this, *c_);
     ui::buildMenus(Menus, *menuBar(), *this, program_.dialogs(), made, *c_);
     Controls &c = *c_;
+    const std::array<QListWidget *, 5> lists = {c.post_list, c.dest_list, c.name_list, c.quant_list,
+                                                c.price_list};
     // Each column is named by its heading.
-    const std::pair<ui::Label *, QListWidget *> columns[] = {{c.Label1, c.post_list},
-                                                             {c.Label2, c.dest_list},
-                                                             {c.Label3, c.name_list},
-                                                             {c.Label4, c.quant_list},
-                                                             {c.Label5, c.price_list}};
-    for (const auto &[heading, list] : columns)
-        ui::nameAfter(list, heading);
-    addWaybillCopy(client, {c.post_list, c.dest_list, c.name_list, c.quant_list, c.price_list}, *c.l_summ);
+    ui::Label *const headings[] = {c.Label1, c.Label2, c.Label3, c.Label4, c.Label5};
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        ui::nameAfter(lists[i], headings[i]);
+    addWaybillCopy(client, lists, *c.l_summ);
     addWaybillPrint(
-        client, {c.post_list, c.dest_list, c.name_list, c.quant_list, c.price_list},
-        [this] { return ComDiag.FileName.shown(); }, program_.dialogs());
+        client, lists, [this] { return ComDiag.FileName.shown(); }, program_.dialogs());
 }
 
 void MW::fl001_Click() {

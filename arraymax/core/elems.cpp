@@ -69,30 +69,17 @@ bool partsValues(QChar c) {
     return c.isSpace();
 }
 
-namespace {
-
-bool isMinus(QChar c) {
-    return c == QLatin1Char('-');
-}
-
-// A minus at the end of the text that starts a value: at the start of the
-// text or after a blank.
-bool startsAValue(const QString &text) {
-    const qsizetype last = text.size() - 1;
-    return last >= 0 && isMinus(text.at(last)) && (last == 0 || partsValues(text.at(last - 1)));
-}
-
-} // namespace
-
 bool elementBoxKeeps(const QString &text) {
     constexpr qsizetype Digits = 5;
-    if (text == QStringLiteral("-")) return true;
-    const bool signed_ = !text.isEmpty() && isMinus(text.front());
-    return core::lastIsDigit(text) && text.size() <= Digits + (signed_ ? 1 : 0);
+    if (text == u"-") return true;
+    return core::lastIsDigit(text) && text.size() <= Digits + (text.startsWith(u'-') ? 1 : 0);
 }
 
 bool listBoxKeeps(const QString &text) {
-    return (!text.isEmpty() && partsValues(text.back())) || core::lastIsDigit(text) || startsAValue(text);
+    if (text.isEmpty()) return false;
+    // A minus is kept where it starts a value: at the start or after a blank.
+    if (text.back() == u'-') return text.size() == 1 || partsValues(text.at(text.size() - 2));
+    return partsValues(text.back()) || core::lastIsDigit(text);
 }
 
 std::vector<QString> listPieces(const QString &text) {

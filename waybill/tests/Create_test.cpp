@@ -353,10 +353,8 @@ void hideTip() {
         if (w->inherits("QTipLabel")) w->hide();
 }
 
-// A character that the file's code page has no byte for, or a control
-// character, does not enter a box, typed or pasted; a paste that holds one is
-// refused whole. The note beside the box names what was refused. A file name
-// is free but for control characters.
+// A box, what is typed and then pasted into it, what it holds after, and a
+// text the note names ("": no note).
 struct Refused : testkit::Case {
     const char *box;
     QString typed, pasted, box_text, hint;
