@@ -99,10 +99,6 @@ std::optional<FileStamp> stampOf(const FilePath &path) {
     return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
 }
 
-QString stagedName(const QString &fileName) {
-    return QFile::decodeName(stagedName(QFile::encodeName(fileName)));
-}
-
 QByteArray stagedName(const QByteArray &fileName) {
     const QByteArray readable = '.' + fileName + ".~new";
     if (readable.size() <= NAME_MAX) return readable;
