@@ -19,9 +19,9 @@ core::FilePath cleanPath(const core::FilePath &path) {
 // $XDG_DATA_HOME when it names an absolute folder (a relative one is to be
 // ignored), else ~/.local/share; empty when neither can be told.
 core::FilePath userDataHome(const UserFolders &user) {
-    if (user.xdgDataHome.isAbsolute()) return cleanPath(user.xdgDataHome);
+    if (user.xdgDataHome.isAbsolute()) return user.xdgDataHome;
     if (!user.home.isAbsolute()) return {};
-    return cleanPath(user.home / QStringLiteral(".local/share"));
+    return user.home / QStringLiteral(".local/share");
 }
 
 // Makes the folder and those above it that are missing.

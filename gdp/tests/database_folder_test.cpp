@@ -66,14 +66,12 @@ TEST_P(DatabaseFolderTest, ChoosesAndMakesTheFolder) {
     touch(at("@/file"));
     touch(at("@/xdg2/trimel/Dunvar"));
 
-    const auto result = databaseFolder(bin, {at(c.xdg), at(c.home)});
-    const core::Result<QString> got =
-        result.ok() ? core::Result<QString>(result.value().shown()) : result.error();
+    const auto got = databaseFolder(bin, {at(c.xdg), at(c.home)});
 
     if (*c.want) {
         ASSERT_TRUE(got.ok()) << got.error().message.text.toStdString();
-        EXPECT_EQ(QDir::cleanPath(got.value()), QDir::cleanPath(at(c.want)));
-        EXPECT_TRUE(QFileInfo(got.value()).isDir());
+        EXPECT_EQ(QDir::cleanPath(got.value().shown()), QDir::cleanPath(at(c.want)));
+        EXPECT_TRUE(core::isFolder(got.value()));
     } else {
         ASSERT_FALSE(got.ok());
         EXPECT_TRUE(got.error().message.text.contains(at(c.error))) << got.error().message.text.toStdString();

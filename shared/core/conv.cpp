@@ -2,13 +2,11 @@
 #include "shared/core/conv.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QLocale>
 #include <QRegularExpression>
 
 #include <climits>
 #include <dirent.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -216,9 +214,7 @@ FilePath appFolder() {
     char target[PATH_MAX];
     const ssize_t n = ::readlink("/proc/self/exe", target, sizeof target);
     if (n <= 0 || n == ssize_t(sizeof target)) return QCoreApplication::applicationDirPath();
-    const QByteArray file(target, n);
-    const qsizetype slash = file.lastIndexOf('/');
-    return FilePath::fromNative(slash > 0 ? file.left(slash) : QByteArray("/"));
+    return FilePath::fromNative(QByteArray(target, n)).folder();
 }
 
 namespace {
@@ -245,23 +241,18 @@ QString wildcardExpression(const QString &wildcard) {
 
 FilePath firstMatch(const FilePath &pattern) {
     const QString wildcard = pattern.fileName().shown();
-    const qsizetype slash = pattern.native().lastIndexOf('/');
-    const QByteArray native = slash < 0    ? QByteArray(".")
-                              : slash == 0 ? QByteArray("/")
-                                           : pattern.native().left(slash);
     if (wildcard.isEmpty()) return {};
-    DIR *dir = opendir(native.constData());
+    const FilePath folder = pattern.folder();
+    DIR *dir = opendir(folder.native().constData());
     if (!dir) return {};
     const QRegularExpression re(wildcardExpression(wildcard),
                                 QRegularExpression::CaseInsensitiveOption |
                                     QRegularExpression::DotMatchesEverythingOption);
     FilePath found;
     while (const dirent *entry = readdir(dir)) {
-        if (!re.match(QFile::decodeName(entry->d_name)).hasMatch()) continue;
-        struct stat st {};
-        const QByteArray full = native + '/' + entry->d_name;
-        if (stat(full.constData(), &st) == 0 && S_ISREG(st.st_mode)) {
-            found = FilePath::fromNative(entry->d_name);
+        const FilePath name = FilePath::fromNative(entry->d_name);
+        if (re.match(name.shown()).hasMatch() && isFile(folder / name)) {
+            found = name;
             break;
         }
     }

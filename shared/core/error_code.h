@@ -23,13 +23,12 @@ class ErrorCode {
 public:
     ErrorCode() = default;
     template <typename E>
-    requires std::is_enum_v<E> ErrorCode(E code)
-        : domain_(&tag<E>), value_(static_cast<int>(code)), print_(&printAs<E>) {}
+    requires std::is_enum_v<E> ErrorCode(E code) : domain_(&domainOf<E>), value_(static_cast<int>(code)) {}
 
     explicit operator bool() const { return domain_ != nullptr; }
     // The value when it is one of E.
     template <typename E> std::optional<E> as() const {
-        if (domain_ != &tag<E>) return std::nullopt;
+        if (domain_ != &domainOf<E>) return std::nullopt;
         return static_cast<E>(value_);
     }
 
@@ -39,12 +38,15 @@ public:
     friend std::ostream &operator<<(std::ostream &out, const ErrorCode &code);
 
 private:
-    template <typename E> static constexpr char tag = 0; // its address tells the enum
+    // One for each enum: its address tells the enum, and it prints the enum's values.
+    struct Domain {
+        void (*print)(std::ostream &, int);
+    };
     template <typename E> static void printAs(std::ostream &out, int value) { out << static_cast<E>(value); }
+    template <typename E> static constexpr Domain domainOf{&printAs<E>};
 
-    const void *domain_ = nullptr;
+    const Domain *domain_ = nullptr;
     int value_ = 0;
-    void (*print_)(std::ostream &, int) = nullptr;
 };
 
 // Prints a domain's code by its name, "RecordFileError::IsPipe", or by its

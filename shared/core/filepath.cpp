@@ -26,6 +26,15 @@ FilePath FilePath::fileName() const {
     return name;
 }
 
+FilePath FilePath::folder() const {
+    const qsizetype slash = native_.lastIndexOf('/');
+    FilePath folder = fromNative(slash < 0    ? QByteArray(".")
+                                 : slash == 0 ? QByteArray("/")
+                                              : native_.left(slash));
+    folder.intact_ = intact_;
+    return folder;
+}
+
 FilePath FilePath::operator/(const FilePath &name) const {
     FilePath joined = fromNative(native_ + '/' + name.native_);
     joined.intact_ = intact_ && name.intact_;

@@ -37,6 +37,9 @@ public:
     bool isAbsolute() const { return native_.startsWith('/'); }
     // The last part of the name, after its last "/".
     FilePath fileName() const;
+    // The folder the name lies in: what comes before its last "/", "/" for a
+    // name in the root, "." for a name without a folder.
+    FilePath folder() const;
     // The name `name` inside the folder this names.
     FilePath operator/(const FilePath &name) const;
     void clear() { *this = FilePath(); }

@@ -99,10 +99,6 @@ std::optional<FileStamp> stampOf(const FilePath &path) {
     return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
 }
 
-QString stagedName(const QString &fileName) {
-    return QFile::decodeName(stagedName(QFile::encodeName(fileName)));
-}
-
 QByteArray stagedName(const QByteArray &fileName) {
     const QByteArray readable = '.' + fileName + ".~new";
     if (readable.size() <= NAME_MAX) return readable;
@@ -281,9 +277,9 @@ class Writer {
 public:
     Writer(QByteArray target, const QByteArray &bytes, off_t offset, bool whole)
         : target_(std::move(target)), bytes_(bytes), offset_(offset), whole_(whole) {
-        const qsizetype slash = target_.lastIndexOf('/');
-        folder_ = slash > 0 ? target_.left(slash) : slash == 0 ? QByteArray("/") : QByteArray(".");
-        name_ = slash >= 0 ? target_.mid(slash + 1) : target_;
+        const FilePath path = FilePath::fromNative(target_);
+        folder_ = path.folder().native();
+        name_ = path.fileName().native();
     }
 
     // No code when written, else the code of the failure.

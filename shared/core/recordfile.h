@@ -91,8 +91,6 @@ std::optional<FileStamp> stampOf(const FilePath &path);
 
 // The hidden name beside a file under which its new content is staged. It
 // never ends like the file, so a folder scan for "*.txt" never takes it.
-QString stagedName(const QString &fileName);
-// The same for a name as the file system gives it.
 QByteArray stagedName(const QByteArray &fileName);
 
 // What a read does when no file stands under the name.

@@ -88,7 +88,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (kind == SecondName) check(::link(native(file).constData(), native(other).constData()) == 0);
     if (kind == Link || kind == DanglingLink) check(::symlink("f", native(link).constData()) == 0);
     if (leftover)
-        fuzzkit::writeBytes(folder + QLatin1Char('/') + core::stagedName(QStringLiteral("f")), "junk");
+        fuzzkit::writeBytes(folder + QLatin1Char('/') + QFile::decodeName(core::stagedName(QByteArray("f"))),
+                            "junk");
     const struct stat before = lstatOf(file);
 
     int steps = 0;

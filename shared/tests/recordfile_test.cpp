@@ -386,13 +386,13 @@ TEST(WriteStrategy, ReplacesOnlyAFileWithOneNameWhoseOwnerAndAttributesItCanKeep
 TEST(WriteStrategy, TheStagedNameIsHiddenShortAndNeverADatabaseName) {
     for (const QString &name : {QStringLiteral("base.txt"), QString(255, QLatin1Char('n')),
                                 QString(120, QChar(0x0416)) + QStringLiteral(".txt")}) {
-        const QString s = stagedName(name);
-        EXPECT_TRUE(s.startsWith(QLatin1Char('.')));
-        EXPECT_FALSE(s.endsWith(QStringLiteral(".txt")));
-        EXPECT_LE(QFile::encodeName(s).size(), 255);
-        EXPECT_EQ(stagedName(name), s);
+        const QByteArray s = stagedName(QFile::encodeName(name));
+        EXPECT_TRUE(s.startsWith('.'));
+        EXPECT_FALSE(s.endsWith(".txt"));
+        EXPECT_LE(s.size(), 255);
+        EXPECT_EQ(stagedName(QFile::encodeName(name)), s);
     }
-    EXPECT_NE(stagedName(QString(255, QLatin1Char('a'))), stagedName(QString(255, QLatin1Char('b'))));
+    EXPECT_NE(stagedName(QByteArray(255, 'a')), stagedName(QByteArray(255, 'b')));
 }
 
 // The staged copy of a name of 250 bytes or more would pass the file system's
@@ -543,8 +543,8 @@ INSTANTIATE_TEST_SUITE_P(Ways, Failing, ::testing::ValuesIn(Ways),
 
 TEST_F(RecordFileTest, AnotherCopySavingTheSameFileMakesTheWriteFailAndTouchNothing) {
     writeFile(path("f"), Old);
-    const QString stagedPath = dir.path() + QLatin1Char('/') + stagedName(QStringLiteral("f"));
-    const int fd = ::open(QFile::encodeName(stagedPath).constData(), O_RDWR | O_CREAT, 0600);
+    const QByteArray stagedPath = QFile::encodeName(dir.path()) + '/' + stagedName(QByteArray("f"));
+    const int fd = ::open(stagedPath.constData(), O_RDWR | O_CREAT, 0600);
     ASSERT_GE(fd, 0);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
     const auto written = RecordFile(path("f"), 3).write(1, {QByteArray("abc")});
