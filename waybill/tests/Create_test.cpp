@@ -115,9 +115,16 @@ struct Quantity : testkit::Case {
     int16_t quant;
 };
 
+// A return of goods is typed as a negative quantity: the box keeps a "-" alone
+// as the start of one, in its four characters.
 const Quantity Quantities[] = {
     {"ALetterLast", QStringLiteral("12a"), QString(), 0},
-    {"AMinusFirst", QStringLiteral("-5"), QStringLiteral("5"), 5},
+    {"AReturn", QStringLiteral("-5"), QStringLiteral("-5"), -5},
+    {"AMinusAlone", QStringLiteral("-"), QStringLiteral("-"), 0},
+    {"AReturnInFourCharacters", QStringLiteral("-999"), QStringLiteral("-999"), -999},
+    {"AReturnPastFourCharacters", QStringLiteral("-9999"), QString(), 0},
+    {"TwoMinuses", QStringLiteral("--5"), QStringLiteral("5"), 5},
+    {"AMinusAfterADigit", QStringLiteral("5-"), QString(), 0},
     {"FourDigits", QStringLiteral("9999"), QStringLiteral("9999"), 9999},
     {"FiveDigits", QStringLiteral("99999"), QString(), 0},
     {"ABlankLast", QStringLiteral("12 "), QString(), 0},
