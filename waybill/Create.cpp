@@ -231,6 +231,7 @@ void Create::btn_add_Click() {
     showCounter();
     c_->btn_next->setEnabled(true);
     c_->btn_prev->setEnabled(true);
+    c_->txt_post->setFocus(); // the next record is typed at once
 }
 
 void Create::btn_erase_Click() {

@@ -339,6 +339,38 @@ TEST_F(Editor, AStepAfterEraseLeavesTheRecordItStandsOn) {
     EXPECT_EQ(ed->recs(1).quant, 1);
 }
 
+// The keyboard alone: Tab from Цена reaches Add, Space adds and the next
+// record is typed at once into Поставщик; once the arrows are enabled Tab from
+// Цена reaches ◄, and Space there keeps the record typed. A return of goods
+// is typed with its minus first.
+TEST_F(Editor, RecordsAreTypedAfterOneAnotherWithTheKeyboardAlone) {
+    ASSERT_TRUE(testkit::activate(ed->window()));
+    box("txt_post")->setFocus();
+    const auto typeFields = [](const QStringList &fields) {
+        for (const QString &field : fields) {
+            QWidget *focus = QApplication::focusWidget(); // Tab selects the "0" that Add leaves
+            testkit::type(focus, field);
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+    };
+    typeFields({QStringLiteral("Завод"), QStringLiteral("Москва"), QStringLiteral("Болт М6"),
+                QStringLiteral("100"), QStringLiteral("12.5")});
+    ASSERT_EQ(QApplication::focusWidget(), button("btn_add"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(counter(), QStringLiteral(" 2 из  2"));
+    EXPECT_EQ(QApplication::focusWidget(), box("txt_post"));
+
+    typeFields({QStringLiteral("Склад"), QStringLiteral("Тверь"), QStringLiteral("Гайка"),
+                QStringLiteral("-5"), QStringLiteral("2")});
+    ASSERT_EQ(QApplication::focusWidget(), button("btn_prev"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(counter(), QStringLiteral(" 1 из  2"));
+    EXPECT_EQ(ed->recs(1), testing::boltRecord());
+    EXPECT_EQ(ed->recs(2).post.text(), QStringLiteral("Склад") + blanks(15));
+    EXPECT_EQ(ed->recs(2).quant, -5);
+    EXPECT_EQ(ed->recs(2).price, 2.0f);
+}
+
 TEST_F(Editor, EraseOfTheOnlyRecordBlanksIt) {
     type("txt_post", QStringLiteral("Завод"));
     type("txt_quant", QStringLiteral("5"));
