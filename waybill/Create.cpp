@@ -124,6 +124,7 @@ void Create::onLoad() {
     c_->btn_prev->setEnabled(false);
     showCounter();
     lastRec = 1;
+    filled_ = boxTexts();
 }
 
 // Each box is emptied when its text fails the test; the buffer then takes
@@ -163,12 +164,33 @@ void Create::StoreRec() {
     rec.name = curName;
 }
 
+// A step leaves the record with what its boxes show, so that nothing typed is
+// lost. A field whose box the user left alone keeps what the record holds, as
+// the box may not show it whole: a text never typed (code 0), a number longer
+// than the box, a price read up to the system's decimal comma. This also
+// leaves alone the record that the empty boxes stand on after an Erase.
+void Create::keepTyped() {
+    const BoxTexts now = boxTexts();
+    WaybillRec &rec = recs(recN);
+    if (now.post != filled_.post) rec.post = curPost;
+    if (now.dest != filled_.dest) rec.dest = curDest;
+    if (now.name != filled_.name) rec.name = curName;
+    if (now.quant != filled_.quant) rec.quant = curQuant;
+    if (now.price != filled_.price) rec.price = curPrice;
+}
+
+Create::BoxTexts Create::boxTexts() const {
+    return {c_->txt_post->text(), c_->txt_dest->text(), c_->txt_name->text(), c_->txt_quant->text(),
+            c_->txt_price->text()};
+}
+
 void Create::clearBoxes() {
     c_->txt_dest->setText(QString());
     c_->txt_post->setText(QString());
     c_->txt_name->setText(QString());
     c_->txt_price->setText(core::plainNumText(0));
     c_->txt_quant->setText(core::plainNumText(0));
+    filled_ = boxTexts();
 }
 
 void Create::loadBoxes() {
@@ -178,6 +200,7 @@ void Create::loadBoxes() {
     c_->txt_name->setText(rec.name.shown());
     c_->txt_price->setText(core::plainNumText(rec.price));
     c_->txt_quant->setText(core::plainNumText(rec.quant));
+    filled_ = boxTexts();
 }
 
 void Create::showCounter() {
@@ -208,6 +231,7 @@ void Create::btn_add_Click() {
     showCounter();
     c_->btn_next->setEnabled(true);
     c_->btn_prev->setEnabled(true);
+    c_->txt_post->setFocus(); // the next record is typed at once
 }
 
 void Create::btn_erase_Click() {
@@ -223,6 +247,7 @@ void Create::btn_erase_Click() {
 }
 
 void Create::btn_next_Click() {
+    keepTyped();
     take(afterNext(counters()));
     c_->btn_add->setEnabled(addAllowed(counters()));
     loadBoxes();
@@ -230,6 +255,7 @@ void Create::btn_next_Click() {
 }
 
 void Create::btn_prev_Click() {
+    keepTyped();
     take(afterPrevious(counters()));
     c_->btn_add->setEnabled(addAllowed(counters()));
     loadBoxes();

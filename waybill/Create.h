@@ -67,15 +67,23 @@ private:
     void btn_create_Click();
     void txt_Fname_Click();
 
+    // The texts of the five record boxes.
+    struct BoxTexts {
+        QString post, dest, name, quant, price;
+    };
+    BoxTexts boxTexts() const;
+
     Counters counters() const;
     void take(const Counters &counters);
     void StoreRec();
+    void keepTyped();
     void clearBoxes();
     void loadBoxes();
     void showCounter();
 
     Program &program_;
     ui::FileDialog cdiag;
+    BoxTexts filled_; // what the editor last put in the boxes
 };
 
 } // namespace waybill

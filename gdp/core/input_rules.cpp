@@ -29,8 +29,9 @@ std::optional<int32_t> typedFigure(const QString &text) {
 }
 
 std::optional<int32_t> typedFigure(const QString &text, FigureBox box) {
-    if (box == FigureBox::NetExports && text == QLatin1String("-")) return 0;
-    return typedFigure(text);
+    if (box != FigureBox::NetExports) return typedFigure(text);
+    const auto number = core::typedSignedNumber(text);
+    return number ? core::toInt32(*number) : std::nullopt;
 }
 
 QString resetText(FigureBox box) {

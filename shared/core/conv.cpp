@@ -208,6 +208,12 @@ bool lastIsDigit(const QString &text) {
     return !text.isEmpty() && text.back() >= QLatin1Char('0') && text.back() <= QLatin1Char('9');
 }
 
+std::optional<double> typedSignedNumber(const QString &text) {
+    if (text == QLatin1String("-")) return 0.0;
+    if (!lastIsDigit(text)) return std::nullopt;
+    return leadingNumber(text);
+}
+
 FilePath appFolder() {
     // The link to the running file names it as the file system does; Qt's
     // own answer is that name decoded.

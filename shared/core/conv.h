@@ -48,6 +48,12 @@ double roundTo(double x, int n);
 // True when the last character is a digit 0 to 9.
 bool lastIsDigit(const QString &text);
 
+// The number a box of whole numbers that may be negative reads as it is typed:
+// the leading number of a text ending in a digit, and 0 for a "-" alone, the
+// start of a negative number. Nothing for any other text, which the box does
+// not keep.
+std::optional<double> typedSignedNumber(const QString &text);
+
 // The folder of the running program's file, without a trailing separator, as
 // the file system names it.
 FilePath appFolder();

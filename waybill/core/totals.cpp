@@ -33,8 +33,9 @@ core::Result<float> sumOfRows(const QStringList &quant, const QStringList &price
 }
 
 std::optional<int16_t> typedQuantity(const QString &text) {
-    if (text.size() > 4 || !core::lastIsDigit(text)) return std::nullopt;
-    return core::toInt16(core::leadingNumber(text));
+    if (text.size() > 4) return std::nullopt;
+    const auto number = core::typedSignedNumber(text);
+    return number ? core::toInt16(*number) : std::nullopt;
 }
 
 std::optional<float> typedPrice(const QString &text) {

@@ -21,7 +21,8 @@ std::optional<float> toSingle(double x);
 core::Result<float> sumOfRows(const QStringList &quant, const QStringList &price);
 
 // What the editor's quantity box keeps as it is typed: up to four characters
-// ending in a digit whose number fits 16 bits. Nothing: the box is emptied.
+// ending in a digit whose number fits 16 bits, or a "-" alone (0), the start of
+// a return of goods. Nothing: the box is emptied.
 std::optional<int16_t> typedQuantity(const QString &text);
 // What its price box keeps: up to ten characters whose leading number fits a
 // 32-bit float (an empty box is 0). Nothing: the box is emptied.

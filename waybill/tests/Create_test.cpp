@@ -4,6 +4,7 @@
 
 #include "waybill/core/waybill_file.h"
 
+#include "shared/core/conv.h"
 #include "shared/ui/toolkit.h"
 #include "waybill/tests/fixture.h"
 
@@ -115,9 +116,16 @@ struct Quantity : testkit::Case {
     int16_t quant;
 };
 
+// A return of goods is typed as a negative quantity: the box keeps a "-" alone
+// as the start of one, in its four characters.
 const Quantity Quantities[] = {
     {"ALetterLast", QStringLiteral("12a"), QString(), 0},
-    {"AMinusFirst", QStringLiteral("-5"), QStringLiteral("5"), 5},
+    {"AReturn", QStringLiteral("-5"), QStringLiteral("-5"), -5},
+    {"AMinusAlone", QStringLiteral("-"), QStringLiteral("-"), 0},
+    {"AReturnInFourCharacters", QStringLiteral("-999"), QStringLiteral("-999"), -999},
+    {"AReturnPastFourCharacters", QStringLiteral("-9999"), QString(), 0},
+    {"TwoMinuses", QStringLiteral("--5"), QStringLiteral("5"), 5},
+    {"AMinusAfterADigit", QStringLiteral("5-"), QString(), 0},
     {"FourDigits", QStringLiteral("9999"), QStringLiteral("9999"), 9999},
     {"FiveDigits", QStringLiteral("99999"), QString(), 0},
     {"ABlankLast", QStringLiteral("12 "), QString(), 0},
@@ -242,6 +250,125 @@ TEST_F(Editor, StepsThroughTheRecordsAndWrapsAround) {
     click("btn_prev");
     EXPECT_EQ(counter(), QStringLiteral(" 2 из  3"));
     EXPECT_FALSE(button("btn_add")->isEnabled());
+}
+
+// A record typed into the new record after an Add, and where the steps take
+// the editor from there and back to it.
+struct StepAway : testkit::Case {
+    int added;
+    const char *leave, *back;
+    QString away; // the counter on the record stepped to
+};
+
+const StepAway StepsAway[] = {
+    {"BackAndForward", 1, "btn_prev", "btn_next", QStringLiteral(" 1 из  2")},
+    {"ForwardAndBack", 1, "btn_next", "btn_prev", QStringLiteral(" 1 из  2")},
+    {"BackFromTheThird", 2, "btn_prev", "btn_next", QStringLiteral(" 2 из  3")},
+    {"RoundToTheFirstAndBack", 2, "btn_next", "btn_prev", QStringLiteral(" 1 из  3")},
+};
+
+class StepAwayFromATypedRecord : public Editor, public ::testing::WithParamInterface<StepAway> {};
+
+// The record left keeps what its boxes show, stepping back shows it again, and
+// Save writes it with the records before it.
+TEST_P(StepAwayFromATypedRecord, KeepsWhatWasTyped) {
+    const StepAway &c = GetParam();
+    for (int i = 1; i <= c.added; ++i)
+        addRecord(QStringLiteral("r%1").arg(i), QString::number(i), QStringLiteral("1"));
+    const int typed = c.added + 1;
+    box("txt_quant")->clear();
+    box("txt_price")->clear();
+    typeRecord(QStringLiteral("Завод"), QStringLiteral("Москва"), QStringLiteral("Болт М6"),
+               QStringLiteral("100"), QStringLiteral("12.5"));
+    click(c.leave);
+    EXPECT_EQ(counter(), c.away);
+    EXPECT_NE(box("txt_post")->text(), QStringLiteral("Завод"));
+    click(c.back);
+    EXPECT_EQ(counter(), core::numText(typed) + QStringLiteral(" из ") + core::numText(typed));
+    EXPECT_EQ(box("txt_post")->text(), QStringLiteral("Завод") + blanks(15));
+    EXPECT_EQ(box("txt_name")->text(), QStringLiteral("Болт М6") + blanks(23));
+    EXPECT_EQ(box("txt_quant")->text(), QStringLiteral("100"));
+    EXPECT_EQ(box("txt_price")->text(), QStringLiteral("12.5"));
+    EXPECT_EQ(ed->recs(typed), testing::boltRecord());
+    const QByteArray bytes = save(QStringLiteral("stepped.dat"));
+    ASSERT_EQ(bytes.size(), typed * 76);
+    EXPECT_EQ(decodeRecord(bytes.mid(c.added * 76)), testing::boltRecord());
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, StepAwayFromATypedRecord, ::testing::ValuesIn(StepsAway), testkit::caseName);
+
+// A record stepped to shows in its boxes what they can show; a change typed
+// into one box is kept when the editor steps on, and every field whose box was
+// left alone keeps its bytes, also where the box could not show it whole: a
+// destination never typed (code 0), a quantity or a price longer than its box.
+TEST_F(Editor, AChangeToAStoredRecordKeepsTheFieldsLeftAlone) {
+    type("txt_post", QStringLiteral("Завод"));
+    type("txt_quant", QStringLiteral("14"));
+    QTest::keyClick(box("txt_quant"), Qt::Key_Left);
+    type("txt_quant", QStringLiteral("e")); // 1e4
+    type("txt_price", QStringLiteral("-1.2345e38"));
+    click("btn_add");
+    const WaybillRec stored = ed->recs(1);
+    click("btn_prev");
+    EXPECT_EQ(box("txt_dest")->text(), QString());
+    EXPECT_EQ(box("txt_quant")->text(), QString()); // "10000" is too long for it
+    EXPECT_EQ(box("txt_price")->text(), QString());
+    type("txt_name", QStringLiteral("Болт"));
+    click("btn_next");
+    click("btn_prev");
+    EXPECT_EQ(box("txt_name")->text(), QStringLiteral("Болт") + blanks(26));
+    WaybillRec changed = stored;
+    changed.name = QStringLiteral("Болт");
+    EXPECT_EQ(ed->recs(1), changed);
+    EXPECT_EQ(ed->recs(1).dest.text(), QString(20, QChar(0)));
+    EXPECT_EQ(ed->recs(1).quant, 10000);
+    EXPECT_EQ(ed->recs(1).price, -1.2345e38f);
+}
+
+// After an Erase the boxes stand empty on a record that still holds its data;
+// a step from there leaves that record as it was.
+TEST_F(Editor, AStepAfterEraseLeavesTheRecordItStandsOn) {
+    threeRecords();
+    click("btn_prev");
+    click("btn_erase");
+    ASSERT_EQ(counter(), QStringLiteral(" 1 из  2"));
+    ASSERT_EQ(box("txt_post")->text(), QString());
+    click("btn_next");
+    click("btn_prev");
+    EXPECT_EQ(box("txt_post")->text(), QStringLiteral("Первый") + blanks(14));
+    EXPECT_EQ(ed->recs(1).quant, 1);
+}
+
+// The keyboard alone: Tab from Цена reaches Add, Space adds and the next
+// record is typed at once into Поставщик; once the arrows are enabled Tab from
+// Цена reaches ◄, and Space there keeps the record typed. A return of goods
+// is typed with its minus first.
+TEST_F(Editor, RecordsAreTypedAfterOneAnotherWithTheKeyboardAlone) {
+    ASSERT_TRUE(testkit::activate(ed->window()));
+    box("txt_post")->setFocus();
+    const auto typeFields = [](const QStringList &fields) {
+        for (const QString &field : fields) {
+            QWidget *focus = QApplication::focusWidget(); // Tab selects the "0" that Add leaves
+            testkit::type(focus, field);
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+    };
+    typeFields({QStringLiteral("Завод"), QStringLiteral("Москва"), QStringLiteral("Болт М6"),
+                QStringLiteral("100"), QStringLiteral("12.5")});
+    ASSERT_EQ(QApplication::focusWidget(), button("btn_add"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(counter(), QStringLiteral(" 2 из  2"));
+    EXPECT_EQ(QApplication::focusWidget(), box("txt_post"));
+
+    typeFields({QStringLiteral("Склад"), QStringLiteral("Тверь"), QStringLiteral("Гайка"),
+                QStringLiteral("-5"), QStringLiteral("2")});
+    ASSERT_EQ(QApplication::focusWidget(), button("btn_prev"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(counter(), QStringLiteral(" 1 из  2"));
+    EXPECT_EQ(ed->recs(1), testing::boltRecord());
+    EXPECT_EQ(ed->recs(2).post.text(), QStringLiteral("Склад") + blanks(15));
+    EXPECT_EQ(ed->recs(2).quant, -5);
+    EXPECT_EQ(ed->recs(2).price, 2.0f);
 }
 
 TEST_F(Editor, EraseOfTheOnlyRecordBlanksIt) {

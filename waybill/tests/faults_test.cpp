@@ -279,7 +279,7 @@ protected:
             recs(r).price = 12.5f;
         }
         recs(1).quant = 100;
-        recs(2).quant = 3; // the minus sign typed first empties the box
+        recs(2).quant = -3; // a return of goods
         QByteArray bytes;
         for (int r = 1; r <= 3; ++r)
             bytes += encodeRecord(recs(r)).value();

@@ -23,6 +23,21 @@
 
 #include <cstring>
 #include <memory>
+#include <ostream>
+
+namespace waybill {
+
+// A record in failure messages: its texts in full (code 0 as "\0") and its numbers.
+inline void PrintTo(const WaybillRec &rec, std::ostream *os) {
+    const auto text = [](const QString &t) {
+        QString shown = t;
+        return '"' + shown.replace(QChar(0), QStringLiteral("\\0")).toStdString() + '"';
+    };
+    *os << '{' << text(rec.post.text()) << ", " << text(rec.dest.text()) << ", " << text(rec.name.text())
+        << ", " << rec.quant << ", " << rec.price << '}';
+}
+
+} // namespace waybill
 
 namespace waybill::testing {
 

@@ -127,7 +127,8 @@ public:
                        QStringLiteral("%1 holds a character it cannot: %2").arg(name, text));
             }
             const QString quant = box("txt_quant")->text();
-            expect(quant.isEmpty() || core::lastIsDigit(quant), QStringLiteral("txt_quant holds ") + quant);
+            expect(quant.isEmpty() || quant == QStringLiteral("-") || core::lastIsDigit(quant),
+                   QStringLiteral("txt_quant holds ") + quant);
             expect(child<ui::Label>(program_.create(), "l_recN")->caption() ==
                        core::numText(ed.recN) + QStringLiteral(" из ") + core::numText(ed.recCount),
                    QStringLiteral("counter"));

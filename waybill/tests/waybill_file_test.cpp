@@ -223,7 +223,7 @@ TEST(Totals, TheSumThatLeavesTheFloatRangeIsAWarning) {
                        core::Icon::Warning, QStringLiteral("Суммирование")}));
 }
 
-TEST(EditorBoxes, QuantityKeepsFourCharactersEndingInASixteenBitNumber) {
+TEST(EditorBoxes, QuantityKeepsFourCharactersEndingInASixteenBitNumberOrALoneMinus) {
     const struct {
         const char *typed;
         std::optional<int16_t> kept;
@@ -239,7 +239,13 @@ TEST(EditorBoxes, QuantityKeepsFourCharactersEndingInASixteenBitNumber) {
         {"12345", std::nullopt},
         {"12a", std::nullopt},
         {"12 ", std::nullopt},
-        {"-", std::nullopt},
+        {"-", 0},
+        {"-5", -5},
+        {"--", std::nullopt},
+        {" -", std::nullopt},
+        {"5-", std::nullopt},
+        {"-1e4", -10000},
+        {"-4e4", std::nullopt},
         {"", std::nullopt},
     };
     for (const auto &c : cases)
