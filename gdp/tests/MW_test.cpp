@@ -5,6 +5,7 @@
 #include "shared/ui/toolkit.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -12,7 +13,9 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <random>
 #include <set>
+#include <vector>
 
 namespace gdp::testing {
 namespace {
@@ -229,8 +232,10 @@ TEST_F(MainWindow, ADatabaseFromElsewhereIsSavedIntoTheProgramFolderKeepingItsTa
     EXPECT_EQ(mw().ic, 4);
     EXPECT_EQ(program->mm().yfirst, 2000);
 
+    // The opened rows, the end of the data, and what the file held after that.
     press(mw(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(testkit::readFile(path("base.txt")), records(2000, 3) + records(1990, 8).mid(90));
+    EXPECT_EQ(testkit::readFile(path("base.txt")),
+              records(2000, 3) + encode(emptyRecord()) + records(1990, 8).mid(4 * RecordLength));
     EXPECT_EQ(testkit::readFile(elsewhere.filePath("base.txt")), records(2000, 3));
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -592,6 +597,158 @@ TEST_F(MainWindow, ClosingTheMainWindowTakesTheOtherWindowsWithIt) {
     EXPECT_FALSE(program->inp().isLoaded());
     EXPECT_FALSE(program->graph().isLoaded());
     EXPECT_TRUE(ended);
+}
+
+// The table as a save should leave it in the file: each row's year and figures.
+struct SavedRow {
+    int year;
+    Figures figures;
+    bool operator==(const SavedRow &) const = default;
+};
+
+void PrintTo(const SavedRow &row, std::ostream *os) {
+    const Figures &f = row.figures;
+    *os << row.year << ": " << f.pr << ' ' << f.invest << ' ' << f.gos << ' ' << f.pe << " / " << f.popul;
+}
+
+class Saves : public MainWindow {
+protected:
+    std::vector<SavedRow> table() {
+        std::vector<SavedRow> rows;
+        for (int r = 1; r < mw().ic; ++r)
+            rows.push_back({mw().base[size_t(r)].year, figuresOf(mw().base[size_t(r)])});
+        return rows;
+    }
+
+    void removeLastYear() {
+        dialogs.answers = {core::Answer::Yes};
+        for (QAction *a : mw().window().findChildren<QAction *>())
+            if (a->text() == QStringLiteral("Удалить последний год")) a->trigger();
+        testkit::settle();
+    }
+
+    // Rows as a spreadsheet copies them, pasted with Ctrl+V and Yes to the question.
+    void paste(const std::vector<SavedRow> &rows) {
+        QString text = QStringLiteral("ГОД\tПР\tВИР\tГ\tЧЭ\tНАС\n");
+        for (const SavedRow &row : rows) {
+            const Figures &f = row.figures;
+            text += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\n")
+                        .arg(row.year)
+                        .arg(f.pr)
+                        .arg(f.invest)
+                        .arg(f.gos)
+                        .arg(f.pe)
+                        .arg(f.popul);
+        }
+        QGuiApplication::clipboard()->setText(text);
+        dialogs.answers = {core::Answer::Yes};
+        press(mw(), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    void correct(int row, int32_t pr) {
+        program->rowEdit().open(row);
+        program->rowEdit().controls().txt_potr->setText(QString::number(pr));
+        program->rowEdit().controls().btn_ok->click();
+        testkit::settle();
+        // The offscreen platform leaves no window active when the dialog
+        // closes; a desktop gives the main window back its focus.
+        mw().window().activateWindow();
+    }
+
+    // Ctrl+S, then the program started again on its folder.
+    void saveAndRestart() {
+        press(mw(), Qt::Key_S, Qt::ControlModifier);
+        program.reset();
+        start();
+    }
+};
+
+// Removals ahead of a paste: the years removed stay removed after the next
+// save, and the file keeps every byte after the end of the data.
+TEST_F(Saves, RemovedYearsDoNotComeBackAfterALaterSave) {
+    testkit::writeFile(path("gdp.txt"), records(1995, 3));
+    start();
+    removeLastYear();
+    removeLastYear();
+    saveAndRestart();
+    EXPECT_EQ(testkit::readFile(path("gdp.txt")),
+              records(1995, 1) + encode(emptyRecord()) + records(1995, 3).mid(2 * RecordLength));
+    ASSERT_EQ(mw().ic, 2);
+
+    const Figures fresh{500, 400, 300, -200, 7};
+    paste({{1996, fresh}});
+    saveAndRestart();
+    EXPECT_EQ(testkit::readFile(path("gdp.txt")),
+              records(1995, 1) + record(1996, 500, 400, 300, -200, 7) + encode(emptyRecord()));
+    EXPECT_EQ(table(), (std::vector<SavedRow>{{1995, figuresOf(decode(records(1995, 1)))}, {1996, fresh}}));
+
+    // Every year removed and saved, then one pasted.
+    removeLastYear();
+    removeLastYear();
+    saveAndRestart();
+    EXPECT_EQ(mw().ic, 1);
+    paste({{1999, fresh}});
+    saveAndRestart();
+    EXPECT_EQ(table(), (std::vector<SavedRow>{{1999, fresh}}));
+    EXPECT_EQ(testkit::readFile(path("gdp.txt")).size(), 3 * RecordLength);
+    EXPECT_EQ(dialogs.shown.size(), 6u) << "a question for each removal and paste, and nothing else";
+}
+
+// Any mix of removals, pastes and corrections, saved now and then: the
+// program started again shows exactly the table that was saved.
+TEST_F(Saves, AReloadAfterEverySaveShowsTheTableThatWasSaved) {
+    testkit::writeFile(path("gdp.txt"), records(1995, 8));
+    start();
+    std::mt19937 random(2026);
+    const auto figure = [&](int low, int high) {
+        return int32_t(low + int(random() % unsigned(high - low + 1)));
+    };
+    const auto figures = [&] {
+        return Figures{figure(0, 9999), figure(0, 9999), figure(0, 9999), figure(-999, 9999), figure(1, 500)};
+    };
+    std::vector<SavedRow> expected = table();
+    QStringList steps;
+    for (int step = 0; step < 200; ++step) {
+        switch (random() % 7) {
+        case 0:
+        case 1:
+            if (expected.empty()) break;
+            steps << QStringLiteral("remove");
+            removeLastYear();
+            expected.pop_back();
+            break;
+        case 2:
+        case 3: {
+            const int room = MaxRows - int(expected.size());
+            if (room == 0) break;
+            const int count = 1 + int(random() % unsigned(std::min(room, 2)));
+            int year = expected.empty() ? program->mm().yfirst : expected.back().year + 1;
+            std::vector<SavedRow> rows;
+            for (int i = 0; i < count; ++i)
+                rows.push_back({year++, figures()});
+            steps << QStringLiteral("paste %1").arg(count);
+            paste(rows);
+            expected.insert(expected.end(), rows.begin(), rows.end());
+            break;
+        }
+        case 4:
+        case 5:
+            steps << QStringLiteral("save");
+            saveAndRestart();
+            break;
+        case 6: {
+            if (expected.empty()) break;
+            const int row = 1 + int(random() % expected.size());
+            const int32_t pr = figure(0, 9999);
+            if (pr == expected[size_t(row - 1)].figures.pr) break;
+            steps << QStringLiteral("correct %1").arg(row);
+            correct(row, pr);
+            expected[size_t(row - 1)].figures.pr = pr;
+            break;
+        }
+        }
+        ASSERT_EQ(table(), expected) << steps.join(", ").toStdString();
+    }
 }
 
 TEST_F(MainWindow, MenusCarryTheirCaptionsAndShortcuts) {
