@@ -415,6 +415,47 @@ TEST_P(Timer, MarksOnlyANamedDatabase) {
 
 INSTANTIATE_TEST_SUITE_P(Ticks, Timer, ::testing::ValuesIn(Ticks), testkit::caseName);
 
+// After Close, the database New makes is open: Save and Ctrl+S write the
+// table into it at once. A table that nothing has changed since Close leaves
+// a database of that name as it was.
+struct AfterClose : testkit::Case {
+    bool typed;         // a row typed after Close
+    QByteArray already; // the file of that name before New
+    QByteArray saved;   // the file after Ctrl+S
+};
+
+const AfterClose SavesAfterClose[] = {
+    {"ARowTypedIntoANewFile", true, {}, record(2005, 40, 20, 30, 10, 3)},
+    {"ARowTypedOverAnExistingName", true, records(1980, 3),
+     record(2005, 40, 20, 30, 10, 3) + encode(emptyRecord()) + records(1980, 3).mid(2 * RecordLength)},
+    {"NothingTypedOverAnExistingName", false, records(1980, 3), records(1980, 3)},
+};
+
+class NewAfterClose : public MainWindow, public ::testing::WithParamInterface<AfterClose> {};
+
+TEST_P(NewAfterClose, IsSavedLikeAnyOpenDatabase) {
+    const AfterClose &c = GetParam();
+    testkit::writeFile(path("gdp.txt"), records(2000, 3));
+    if (!c.already.isEmpty()) testkit::writeFile(path("next.txt"), c.already);
+    start();
+    press(mw(), Qt::Key_X, Qt::ControlModifier);
+    if (c.typed) {
+        ASSERT_TRUE(mw().Massign(3, 30, 20, 40, 10, 2005).ok());
+    }
+    press(mw(), Qt::Key_N, Qt::ControlModifier);
+    typeName("next");
+    QTest::mouseClick(wdiag().controls().btn_yes, Qt::LeftButton);
+    ASSERT_TRUE(mw().isVisible());
+    EXPECT_EQ(mw().caption(), Caption + "  - (next.txt)");
+    EXPECT_TRUE(mw().menuItem("save")->isEnabled());
+    press(mw(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(testkit::readFile(path("next.txt")), c.saved);
+    EXPECT_EQ(testkit::readFile(path("gdp.txt")), records(2000, 3));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, NewAfterClose, ::testing::ValuesIn(SavesAfterClose), testkit::caseName);
+
 TEST_F(MainWindow, ANewDatabaseOfAnExistingNameKeepsItsBytesAndTheTable) {
     testkit::writeFile(path("gdp.txt"), records(2000, 3));
     testkit::writeFile(path("old.txt"), records(1980, 5));
