@@ -195,14 +195,16 @@ void Inp::fillYearList(int after) {
     ui::ComboBox *combo = c_->combo_year;
     combo->clear();
     int skipped = 0;
-    for (const int y : offeredYears(program_.mm().yfirst, program_.mm().ylast)) {
+    const std::vector<int> years =
+        offeredYears(program_.mm().yfirst, program_.mm().ylast, std::max(0, program_.mw().ic - 1));
+    for (const int y : years) {
         if (y <= after) {
             ++skipped;
             continue;
         }
         combo->addItem(core::numText(y));
     }
-    listLeft = int16_t(22 - skipped);
+    listLeft = int16_t(listLeftFor(years.size()) - skipped);
     combo->setEnabled(true);
     combo->setListIndex(-1);
     combo->setEditText(QStringLiteral("год"));

@@ -150,8 +150,7 @@ void MW::onCloseButton() {
 }
 
 void MW::onLoad() {
-    program_.mm().yfirst = 1990;
-    program_.mm().ylast = 2010;
+    setNewDatabaseYears(program_.mm(), program_.thisYear());
     lshow = true;
     saved = true;
     autoload = false;
@@ -350,10 +349,7 @@ bool MW::mayEnd() {
 void MW::new_Click() {
     if (!savePrompt()) return;
     // Rows still in the table go into the new database and keep their years.
-    if (ic <= 1) {
-        program_.mm().yfirst = 1990;
-        program_.mm().ylast = 2010;
-    }
+    if (ic <= 1) setNewDatabaseYears(program_.mm(), program_.thisYear());
     program_.wdiag().controls().lb_quote->setCaption(newGreeting());
     hide();
     program_.wdiag().show();

@@ -8,12 +8,18 @@
 
 namespace gdp {
 
-std::vector<int> offeredYears(int16_t yfirst, int16_t ylast) {
-    const int last = std::min({32767, std::max(int(ylast), yfirst + MaxRows - 1), yfirst + MaxRows});
+std::vector<int> offeredYears(int16_t yfirst, int16_t ylast, int rows) {
+    const int last = rows > 0
+                         ? std::min({32767, std::max(int(ylast), yfirst + MaxRows - 1), yfirst + MaxRows})
+                         : std::min(32767, std::max(int(ylast), yfirst + MaxRows));
     std::vector<int> years;
     for (int y = yfirst; y <= last; ++y)
         years.push_back(y);
     return years;
+}
+
+int16_t listLeftFor(size_t offered) {
+    return int16_t(std::clamp<size_t>(offered + 1, 22, 32767));
 }
 
 ListAfterAdd shrinkYearList(int16_t listLeft, int index) {

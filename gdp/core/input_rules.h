@@ -14,11 +14,18 @@
 
 namespace gdp {
 
-// The years the list offers when the window loads: from the first year of the
-// range on, past the last one so that the table can grow, but never more than
-// the 21 years of a new database (a file written elsewhere may span thousands
-// of years) and never past 32767.
-std::vector<int> offeredYears(int16_t yfirst, int16_t ylast);
+// The years the list offers when the window loads, over a table of `rows`
+// rows. An empty table starts at any year of the range, at least 21 years: a
+// new database offers 1990 to this year. A table with rows goes on from the
+// range's first year, past its last one so that the table can grow, but never
+// more than 21 years (a file written elsewhere may span thousands of years).
+// Never past 32767.
+std::vector<int> offeredYears(int16_t yfirst, int16_t ylast, int rows);
+
+// What listLeft starts from when the list offers `offered` years: 22 for the
+// 21 years of a new database, and one more than the years offered otherwise,
+// so that adding one year after another never runs the list out.
+int16_t listLeftFor(size_t offered);
 
 // What an Add that took the list's item `index` does to the list. While
 // `listLeft` is not 0, the chosen year and those before it leave the list,

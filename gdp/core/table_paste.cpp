@@ -286,7 +286,7 @@ core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, 
                            .arg(rows.size())
                            .arg(MaxRows));
     const int count = std::clamp(ic - 1, 0, MaxRows);
-    const std::vector<int> offered = offeredYears(yfirst, ylast);
+    const std::vector<int> offered = offeredYears(yfirst, ylast, count);
     const int low = count > 0 ? base[1].year : (offered.empty() ? 1 : offered.front());
     const int high =
         std::max(offered.empty() ? low : offered.back(), count > 0 ? int(base[size_t(count)].year) : 0);

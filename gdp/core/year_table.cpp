@@ -52,6 +52,11 @@ core::Result<void> massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, 
     return {};
 }
 
+void setNewDatabaseYears(MM &mm, int thisYear) {
+    mm.yfirst = 1990;
+    mm.ylast = int16_t(std::clamp(thisYear, 2010, 32767));
+}
+
 void copySeries(const Base &base, int16_t ic, MM &mm) {
     for (int r = 1; r <= MaxRows; ++r) {
         // Past the table's rows the series are 0: what an earlier, longer or

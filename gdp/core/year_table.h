@@ -34,6 +34,10 @@ core::Error noPopulation();
 core::Result<void> massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, int32_t invest, int32_t pr,
                            int32_t pe, int16_t year);
 
+// The years a new database takes: from 1990 to this year by the clock, and
+// at least to 2010, so that a clock set back still offers them.
+void setNewDatabaseYears(MM &mm, int thisYear);
+
 // What the graph command hands the graph window: the five money series of
 // rows 1 to ic - 1, and 0 in every slot after them.
 void copySeries(const Base &base, int16_t ic, MM &mm);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and the new-database dialog, through their windows.
 #include "gdp/tests/gdp_fixture.h"
+#include "shared/core/conv.h"
 #include "shared/ui/columns.h"
 #include "shared/ui/toolkit.h"
 
@@ -790,6 +791,93 @@ TEST_F(Saves, AReloadAfterEverySaveShowsTheTableThatWasSaved) {
         }
         ASSERT_EQ(table(), expected) << steps.join(", ").toStdString();
     }
+}
+
+// A new database, at the first start or after Close and New, takes the
+// years from 1990 to this year by the clock, and at least to 2010.
+struct Clock : testkit::Case {
+    int thisYear;
+    bool viaNew;
+    int lastOffered;
+};
+
+const Clock Clocks[] = {{"FirstStartIn2026", 2026, false, 2026},
+                        {"NewIn2026", 2026, true, 2026},
+                        {"FirstStartIn2010", 2010, false, 2010},
+                        {"NewWithAClockSetBack", 2005, true, 2010}};
+
+class NewDatabaseYears : public Saves, public ::testing::WithParamInterface<Clock> {
+protected:
+    QStringList offered() {
+        press(mw(), Qt::Key_I, Qt::ControlModifier);
+        const ui::ComboBox *combo = program->inp().controls().combo_year;
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items;
+    }
+    static QStringList yearTexts(int first, int last) {
+        QStringList items;
+        for (int y = first; y <= last; ++y)
+            items << core::numText(y);
+        return items;
+    }
+};
+
+TEST_P(NewDatabaseYears, RunFrom1990ToThisYear) {
+    const Clock &c = GetParam();
+    thisYear = c.thisYear;
+    if (c.viaNew) testkit::writeFile(path("gdp.txt"), records(2000, 3));
+    start();
+    if (c.viaNew) {
+        press(mw(), Qt::Key_X, Qt::ControlModifier);
+        press(mw(), Qt::Key_N, Qt::ControlModifier);
+    }
+    typeName("base");
+    QTest::mouseClick(wdiag().controls().btn_yes, Qt::LeftButton);
+    ASSERT_TRUE(mw().isVisible());
+    EXPECT_EQ(program->mm().yfirst, 1990);
+    EXPECT_EQ(program->mm().ylast, c.lastOffered);
+    EXPECT_EQ(offered(), yearTexts(1990, c.lastOffered));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, NewDatabaseYears, ::testing::ValuesIn(Clocks), testkit::caseName);
+
+// Twenty years up to the clock's go into a new database, one by one or pasted at once.
+TEST_F(NewDatabaseYears, TakeTwentyYearsUpToThisYear) {
+    thisYear = 2026;
+    testkit::writeFile(path("base.txt"), {});
+    start();
+    std::vector<SavedRow> rows;
+    for (int y = 2005; y <= 2024; ++y)
+        rows.push_back({y, {3100 + y - 2005, 900, 1100, -300, 146}});
+    paste(rows);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Добавить 20 лет (2005–2024)?");
+    EXPECT_EQ(table(), rows);
+    saveAndRestart();
+    EXPECT_EQ(table(), rows);
+
+    // Typed in the input window, year after year: the list offers the years
+    // up to this one after each Add, however many the list began with.
+    press(mw(), Qt::Key_X, Qt::ControlModifier);
+    press(mw(), Qt::Key_N, Qt::ControlModifier);
+    typeName("typed");
+    QTest::mouseClick(wdiag().controls().btn_yes, Qt::LeftButton);
+    ASSERT_EQ(offered(), yearTexts(1990, 2026));
+    Inp &inp = program->inp();
+    inp.controls().txt_nas->setText("146");
+    ui::ComboBox *combo = inp.controls().combo_year;
+    for (int y = 2007; y <= 2026; ++y) {
+        SCOPED_TRACE(y);
+        ASSERT_TRUE(combo->isEnabled());
+        ASSERT_EQ(combo->itemText(y == 2007 ? 17 : 0), core::numText(y));
+        combo->setListIndex(y == 2007 ? 17 : 0);
+        QTest::mouseClick(inp.controls().btn_add, Qt::LeftButton);
+    }
+    EXPECT_EQ(mw().ic, 21);
+    EXPECT_EQ(column(0).mid(2), yearTexts(2007, 2026));
+    EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
 TEST_F(MainWindow, MenusCarryTheirCaptionsAndShortcuts) {
