@@ -4,7 +4,10 @@
 #include "gdp/core/year_table.h"
 #include "shared/core/conv.h"
 
+#include <QStringList>
+
 #include <algorithm>
+#include <utility>
 
 namespace gdp {
 
@@ -41,6 +44,40 @@ std::optional<int32_t> typedFigure(const QString &text, FigureBox box) {
 
 QString resetText(FigureBox box) {
     return box == FigureBox::Population ? QStringLiteral("1") : QString();
+}
+
+QString figureFault(FigureColumn column, int64_t value) {
+    static const char *const Names[] = {"ПР", "ВИР", "Г", "ЧЭ", "НАС"};
+    const QString name = QString::fromUtf8(Names[int(column)]);
+    const auto outside = [&](int64_t low, int64_t high) {
+        return value < low || value > high
+                   ? QStringLiteral("%1 %2 вне пределов %3–%4").arg(name).arg(value).arg(low).arg(high)
+                   : QString();
+    };
+    switch (column) {
+    case FigureColumn::Pr:
+    case FigureColumn::Invest:
+    case FigureColumn::Gos:
+        return outside(0, 9999);
+    case FigureColumn::Pe:
+        return outside(-999, 9999);
+    case FigureColumn::Popul:
+        if (value == 0) return QStringLiteral("НАС 0: население не может быть равно 0");
+        return outside(1, 2147483647);
+    }
+    return QString();
+}
+
+QString figuresFault(const Figures &f) {
+    QStringList faults;
+    const std::pair<FigureColumn, int32_t> values[] = {{FigureColumn::Pr, f.pr},
+                                                       {FigureColumn::Invest, f.invest},
+                                                       {FigureColumn::Gos, f.gos},
+                                                       {FigureColumn::Pe, f.pe},
+                                                       {FigureColumn::Popul, f.popul}};
+    for (const auto &[column, value] : values)
+        if (const QString why = figureFault(column, value); !why.isEmpty()) faults << why;
+    return faults.join(QStringLiteral("; "));
 }
 
 std::optional<float> gdpPerHead(const Figures &figures) {

@@ -51,6 +51,19 @@ std::optional<int32_t> typedFigure(const QString &text, FigureBox box);
 // The text a box gives way to when it does not keep its typed text.
 QString resetText(FigureBox box);
 
+// The limits a year's figures are held to however they come into the table,
+// typed, pasted or corrected: what the input window's four-character boxes
+// take when typed. ПР, ВИР and Г 0 to 9999, ЧЭ -999 to 9999 (a minus and
+// three digits), НАС 1 to 2147483647 (its box has no length limit; 0 leaves
+// GDP per head without a value, and no count of people is negative).
+enum class FigureColumn { Pr, Invest, Gos, Pe, Popul };
+// What is wrong with one figure ("ПР -5 вне пределов 0–9999"); empty when
+// it keeps its column's limits.
+QString figureFault(FigureColumn column, int64_t value);
+// What is wrong with a row's figures, each fault in the columns' order;
+// empty when the row may go into the table.
+QString figuresFault(const Figures &figures);
+
 // GDP per head, when there is a GDP (the sum fits 32 bits) and a population.
 std::optional<float> gdpPerHead(const Figures &figures);
 
