@@ -130,6 +130,12 @@ void Inp::btn_add_Click() {
     MW &mw = program_.mw();
     MM &mm = program_.mm();
     iyear = core::toInt16(core::leadingNumber(c_->combo_year->itemText(index))).value_or(0);
+    // A pasted figure may pass its box and still lie outside what typing gives.
+    if (const QString fault = figuresFault(figures()); !fault.isEmpty()) {
+        program_.dialogs().messageBox({QStringLiteral("Запись не добавлена: ") + fault + QLatin1Char('.'),
+                                       core::Icon::Warning, QStringLiteral("Добавление")});
+        return;
+    }
     const auto planned = planAdd(mw.base, mw.ic, mm.yfirst, mm.ylast, iyear, figures());
 
     // A refused Add leaves everything as it was, the year range included.
@@ -195,14 +201,16 @@ void Inp::fillYearList(int after) {
     ui::ComboBox *combo = c_->combo_year;
     combo->clear();
     int skipped = 0;
-    for (const int y : offeredYears(program_.mm().yfirst, program_.mm().ylast)) {
+    const std::vector<int> years =
+        offeredYears(program_.mm().yfirst, program_.mm().ylast, std::max(0, program_.mw().ic - 1));
+    for (const int y : years) {
         if (y <= after) {
             ++skipped;
             continue;
         }
         combo->addItem(core::numText(y));
     }
-    listLeft = int16_t(22 - skipped);
+    listLeft = int16_t(listLeftFor(years.size()) - skipped);
     combo->setEnabled(true);
     combo->setListIndex(-1);
     combo->setEditText(QStringLiteral("год"));

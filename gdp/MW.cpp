@@ -150,8 +150,7 @@ void MW::onCloseButton() {
 }
 
 void MW::onLoad() {
-    program_.mm().yfirst = 1990;
-    program_.mm().ylast = 2010;
+    setNewDatabaseYears(program_.mm(), program_.thisYear());
     lshow = true;
     saved = true;
     autoload = false;
@@ -250,7 +249,7 @@ void MW::removeLastRow() {
     gdp::removeLastRow(base, ic);
     for (int i = 0; i < 8; ++i)
         c_->list_m->truncate(i, ic + 1);
-    appended_ = removed_ = true;
+    appended_ = true;
 }
 
 void MW::tableChanged() {
@@ -273,13 +272,16 @@ bool MW::loadBase() {
     // The panel shows the table; an empty database leaves both as they were.
     if (loaded.value() > 0) {
         showTable();
-        appended_ = removed_ = false;
+        appended_ = false;
     }
     return true;
 }
 
 bool MW::saveBase() {
-    if (ic > 1 || removed_) {
+    // An empty table is written, as the end of the data, only when a change
+    // emptied it: a database that New named or an empty one opened keeps its
+    // records.
+    if (ic > 1 || appended_) {
         const auto target = savePath(program_.folder(), Fname);
         if (!target.ok()) {
             program_.dialogs().messageBox(target.error().message);
@@ -293,14 +295,14 @@ bool MW::saveBase() {
                                            core::Icon::Warning, QStringLiteral("Сохранение")},
                                           core::Buttons::YesNo) != core::Answer::Yes)
             return false;
-        if (const auto saved = gdp::saveBase(path, base, ic, removed_); !saved.ok()) {
+        if (const auto saved = gdp::saveBase(path, base, ic); !saved.ok()) {
             program_.dialogs().messageBox(saved.error().message);
             return false;
         }
         rememberFile(path);
     }
     saved = true;
-    appended_ = removed_ = false;
+    appended_ = false;
     return true;
 }
 
@@ -319,7 +321,7 @@ bool MW::changedElsewhere(const core::FilePath &path) const {
 
 void MW::clearBase() {
     gdp::clearBase(base, ic);
-    appended_ = removed_ = false;
+    appended_ = false;
 }
 
 bool MW::askToSave() {
@@ -347,10 +349,7 @@ bool MW::mayEnd() {
 void MW::new_Click() {
     if (!savePrompt()) return;
     // Rows still in the table go into the new database and keep their years.
-    if (ic <= 1) {
-        program_.mm().yfirst = 1990;
-        program_.mm().ylast = 2010;
-    }
+    if (ic <= 1) setNewDatabaseYears(program_.mm(), program_.thisYear());
     program_.wdiag().controls().lb_quote->setCaption(newGreeting());
     hide();
     program_.wdiag().show();

@@ -113,7 +113,6 @@ private:
 
     Program &program_;
     bool appended_ = false;    // the table changed since the last load or save
-    bool removed_ = false;     // rows removed since then: a save marks where the table ends
     core::FilePath knownPath_; // the database file as this program last saw it
     std::optional<core::FileStamp> known_;
     bool changedElsewhere(const core::FilePath &path) const;

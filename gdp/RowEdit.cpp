@@ -2,7 +2,6 @@
 #include "gdp/RowEdit.h"
 
 #include "gdp/core/input_rules.h"
-#include "gdp/core/table_paste.h"
 #include "gdp/program.h"
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
@@ -99,12 +98,13 @@ void RowEdit::open(int tableRow) {
     const YearRec &rec = mw.base[size_t(row)];
     Controls &c = controls();
     c.lb_year->setCaption(QStringLiteral("Год ") + QString::number(rec.year));
-    // Each text runs its box's change, which takes the figure and updates the previews.
-    c.txt_potr->setText(QString::number(rec.pr));
-    c.txt_invest->setText(QString::number(rec.invest));
-    c.txt_gos->setText(QString::number(rec.gos));
-    c.txt_pure->setText(QString::number(rec.pe));
-    c.txt_nas->setText(QString::number(rec.popul));
+    // Each text runs its box's change, which takes the figure and updates the
+    // previews. A figure longer than the box types is shown whole all the same.
+    showFigure(c.txt_potr, rec.pr);
+    showFigure(c.txt_invest, rec.invest);
+    showFigure(c.txt_gos, rec.gos);
+    showFigure(c.txt_pure, rec.pe);
+    showFigure(c.txt_nas, rec.popul);
     ipr = rec.pr;
     iinvest = rec.invest;
     igos = rec.gos;
@@ -117,16 +117,18 @@ void RowEdit::open(int tableRow) {
 }
 
 // The row changes only when its figures do: OK on the figures as they were
-// leaves the database unchanged.
+// leaves the database unchanged, also when a figure lies outside the limits
+// (a file written elsewhere). Changed figures go in only within them.
 void RowEdit::btn_ok_Click() {
     MW &mw = program_.mw();
     const Figures f = figures();
-    if (const QString fault = figuresFault(f); !fault.isEmpty()) {
-        program_.dialogs().messageBox({QStringLiteral("Запись не исправлена: ") + fault + QLatin1Char('.'),
-                                       core::Icon::Warning, Title});
-        return;
-    }
     if (f != figuresOf(mw.base[size_t(row)])) {
+        if (const QString fault = figuresFault(f); !fault.isEmpty()) {
+            program_.dialogs().messageBox(
+                {QStringLiteral("Запись не исправлена: ") + fault + QLatin1Char('.'), core::Icon::Warning,
+                 Title});
+            return;
+        }
         if (const auto replaced = mw.replaceRow(row, f); !replaced.ok()) {
             program_.dialogs().messageBox(replaced.error().message);
             return;

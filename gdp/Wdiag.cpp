@@ -97,6 +97,8 @@ void Wdiag::btn_yes_Click() {
     MW &mw = program_.mw();
     mw.Fname = bareName(path);
     mw.rememberFile(path);
+    // The new database is open, also after a Close: Save writes the table into it.
+    mw.menuItem(QStringLiteral("save"))->setEnabled(true);
     mw.show();
     mw.setDatabaseCaption();
     unload();

@@ -16,8 +16,20 @@ namespace {
 
 const QString VvpCaption = QStringLiteral("ВВП = ");
 const QString NvvpCaption = QStringLiteral("ВВП (на 1 чел.) = ");
+constexpr int FigureLength = 4; // what a component's box types
 
 } // namespace
+
+void showFigure(QLineEdit *box, int32_t value) {
+    const QString text = QString::number(value);
+    if (box->maxLength() < text.size()) box->setMaxLength(int(text.size()));
+    box->setText(text);
+}
+
+void fitFigureLength(QLineEdit *box) {
+    if (box->maxLength() > FigureLength && box->text().size() <= FigureLength)
+        box->setMaxLength(FigureLength);
+}
 
 void takeFigure(QLineEdit *box, int32_t &variable, FigureBox rule) {
     if (!typedFigure(box->text(), rule)) setBoxText(box, resetText(rule)); // runs the change again
@@ -45,7 +57,7 @@ void dressFigureBox(QLineEdit *box, ui::Label *label) {
 void refuseLongPaste(QLineEdit *box, ui::Dialogs &dialogs, const QString &title) {
     if (auto *whole = qobject_cast<ui::WholePasteEdit *>(box))
         whole->onRefused = [&dialogs, title] {
-            dialogs.messageBox({ui::pasteTooLong(4), core::Icon::Warning, title});
+            dialogs.messageBox({ui::pasteTooLong(FigureLength), core::Icon::Warning, title});
         };
 }
 

@@ -25,6 +25,12 @@ namespace gdp {
 // A box's change: a text that the box's rule does not keep gives way to the
 // box's reset text (which runs the change again); the variable takes the number.
 void takeFigure(QLineEdit *box, int32_t &variable, FigureBox rule);
+// A figure into its box, whole: a box that types four characters is widened
+// to a longer stored figure until the user's text fits the four again.
+void showFigure(QLineEdit *box, int32_t value);
+// After a change: a box widened for a stored figure types four characters
+// again once its text fits them.
+void fitFigureLength(QLineEdit *box);
 // The previews' captions for the figures. A GDP beyond 32 bits (pasted
 // exponents) or a population of 0 has no value to show.
 void showGdp(ui::Label *vvp, ui::Label *nvvp, const Figures &figures);
@@ -75,6 +81,7 @@ protected:
 private:
     void change(QLineEdit *box, int32_t &variable, FigureBox rule) {
         takeFigure(box, variable, rule);
+        if (rule != FigureBox::Population) fitFigureLength(box);
         showVvp();
     }
 };

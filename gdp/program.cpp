@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gdp/program.h"
 
+#include <QDate>
 #include <QtGlobal>
 
 // The pictures live in a static library, whose resource initialiser the linker
@@ -15,6 +16,10 @@ Program::Program(core::FilePath folder, ui::Dialogs &dialogs)
     : ui::Program(std::move(folder), dialogs), mw_(*this), wdiag_(*this), inp_(*this), rowEdit_(*this),
       graph_(*this) {
     initResources();
+}
+
+int Program::thisYear() const {
+    return thisYear_ ? *thisYear_ : QDate::currentDate().year();
 }
 
 } // namespace gdp

@@ -14,6 +14,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace gdp {
 
 class Program : public ui::Program {
@@ -27,6 +29,11 @@ public:
     RowEdit &rowEdit() { return rowEdit_; }
     graf &graph() { return graph_; }
 
+    // This year by the clock: a new database offers the years up to it.
+    // Tests set the year they need.
+    int thisYear() const;
+    void setThisYear(int year) { thisYear_ = year; }
+
 private:
     // Shows itself or the new-database dialog.
     ui::Form &mainWindow() override { return mw_; }
@@ -36,6 +43,7 @@ private:
     Inp inp_;
     RowEdit rowEdit_;
     graf graph_;
+    std::optional<int> thisYear_;
 };
 
 } // namespace gdp

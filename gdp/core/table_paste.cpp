@@ -80,27 +80,7 @@ std::optional<Column> columnNamed(const QString &heading) {
 
 // The limits of the input window's boxes, column by column.
 QString limitFault(Column column, int64_t value) {
-    const auto outside = [&](int64_t low, int64_t high) {
-        return value < low || value > high ? QStringLiteral("%1 %2 вне пределов %3–%4")
-                                                 .arg(Short[column])
-                                                 .arg(value)
-                                                 .arg(low)
-                                                 .arg(high)
-                                           : QString();
-    };
-    switch (column) {
-    case Pr:
-    case Invest:
-    case Gos:
-        return outside(0, 9999);
-    case Pe:
-        return outside(-999, 9999);
-    case Popul:
-        if (value == 0) return QStringLiteral("НАС 0: население не может быть равно 0");
-        return outside(1, 2147483647);
-    default:
-        return QString();
-    }
+    return column >= Pr && column <= Popul ? figureFault(FigureColumn(column - Pr), value) : QString();
 }
 
 QString yearList(const std::vector<int16_t> &years) {
@@ -190,15 +170,6 @@ FieldNumber wholeNumber(const QString &field) {
     return {negative ? -value : value, QString()};
 }
 
-QString figuresFault(const Figures &f) {
-    QStringList faults;
-    const std::pair<Column, int32_t> values[] = {
-        {Pr, f.pr}, {Invest, f.invest}, {Gos, f.gos}, {Pe, f.pe}, {Popul, f.popul}};
-    for (const auto &[column, value] : values)
-        if (const QString why = limitFault(column, value); !why.isEmpty()) faults << why;
-    return faults.join(QStringLiteral("; "));
-}
-
 QChar separatorOf(const QString &text) {
     qsizetype end = 0;
     while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
@@ -286,7 +257,7 @@ core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, 
                            .arg(rows.size())
                            .arg(MaxRows));
     const int count = std::clamp(ic - 1, 0, MaxRows);
-    const std::vector<int> offered = offeredYears(yfirst, ylast);
+    const std::vector<int> offered = offeredYears(yfirst, ylast, count);
     const int low = count > 0 ? base[1].year : (offered.empty() ? 1 : offered.front());
     const int high =
         std::max(offered.empty() ? low : offered.back(), count > 0 ? int(base[size_t(count)].year) : 0);

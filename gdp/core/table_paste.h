@@ -5,7 +5,7 @@
 // decided from the table alone, so that the main window only asks, shows a
 // refusal and carries the plan out.
 
-#include "gdp/core/add_plan.h"
+#include "gdp/core/input_rules.h"
 #include "shared/core/message.h"
 
 #include <QString>
@@ -26,13 +26,6 @@ struct FieldNumber {
     QString why;
 };
 FieldNumber wholeNumber(const QString &field);
-
-// What is wrong with a row's figures, by the limits of the input window's
-// boxes: ПР, ВИР and Г 0 to 9999 (four digits), ЧЭ -999 to 9999 (a minus and
-// three digits), НАС 1 to 2147483647 (the box has no length limit; 0 leaves
-// GDP per head without a value, and no count of people is negative). Empty
-// when the row may go into the table.
-QString figuresFault(const Figures &figures);
 
 // A pasted line that gives a row, by its number in the pasted text (from 1).
 struct PastedRow {

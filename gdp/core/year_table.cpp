@@ -3,6 +3,7 @@
 
 #include "shared/core/conv.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ostream>
 
@@ -49,6 +50,11 @@ core::Result<void> massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, 
     row.year = year;
     ++ic;
     return {};
+}
+
+void setNewDatabaseYears(MM &mm, int thisYear) {
+    mm.yfirst = 1990;
+    mm.ylast = int16_t(std::clamp(thisYear, 2010, 32767));
 }
 
 void copySeries(const Base &base, int16_t ic, MM &mm) {
@@ -103,18 +109,29 @@ core::Result<int> loadBase(const core::ReadRecord &readRecord, Base &base, int16
     return r - 1;
 }
 
-QList<QByteArray> baseRecords(const Base &base, int16_t ic, bool endMark) {
+QList<QByteArray> baseRecords(const Base &base, int16_t ic, int16_t nextYear) {
     QList<QByteArray> records;
     for (int r = 1; r < ic && r <= MaxRows; ++r)
         records.append(encode(base[size_t(r)]));
-    if (endMark && records.size() < MaxRows) records.append(encode(emptyRecord()));
+    if (nextYear != 0 && records.size() < MaxRows) records.append(encode(emptyRecord()));
     return records;
 }
 
-core::Result<void> saveBase(const core::FilePath &path, const Base &base, int16_t ic, bool endMark) {
-    const QList<QByteArray> records = baseRecords(base, ic, endMark);
+core::Result<void> saveBase(const core::FilePath &path, const Base &base, int16_t ic) {
+    const core::RecordFile file(path, RecordLength);
+    const int rows = std::clamp(ic - 1, 0, MaxRows);
+    int16_t nextYear = 0;
+    if (rows < MaxRows) {
+        // A file that is not there yet holds nothing to end.
+        const auto next = file.read(rows + 1, core::Missing::Report);
+        if (next.ok())
+            nextYear = decode(next.value()).year;
+        else if (!(next.error().code == core::Errno{ENOENT}))
+            return next.error();
+    }
+    const QList<QByteArray> records = baseRecords(base, ic, nextYear);
     if (records.isEmpty()) return {};
-    return core::RecordFile(path, RecordLength).write(1, records);
+    return file.write(1, records);
 }
 
 core::FilePath databasePath(const core::FilePath &folder, const core::FilePath &fname) {

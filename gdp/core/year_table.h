@@ -34,6 +34,10 @@ core::Error noPopulation();
 core::Result<void> massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, int32_t invest, int32_t pr,
                            int32_t pe, int16_t year);
 
+// The years a new database takes: from 1990 to this year by the clock, and
+// at least to 2010, so that a clock set back still offers them.
+void setNewDatabaseYears(MM &mm, int thisYear);
+
 // What the graph command hands the graph window: the five money series of
 // rows 1 to ic - 1, and 0 in every slot after them.
 void copySeries(const Base &base, int16_t ic, MM &mm);
@@ -52,14 +56,16 @@ core::Result<int> loadBase(const core::FilePath &path, Base &base, int16_t &ic, 
 // The same from records wherever they come from.
 core::Result<int> loadBase(const core::ReadRecord &read, Base &base, int16_t &ic, MM &mm);
 
-// Writes rows 1 to ic - 1 as records 1 to ic - 1; later records stay. With no
-// rows the file is not touched. With `endMark`, an empty record follows them
-// (while the table has room for it), so that records a removal took from the
-// table do not come back at the next load.
-[[nodiscard]] core::Result<void> saveBase(const core::FilePath &path, const Base &base, int16_t ic,
-                                          bool endMark = false);
-// The records such a save writes.
-QList<QByteArray> baseRecords(const Base &base, int16_t ic, bool endMark = false);
+// Writes rows 1 to ic - 1 as records 1 to ic - 1 and ends the data there:
+// when the file holds a record after them that does not end it already (a
+// year a removal took from the table, the rest of a longer database), an
+// empty record takes its place, so that the next load shows the table as it
+// was saved. What lies after that stays: the file is never shortened. A
+// table of 20 rows needs no end. With nothing to write the file is not touched.
+[[nodiscard]] core::Result<void> saveBase(const core::FilePath &path, const Base &base, int16_t ic);
+// The records such a save writes over a file whose record ic holds the year
+// `nextYear` (0 when the file has no such record or it ends the data).
+QList<QByteArray> baseRecords(const Base &base, int16_t ic, int16_t nextYear = 0);
 
 // Where the database named by fname lies: a bare name is a file in the folder.
 core::FilePath databasePath(const core::FilePath &folder, const core::FilePath &fname);

@@ -195,6 +195,43 @@ TEST_F(InputWindow, AFigurePastePastFourCharactersIsRefusedWhole) {
     EXPECT_EQ(dialogs.shown.size(), 2u);
 }
 
+// A pasted figure passes the box's test when it ends in a digit; the row
+// goes into the table only within the limits that the paste and the
+// correction hold it to, which are what the boxes take when typed.
+struct OutsideFigure : testkit::Case {
+    QLineEdit *Inp::Controls::*box;
+    QString pasted;
+    QString says;
+};
+
+const OutsideFigure OutsideFigures[] = {
+    {"ANegativeConsumption", &Inp::Controls::txt_potr, "-5", "ПР -5 вне пределов 0–9999"},
+    {"ANegativeInvestment", &Inp::Controls::txt_invest, "-1", "ВИР -1 вне пределов 0–9999"},
+    {"AnExponent", &Inp::Controls::txt_gos, "1E5", "Г 100000 вне пределов 0–9999"},
+    {"NetExportsBelowAMinusAndThreeDigits", &Inp::Controls::txt_pure, "-1E3",
+     "ЧЭ -1000 вне пределов -999–9999"},
+    {"ANegativePopulation", &Inp::Controls::txt_nas, "-5", "НАС -5 вне пределов 1–2147483647"},
+};
+
+class OutsideTheLimits : public InputWindow, public ::testing::WithParamInterface<OutsideFigure> {};
+
+TEST_P(OutsideTheLimits, IsNotAdded) {
+    const OutsideFigure &c = GetParam();
+    open(records(1995, 2));
+    enter(40, 20, 30, 10, 3);
+    paste(inp().controls().*c.box, c.pasted);
+    EXPECT_EQ((inp().controls().*c.box)->text(), c.pasted);
+    add(1997);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Запись не добавлена: " + c.says + ".");
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Warning);
+    EXPECT_EQ(dialogs.shown[0].title, "Добавление");
+    EXPECT_EQ(mw().ic, 3);
+    EXPECT_EQ(years(), yearTexts(1995, 2014)) << "the list stays as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pasted, OutsideTheLimits, ::testing::ValuesIn(OutsideFigures), testkit::caseName);
+
 TEST_F(InputWindow, ThePopulationBoxFallsBackToOne) {
     open({});
     QLineEdit *nas = inp().controls().txt_nas;

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window and the new-database dialog, through their windows.
 #include "gdp/tests/gdp_fixture.h"
+#include "shared/core/conv.h"
 #include "shared/ui/columns.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -12,7 +14,9 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <random>
 #include <set>
+#include <vector>
 
 namespace gdp::testing {
 namespace {
@@ -229,8 +233,10 @@ TEST_F(MainWindow, ADatabaseFromElsewhereIsSavedIntoTheProgramFolderKeepingItsTa
     EXPECT_EQ(mw().ic, 4);
     EXPECT_EQ(program->mm().yfirst, 2000);
 
+    // The opened rows, the end of the data, and what the file held after that.
     press(mw(), Qt::Key_S, Qt::ControlModifier);
-    EXPECT_EQ(testkit::readFile(path("base.txt")), records(2000, 3) + records(1990, 8).mid(90));
+    EXPECT_EQ(testkit::readFile(path("base.txt")),
+              records(2000, 3) + encode(emptyRecord()) + records(1990, 8).mid(4 * RecordLength));
     EXPECT_EQ(testkit::readFile(elsewhere.filePath("base.txt")), records(2000, 3));
     EXPECT_TRUE(dialogs.shown.empty());
 }
@@ -409,6 +415,47 @@ TEST_P(Timer, MarksOnlyANamedDatabase) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ticks, Timer, ::testing::ValuesIn(Ticks), testkit::caseName);
+
+// After Close, the database New makes is open: Save and Ctrl+S write the
+// table into it at once. A table that nothing has changed since Close leaves
+// a database of that name as it was.
+struct AfterClose : testkit::Case {
+    bool typed;         // a row typed after Close
+    QByteArray already; // the file of that name before New
+    QByteArray saved;   // the file after Ctrl+S
+};
+
+const AfterClose SavesAfterClose[] = {
+    {"ARowTypedIntoANewFile", true, {}, record(2005, 40, 20, 30, 10, 3)},
+    {"ARowTypedOverAnExistingName", true, records(1980, 3),
+     record(2005, 40, 20, 30, 10, 3) + encode(emptyRecord()) + records(1980, 3).mid(2 * RecordLength)},
+    {"NothingTypedOverAnExistingName", false, records(1980, 3), records(1980, 3)},
+};
+
+class NewAfterClose : public MainWindow, public ::testing::WithParamInterface<AfterClose> {};
+
+TEST_P(NewAfterClose, IsSavedLikeAnyOpenDatabase) {
+    const AfterClose &c = GetParam();
+    testkit::writeFile(path("gdp.txt"), records(2000, 3));
+    if (!c.already.isEmpty()) testkit::writeFile(path("next.txt"), c.already);
+    start();
+    press(mw(), Qt::Key_X, Qt::ControlModifier);
+    if (c.typed) {
+        ASSERT_TRUE(mw().Massign(3, 30, 20, 40, 10, 2005).ok());
+    }
+    press(mw(), Qt::Key_N, Qt::ControlModifier);
+    typeName("next");
+    QTest::mouseClick(wdiag().controls().btn_yes, Qt::LeftButton);
+    ASSERT_TRUE(mw().isVisible());
+    EXPECT_EQ(mw().caption(), Caption + "  - (next.txt)");
+    EXPECT_TRUE(mw().menuItem("save")->isEnabled());
+    press(mw(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(testkit::readFile(path("next.txt")), c.saved);
+    EXPECT_EQ(testkit::readFile(path("gdp.txt")), records(2000, 3));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Databases, NewAfterClose, ::testing::ValuesIn(SavesAfterClose), testkit::caseName);
 
 TEST_F(MainWindow, ANewDatabaseOfAnExistingNameKeepsItsBytesAndTheTable) {
     testkit::writeFile(path("gdp.txt"), records(2000, 3));
@@ -592,6 +639,245 @@ TEST_F(MainWindow, ClosingTheMainWindowTakesTheOtherWindowsWithIt) {
     EXPECT_FALSE(program->inp().isLoaded());
     EXPECT_FALSE(program->graph().isLoaded());
     EXPECT_TRUE(ended);
+}
+
+// The table as a save should leave it in the file: each row's year and figures.
+struct SavedRow {
+    int year;
+    Figures figures;
+    bool operator==(const SavedRow &) const = default;
+};
+
+void PrintTo(const SavedRow &row, std::ostream *os) {
+    const Figures &f = row.figures;
+    *os << row.year << ": " << f.pr << ' ' << f.invest << ' ' << f.gos << ' ' << f.pe << " / " << f.popul;
+}
+
+class Saves : public MainWindow {
+protected:
+    std::vector<SavedRow> table() {
+        std::vector<SavedRow> rows;
+        for (int r = 1; r < mw().ic; ++r)
+            rows.push_back({mw().base[size_t(r)].year, figuresOf(mw().base[size_t(r)])});
+        return rows;
+    }
+
+    void removeLastYear() {
+        dialogs.answers = {core::Answer::Yes};
+        for (QAction *a : mw().window().findChildren<QAction *>())
+            if (a->text() == QStringLiteral("Удалить последний год")) a->trigger();
+        testkit::settle();
+    }
+
+    // Rows as a spreadsheet copies them, pasted with Ctrl+V and Yes to the question.
+    void paste(const std::vector<SavedRow> &rows) {
+        QString text = QStringLiteral("ГОД\tПР\tВИР\tГ\tЧЭ\tНАС\n");
+        for (const SavedRow &row : rows) {
+            const Figures &f = row.figures;
+            text += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\n")
+                        .arg(row.year)
+                        .arg(f.pr)
+                        .arg(f.invest)
+                        .arg(f.gos)
+                        .arg(f.pe)
+                        .arg(f.popul);
+        }
+        QGuiApplication::clipboard()->setText(text);
+        dialogs.answers = {core::Answer::Yes};
+        press(mw(), Qt::Key_V, Qt::ControlModifier);
+    }
+
+    void correct(int row, int32_t pr) {
+        program->rowEdit().open(row);
+        program->rowEdit().controls().txt_potr->setText(QString::number(pr));
+        program->rowEdit().controls().btn_ok->click();
+        testkit::settle();
+        // The offscreen platform leaves no window active when the dialog
+        // closes; a desktop gives the main window back its focus.
+        mw().window().activateWindow();
+    }
+
+    // Ctrl+S, then the program started again on its folder.
+    void saveAndRestart() {
+        press(mw(), Qt::Key_S, Qt::ControlModifier);
+        program.reset();
+        start();
+    }
+};
+
+// Removals ahead of a paste: the years removed stay removed after the next
+// save, and the file keeps every byte after the end of the data.
+TEST_F(Saves, RemovedYearsDoNotComeBackAfterALaterSave) {
+    testkit::writeFile(path("gdp.txt"), records(1995, 3));
+    start();
+    removeLastYear();
+    removeLastYear();
+    saveAndRestart();
+    EXPECT_EQ(testkit::readFile(path("gdp.txt")),
+              records(1995, 1) + encode(emptyRecord()) + records(1995, 3).mid(2 * RecordLength));
+    ASSERT_EQ(mw().ic, 2);
+
+    const Figures fresh{500, 400, 300, -200, 7};
+    paste({{1996, fresh}});
+    saveAndRestart();
+    EXPECT_EQ(testkit::readFile(path("gdp.txt")),
+              records(1995, 1) + record(1996, 500, 400, 300, -200, 7) + encode(emptyRecord()));
+    EXPECT_EQ(table(), (std::vector<SavedRow>{{1995, figuresOf(decode(records(1995, 1)))}, {1996, fresh}}));
+
+    // Every year removed and saved, then one pasted.
+    removeLastYear();
+    removeLastYear();
+    saveAndRestart();
+    EXPECT_EQ(mw().ic, 1);
+    paste({{1999, fresh}});
+    saveAndRestart();
+    EXPECT_EQ(table(), (std::vector<SavedRow>{{1999, fresh}}));
+    EXPECT_EQ(testkit::readFile(path("gdp.txt")).size(), 3 * RecordLength);
+    EXPECT_EQ(dialogs.shown.size(), 6u) << "a question for each removal and paste, and nothing else";
+}
+
+// Any mix of removals, pastes and corrections, saved now and then: the
+// program started again shows exactly the table that was saved.
+TEST_F(Saves, AReloadAfterEverySaveShowsTheTableThatWasSaved) {
+    testkit::writeFile(path("gdp.txt"), records(1995, 8));
+    start();
+    std::mt19937 random(2026);
+    const auto figure = [&](int low, int high) {
+        return int32_t(low + int(random() % unsigned(high - low + 1)));
+    };
+    const auto figures = [&] {
+        return Figures{figure(0, 9999), figure(0, 9999), figure(0, 9999), figure(-999, 9999), figure(1, 500)};
+    };
+    std::vector<SavedRow> expected = table();
+    QStringList steps;
+    for (int step = 0; step < 200; ++step) {
+        switch (random() % 7) {
+        case 0:
+        case 1:
+            if (expected.empty()) break;
+            steps << QStringLiteral("remove");
+            removeLastYear();
+            expected.pop_back();
+            break;
+        case 2:
+        case 3: {
+            const int room = MaxRows - int(expected.size());
+            if (room == 0) break;
+            const int count = 1 + int(random() % unsigned(std::min(room, 2)));
+            int year = expected.empty() ? program->mm().yfirst : expected.back().year + 1;
+            std::vector<SavedRow> rows;
+            for (int i = 0; i < count; ++i)
+                rows.push_back({year++, figures()});
+            steps << QStringLiteral("paste %1").arg(count);
+            paste(rows);
+            expected.insert(expected.end(), rows.begin(), rows.end());
+            break;
+        }
+        case 4:
+        case 5:
+            steps << QStringLiteral("save");
+            saveAndRestart();
+            break;
+        case 6: {
+            if (expected.empty()) break;
+            const int row = 1 + int(random() % expected.size());
+            const int32_t pr = figure(0, 9999);
+            if (pr == expected[size_t(row - 1)].figures.pr) break;
+            steps << QStringLiteral("correct %1").arg(row);
+            correct(row, pr);
+            expected[size_t(row - 1)].figures.pr = pr;
+            break;
+        }
+        }
+        ASSERT_EQ(table(), expected) << steps.join(", ").toStdString();
+    }
+}
+
+// A new database, at the first start or after Close and New, takes the
+// years from 1990 to this year by the clock, and at least to 2010.
+struct Clock : testkit::Case {
+    int thisYear;
+    bool viaNew;
+    int lastOffered;
+};
+
+const Clock Clocks[] = {{"FirstStartIn2026", 2026, false, 2026},
+                        {"NewIn2026", 2026, true, 2026},
+                        {"FirstStartIn2010", 2010, false, 2010},
+                        {"NewWithAClockSetBack", 2005, true, 2010}};
+
+class NewDatabaseYears : public Saves, public ::testing::WithParamInterface<Clock> {
+protected:
+    QStringList offered() {
+        press(mw(), Qt::Key_I, Qt::ControlModifier);
+        const ui::ComboBox *combo = program->inp().controls().combo_year;
+        QStringList items;
+        for (int i = 0; i < combo->count(); ++i)
+            items << combo->itemText(i);
+        return items;
+    }
+    static QStringList yearTexts(int first, int last) {
+        QStringList items;
+        for (int y = first; y <= last; ++y)
+            items << core::numText(y);
+        return items;
+    }
+};
+
+TEST_P(NewDatabaseYears, RunFrom1990ToThisYear) {
+    const Clock &c = GetParam();
+    thisYear = c.thisYear;
+    if (c.viaNew) testkit::writeFile(path("gdp.txt"), records(2000, 3));
+    start();
+    if (c.viaNew) {
+        press(mw(), Qt::Key_X, Qt::ControlModifier);
+        press(mw(), Qt::Key_N, Qt::ControlModifier);
+    }
+    typeName("base");
+    QTest::mouseClick(wdiag().controls().btn_yes, Qt::LeftButton);
+    ASSERT_TRUE(mw().isVisible());
+    EXPECT_EQ(program->mm().yfirst, 1990);
+    EXPECT_EQ(program->mm().ylast, c.lastOffered);
+    EXPECT_EQ(offered(), yearTexts(1990, c.lastOffered));
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, NewDatabaseYears, ::testing::ValuesIn(Clocks), testkit::caseName);
+
+// Twenty years up to the clock's go into a new database, one by one or pasted at once.
+TEST_F(NewDatabaseYears, TakeTwentyYearsUpToThisYear) {
+    thisYear = 2026;
+    testkit::writeFile(path("base.txt"), {});
+    start();
+    std::vector<SavedRow> rows;
+    for (int y = 2005; y <= 2024; ++y)
+        rows.push_back({y, {3100 + y - 2005, 900, 1100, -300, 146}});
+    paste(rows);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].text, "Добавить 20 лет (2005–2024)?");
+    EXPECT_EQ(table(), rows);
+    saveAndRestart();
+    EXPECT_EQ(table(), rows);
+
+    // Typed in the input window, year after year: the list offers the years
+    // up to this one after each Add, however many the list began with.
+    press(mw(), Qt::Key_X, Qt::ControlModifier);
+    press(mw(), Qt::Key_N, Qt::ControlModifier);
+    typeName("typed");
+    QTest::mouseClick(wdiag().controls().btn_yes, Qt::LeftButton);
+    ASSERT_EQ(offered(), yearTexts(1990, 2026));
+    Inp &inp = program->inp();
+    inp.controls().txt_nas->setText("146");
+    ui::ComboBox *combo = inp.controls().combo_year;
+    for (int y = 2007; y <= 2026; ++y) {
+        SCOPED_TRACE(y);
+        ASSERT_TRUE(combo->isEnabled());
+        ASSERT_EQ(combo->itemText(y == 2007 ? 17 : 0), core::numText(y));
+        combo->setListIndex(y == 2007 ? 17 : 0);
+        QTest::mouseClick(inp.controls().btn_add, Qt::LeftButton);
+    }
+    EXPECT_EQ(mw().ic, 21);
+    EXPECT_EQ(column(0).mid(2), yearTexts(2007, 2026));
+    EXPECT_EQ(dialogs.shown.size(), 1u);
 }
 
 TEST_F(MainWindow, MenusCarryTheirCaptionsAndShortcuts) {

@@ -49,6 +49,7 @@ protected:
     ui::ScriptedDialogs dialogs;
     std::unique_ptr<Program> program;
     bool ended = false;
+    int thisYear = 2010; // what the program's clock shows, from the next start on
 
     ~GdpProgram() override {
         program.reset();
@@ -60,6 +61,7 @@ protected:
     void start() { start(home); }
     void start(const core::FilePath &folder) {
         program = std::make_unique<Program>(folder, dialogs);
+        program->setThisYear(thisYear);
         program->forms().onLastUnload = [this] { ended = true; };
         program->start();
         testkit::settle();

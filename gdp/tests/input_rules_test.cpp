@@ -16,24 +16,36 @@ std::vector<int> span(int first, int last) {
     return years;
 }
 
-TEST(InputRules, TheListOffersTheRangeAndRoomToGrowButNoMoreThan21Years) {
+TEST(InputRules, TheListOffersTheRangeAndRoomToGrowButNoMoreThan21YearsAfterARow) {
     const struct {
         const char *why;
         int16_t yfirst, ylast;
+        int rows;
         int first, last;
     } cases[] = {
-        {"a new database", 1990, 2010, 1990, 2010},
-        {"a short database reaches on to 20 years", 1995, 2000, 1995, 2014},
-        {"a database of 20 years", 1995, 2014, 1995, 2014},
-        {"a database of 21 years", 1995, 2015, 1995, 2015},
-        {"a file spanning thousands of years", 1000, 5000, 1000, 1020},
-        {"a last year before the first", 2000, 1990, 2000, 2019},
-        {"never past 32767", 32760, 32767, 32760, 32767},
+        {"a new database", 1990, 2010, 0, 1990, 2010},
+        {"a new database in a later year", 1990, 2026, 0, 1990, 2026},
+        {"an empty table after a short database offers 21 years", 1995, 1997, 0, 1995, 2015},
+        {"an empty table never past 32767", 32760, 32767, 0, 32760, 32767},
+        {"a short database reaches on to 20 years", 1995, 2000, 6, 1995, 2014},
+        {"a database of 20 years", 1995, 2014, 20, 1995, 2014},
+        {"a database of 21 years", 1995, 2015, 20, 1995, 2015},
+        {"a first row added to a new database", 2000, 2026, 1, 2000, 2020},
+        {"a file spanning thousands of years", 1000, 5000, 2, 1000, 1020},
+        {"a last year before the first", 2000, 1990, 2, 2000, 2019},
+        {"never past 32767", 32760, 32767, 8, 32760, 32767},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.why);
-        EXPECT_EQ(offeredYears(c.yfirst, c.ylast), span(c.first, c.last));
+        EXPECT_EQ(offeredYears(c.yfirst, c.ylast, c.rows), span(c.first, c.last));
     }
+}
+
+TEST(InputRules, TheListLastsForEveryYearItOffers) {
+    EXPECT_EQ(listLeftFor(20), 22);
+    EXPECT_EQ(listLeftFor(21), 22);
+    EXPECT_EQ(listLeftFor(37), 38);
+    EXPECT_EQ(listLeftFor(65536), 32767);
 }
 
 TEST(InputRules, AnAddTakesTheChosenYearAndThoseBeforeItOffTheList) {

@@ -25,6 +25,9 @@
 namespace gdp::testing {
 namespace {
 
+// The year the program's clock shows while the windows are used.
+constexpr int ThisYear = 2026;
+
 // Typed a key at a time.
 const QString Keys = QStringLiteral("0123456789012345678901234-+.,eEdD жЁя№zZ%");
 // Pasted whole: long texts, other alphabets, negative numbers, exponents.
@@ -145,6 +148,7 @@ private:
         testkit::settle();
         ended_ = false;
         program_ = std::make_unique<Program>(home_, dialogs_);
+        program_->setThisYear(ThisYear);
         program_->forms().onLastUnload = [this] { ended_ = true; };
         program_->start();
         testkit::settle();
@@ -317,7 +321,8 @@ private:
         expect(nas.isEmpty() ? inp.ipopul == 1 : core::lastIsDigit(nas) && inp.ipopul == longOf(nas),
                QStringLiteral("txt_nas holds %1, ipopul %2").arg(nas).arg(inp.ipopul));
         ui::ComboBox *combo = inp.controls().combo_year;
-        expect(combo->count() <= 21, QStringLiteral("%1 years offered").arg(combo->count()));
+        // A new database's years, 1990 to the clock's, at most.
+        expect(combo->count() <= ThisYear - 1990 + 1, QStringLiteral("%1 years offered").arg(combo->count()));
         for (int i = 1; i < combo->count(); ++i)
             expect(core::leadingNumber(combo->itemText(i)) == core::leadingNumber(combo->itemText(i - 1)) + 1,
                    QStringLiteral("years offered out of order"));

@@ -155,32 +155,74 @@ TEST_F(DatabaseFile, AnEmptyDatabaseLeavesTheTableCountAndRange) {
     EXPECT_EQ(base[2], row(1996));
 }
 
-TEST_F(DatabaseFile, SaveOverwritesTheRowsAndKeepsTheTail) {
-    testkit::writeFile(path(), records(1990, 8));
-    Base base{};
-    int16_t ic = 1;
-    for (int y = 2000; y < 2005; ++y)
-        EXPECT_TRUE(massign(base, ic, 2, 1, 1, 1, 1, int16_t(y)).ok());
-    ASSERT_TRUE(saveBase(path(), base, ic).ok());
-    QByteArray expected;
-    for (int r = 1; r <= 5; ++r)
-        expected += encode(base[size_t(r)]);
-    expected += records(1990, 8).mid(5 * RecordLength);
-    EXPECT_EQ(testkit::readFile(path()), expected);
+// A save writes the table's rows and ends the data after them, whatever the
+// file held there; the file never gets shorter, and a load of it gives back
+// exactly the rows saved.
+TEST_F(DatabaseFile, ASaveEndsTheDataAfterTheRowsAndKeepsTheRest) {
+    const QByteArray end = encode(emptyRecord());
+    const auto table = [](int first, int count) {
+        Base base{};
+        int16_t ic = 1;
+        for (int i = 0; i < count; ++i)
+            EXPECT_TRUE(massign(base, ic, 2, 1, 1, 1, 1, int16_t(first + i)).ok());
+        return std::pair{base, ic};
+    };
+    const auto bytesOf = [](const std::pair<Base, int16_t> &t) {
+        QByteArray bytes;
+        for (int r = 1; r < t.second; ++r)
+            bytes += encode(t.first[size_t(r)]);
+        return bytes;
+    };
+    const struct {
+        const char *why;
+        QByteArray before;
+        int rows;
+        QByteArray after; // what follows the rows saved
+    } cases[] = {
+        {"five rows over eight records: an end, then the last two", records(1990, 8), 5,
+         end + records(1990, 8).mid(6 * RecordLength)},
+        {"as many rows as the file holds", records(1990, 3), 3, {}},
+        {"more rows than the file holds", records(1990, 2), 5, {}},
+        {"a file already ended after the rows",
+         records(1990, 3) + end + records(1990, 5).mid(4 * RecordLength), 3,
+         end + records(1990, 5).mid(4 * RecordLength)},
+        {"a last record cut short reads as the end", records(1990, 3) + QByteArray(10, '\x07'), 3,
+         QByteArray(10, '\x07')},
+        {"twenty rows need no end", records(1960, 25), 20, records(1960, 25).mid(20 * RecordLength)},
+        {"no rows over a database: the end alone", records(1990, 2), 0,
+         end + records(1990, 2).mid(RecordLength)},
+        {"a new file", {}, 2, {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.why);
+        if (c.before.isEmpty())
+            QFile::remove(path());
+        else
+            testkit::writeFile(path(), c.before);
+        const auto saved = table(2000, c.rows);
+        ASSERT_TRUE(saveBase(path(), saved.first, saved.second).ok());
+        EXPECT_EQ(testkit::readFile(path()), bytesOf(saved) + c.after);
 
-    Base again{};
-    int16_t ic2 = 1;
-    MM mm;
-    EXPECT_EQ(loadBase(path(), again, ic2, mm).value(), 8);
+        Base again{};
+        int16_t ic = 1;
+        MM mm;
+        ASSERT_TRUE(loadBase(path(), again, ic, mm).ok());
+        EXPECT_EQ(ic, saved.second);
+        for (int r = 1; r < saved.second; ++r)
+            EXPECT_EQ(again[size_t(r)], saved.first[size_t(r)]) << "row " << r;
+    }
 }
 
-TEST_F(DatabaseFile, SavingNoRowsTouchesNoFile) {
-    testkit::writeFile(path(), records(1990, 2));
-    const auto before = QFileInfo(path()).lastModified();
+TEST_F(DatabaseFile, SavingNoRowsTouchesNoFileThatEndsAlready) {
+    for (const QByteArray &ended : {QByteArray(), encode(emptyRecord()) + records(1990, 2)}) {
+        testkit::writeFile(path(), ended);
+        const auto before = QFileInfo(path()).lastModified();
+        Base base{};
+        EXPECT_TRUE(saveBase(path(), base, 1).ok());
+        EXPECT_EQ(testkit::readFile(path()), ended);
+        EXPECT_EQ(QFileInfo(path()).lastModified(), before);
+    }
     Base base{};
-    EXPECT_TRUE(saveBase(path(), base, 1).ok());
-    EXPECT_EQ(testkit::readFile(path()), records(1990, 2));
-    EXPECT_EQ(QFileInfo(path()).lastModified(), before);
     EXPECT_TRUE(saveBase(dir.filePath("missing.txt"), base, 1).ok());
     EXPECT_FALSE(QFile::exists(dir.filePath("missing.txt")));
 }
@@ -248,7 +290,7 @@ TEST_F(DatabaseFile, AWritableDatabaseInAFolderThatTakesNoNewFilesIsSavedInPlace
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     if (code == -1) GTEST_SKIP() << "could not run as an unprivileged user";
     EXPECT_EQ(code, 0);
-    EXPECT_EQ(testkit::readFile(path()), encode(row(1995)) + records(1990, 2).mid(30));
+    EXPECT_EQ(testkit::readFile(path()), encode(row(1995)) + encode(emptyRecord()));
 }
 
 TEST(BaseName, ASaveGoesToTheDatabaseInTheFolderOrIsRefusedWithoutOne) {
