@@ -14,6 +14,12 @@ namespace {
 
 const QString Title = QStringLiteral("Вставка строк");
 constexpr int64_t Huge = 1'000'000'000'000'000; // beyond every limit, so that no sum overflows
+// A field in a message: enough to recognise it, not a whole line's worth.
+constexpr qsizetype Quoted = 24;
+
+QString cut(const QString &text) {
+    return text.size() <= Quoted ? text : text.left(Quoted) + QChar(0x2026);
+}
 
 bool isGroupBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009);
@@ -78,12 +84,13 @@ std::optional<Column> columnNamed(const QString &heading) {
     return std::nullopt;
 }
 
-// The limits of the input window's boxes, column by column.
-QString limitFault(Column column, int64_t value) {
+// The limits of the input window's boxes, column by column; `text` is the
+// value as a message shows it.
+QString limitFault(Column column, int64_t value, const QString &text) {
     const auto outside = [&](int64_t low, int64_t high) {
         return value < low || value > high ? QStringLiteral("%1 %2 вне пределов %3–%4")
                                                  .arg(Short[column])
-                                                 .arg(value)
+                                                 .arg(text)
                                                  .arg(low)
                                                  .arg(high)
                                            : QString();
@@ -149,9 +156,9 @@ core::Error lineRefusal(std::vector<LineFault> faults) {
 
 FieldNumber wholeNumber(const QString &field) {
     const QString text = field.trimmed(); // no-break spaces too
-    if (text.isEmpty()) return {std::nullopt, QStringLiteral("пусто")};
+    if (text.isEmpty()) return {std::nullopt, QStringLiteral("пусто"), {}};
     const auto notNumber = [&] {
-        return FieldNumber{std::nullopt, QStringLiteral("«%1» — не число").arg(field.trimmed())};
+        return FieldNumber{std::nullopt, QStringLiteral("«%1» — не число").arg(cut(text)), {}};
     };
     qsizetype i = 0;
     bool negative = false;
@@ -162,6 +169,7 @@ FieldNumber wholeNumber(const QString &field) {
     int64_t value = 0;
     int digits = 0, fraction = 0;
     bool fractionZero = true, mark = false;
+    QString read = negative ? QStringLiteral("-") : QString();
     for (; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.isDigit() && c.unicode() < 128) {
@@ -172,6 +180,7 @@ FieldNumber wholeNumber(const QString &field) {
             } else {
                 value = std::min(Huge, value * 10 + d);
                 ++digits;
+                if ((value > 0 || d > 0) && read.size() <= Quoted + 1) read += c;
             }
         } else if (!mark && (c == QLatin1Char(',') || c == QLatin1Char('.')) && digits > 0) {
             mark = true;
@@ -182,12 +191,15 @@ FieldNumber wholeNumber(const QString &field) {
         }
     }
     if (digits == 0 || (mark && fraction == 0)) return notNumber();
-    if (!fractionZero) return {std::nullopt, QStringLiteral("«%1» — дробное число").arg(field.trimmed())};
+    if (!fractionZero) return {std::nullopt, QStringLiteral("«%1» — дробное число").arg(cut(text)), {}};
     if (fraction == 3 && digits <= 3)
-        return {std::nullopt, QStringLiteral("«%1» — неясно, дробь это или тысячи; уберите знак после %2")
-                                  .arg(field.trimmed())
-                                  .arg(value)};
-    return {negative ? -value : value, QString()};
+        return {std::nullopt,
+                QStringLiteral("«%1» — неясно, дробь это или тысячи; уберите знак после %2")
+                    .arg(cut(text))
+                    .arg(value),
+                {}};
+    if (value == 0) read = QStringLiteral("0");
+    return {negative ? -value : value, QString(), cut(read)};
 }
 
 QString figuresFault(const Figures &f) {
@@ -195,7 +207,8 @@ QString figuresFault(const Figures &f) {
     const std::pair<Column, int32_t> values[] = {
         {Pr, f.pr}, {Invest, f.invest}, {Gos, f.gos}, {Pe, f.pe}, {Popul, f.popul}};
     for (const auto &[column, value] : values)
-        if (const QString why = limitFault(column, value); !why.isEmpty()) faults << why;
+        if (const QString why = limitFault(column, value, QString::number(value)); !why.isEmpty())
+            faults << why;
     return faults.join(QStringLiteral("; "));
 }
 
@@ -247,6 +260,7 @@ PastedTable readPastedTable(const QString &text, QChar separator) {
         }
         QStringList faults;
         std::array<int64_t, Needed> values{};
+        QString yearText;
         for (int c = 0; c < Needed; ++c) {
             const int i = at[size_t(c)];
             if (i < 0) continue; // reported with the heading
@@ -260,7 +274,9 @@ PastedTable readPastedTable(const QString &text, QChar separator) {
                 continue;
             }
             values[size_t(c)] = *number.value;
-            if (const QString why = limitFault(Column(c), *number.value); !why.isEmpty()) faults << why;
+            if (c == Year) yearText = number.text;
+            if (const QString why = limitFault(Column(c), *number.value, number.text); !why.isEmpty())
+                faults << why;
         }
         if (!faults.isEmpty()) {
             table.faults.push_back({line, faults.join(QStringLiteral("; "))});
@@ -269,7 +285,7 @@ PastedTable readPastedTable(const QString &text, QChar separator) {
         if (std::any_of(at.begin(), at.begin() + Needed, [](int i) { return i < 0; })) continue;
         const Figures f{int32_t(values[Pr]), int32_t(values[Invest]), int32_t(values[Gos]),
                         int32_t(values[Pe]), int32_t(values[Popul])};
-        table.rows.push_back({line, int(std::clamp<int64_t>(values[Year], -Huge, Huge)), f});
+        table.rows.push_back({line, values[Year], yearText, f});
     }
     return table;
 }
@@ -291,7 +307,7 @@ core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, 
     const int high =
         std::max(offered.empty() ? low : offered.back(), count > 0 ? int(base[size_t(count)].year) : 0);
     const int lastYear = count > 0 ? base[size_t(count)].year : 0;
-    const auto rowOf = [&](int year) {
+    const auto rowOf = [&](int64_t year) {
         for (int r = 1; r <= count; ++r)
             if (base[size_t(r)].year == year) return r;
         return 0;
@@ -304,7 +320,8 @@ core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, 
     for (const PastedRow &row : rows) {
         if (row.year < low || row.year > high) {
             faults.push_back(
-                {row.line, QStringLiteral("год %1 вне диапазона %2–%3").arg(row.year).arg(low).arg(high)});
+                {row.line,
+                 QStringLiteral("год %1 вне диапазона %2–%3").arg(row.yearText).arg(low).arg(high)});
             continue;
         }
         if (count > 0 && row.year < lastYear && !rowOf(row.year)) {
@@ -342,7 +359,7 @@ core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, 
     for (const PastedRow &row : rows)
         if (!rowOf(row.year)) added.push_back(&row);
     if (!added.empty()) {
-        const int gap = count > 0 ? std::max(0, added.front()->year - lastYear - 1) : 0;
+        const int gap = count > 0 ? int(std::max<int64_t>(0, added.front()->year - lastYear - 1)) : 0;
         const int free = MaxRows - count;
         if (gap + int(added.size()) > free) {
             core::Error full = noRoom(free, gap + int(added.size()));

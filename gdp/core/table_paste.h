@@ -20,10 +20,13 @@ namespace gdp {
 // no-break spaces between groups of digits, a leading minus, and a point or a
 // comma before a fraction of zeros only ("1995,00"). Three zeros after the
 // mark are refused too: "1.000" may be a thousand. Otherwise the value, or
-// why the field is no whole number.
+// why the field is no whole number. A value beyond a billion billions is
+// held at that bound, so that no sum overflows; `text` is the number as
+// read, for messages: its sign and digits, cut after a few dozen.
 struct FieldNumber {
     std::optional<int64_t> value;
     QString why;
+    QString text;
 };
 FieldNumber wholeNumber(const QString &field);
 
@@ -35,9 +38,12 @@ FieldNumber wholeNumber(const QString &field);
 QString figuresFault(const Figures &figures);
 
 // A pasted line that gives a row, by its number in the pasted text (from 1).
+// The year is the field's whole number, held to the table's range only when
+// the paste is planned.
 struct PastedRow {
     int line = 0;
-    int year = 0;
+    int64_t year = 0;
+    QString yearText; // as a message shows it
     Figures figures;
 };
 struct LineFault {

@@ -234,6 +234,22 @@ TEST(PastePlan, TheQuestionSaysWhatChangesAndARefusalNamesEveryLine) {
          {},
          {},
          {}},
+        // A year is held to the range before it is narrowed to the 16 bits of
+        // the record: 2^32 + 1998 and 2^16 + 1998 are no 1998, and a year of
+        // any length is shown cut.
+        {"a year beyond 32 bits",
+         0,
+         0,
+         1990,
+         2010,
+         "4294969294\t1\t1\t1\t1\t1\n67534\t1\t1\t1\t1\t1\n-4294965298\t1\t1\t1\t1\t1\n"
+         "199800000000000000000000000000001998\t1\t1\t1\t1\t1",
+         "Строки не вставлены, таблица не изменилась.\r\nстрока 1: год 4294969294 вне диапазона "
+         "1990–2010\r\nстрока 2: год 67534 вне диапазона 1990–2010\r\nстрока 3: год -4294965298 вне "
+         "диапазона 1990–2010\r\nстрока 4: год 199800000000000000000000… вне диапазона 1990–2010",
+         {},
+         {},
+         {}},
         {"before the table's first year",
          1995,
          3,
