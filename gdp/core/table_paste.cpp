@@ -213,13 +213,36 @@ QString figuresFault(const Figures &f) {
 }
 
 QChar separatorOf(const QString &text) {
-    qsizetype end = 0;
-    while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
-        ++end;
-    const QString first = text.left(end);
-    if (first.contains(QLatin1Char('\t'))) return QLatin1Char('\t');
-    if (first.contains(QLatin1Char(';'))) return QLatin1Char(';');
-    return QLatin1Char(',');
+    const auto separating = [](QChar c) {
+        return c == QLatin1Char('\t') || c == QLatin1Char(';') || c == QLatin1Char(',');
+    };
+    bool tab = false, semicolon = false, comma = false;
+    bool quoted = false, fieldStart = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            // A doubled quote is one quote of the field.
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"'))
+                ++i;
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+            continue;
+        }
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (tab || semicolon || comma) break;
+            fieldStart = true;
+        } else if (separating(c)) {
+            tab = tab || c == QLatin1Char('\t');
+            semicolon = semicolon || c == QLatin1Char(';');
+            comma = comma || c == QLatin1Char(',');
+            fieldStart = true;
+        } else if (c == QLatin1Char('"') && fieldStart) {
+            quoted = true; // as readSeparated takes a quote: only where a field starts
+        } else if (c != QLatin1Char(' ')) {
+            fieldStart = false;
+        }
+    }
+    return tab ? QLatin1Char('\t') : semicolon ? QLatin1Char(';') : QLatin1Char(',');
 }
 
 PastedTable readPastedTable(const QString &text, QChar separator) {

@@ -55,8 +55,10 @@ struct PastedTable {
     std::vector<LineFault> faults;
 };
 
-// The field separator of a copy: a tab when its first line has one, else a
-// semicolon when it has one, else a comma.
+// The field separator of a copy, from the first line that holds a tab, a
+// semicolon or a comma outside quotes (blank lines and a one-column line
+// come before it): a tab when that line has one, else a semicolon when it
+// has one, else a comma. A comma too when no line has any.
 QChar separatorOf(const QString &text);
 
 // The rows of a pasted table. When its first line names columns (the headings

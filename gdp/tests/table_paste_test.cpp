@@ -97,6 +97,17 @@ TEST(PastedTable, EverySourceGivesTheSameRows) {
         // Without headings the columns go by position; a CR LF or a lone CR ends a line.
         {"no heading", QStringLiteral("1998\t2950\t900\t1100\t-250\t147\r1999\t3100\t950\t1150\t300\t146"),
          '\t'},
+        // The separator is the one outside quotes, in the first line that has one.
+        {"semicolons in a quoted heading",
+         QStringLiteral("\"obs\",\"pr (млрд; руб.)\",\"invest\",\"gos\",\"pe\",\"popul\"\r\n"
+                        "1998,2950,900,1100,-250,147\r\n1999,3100,950,1150,300,146\r\n"),
+         ','},
+        {"a heading of two lines in its cell",
+         QStringLiteral("\"Год\n(ГОД)\"\tПР\tВИР\tГ\tЧЭ\t\"Население,\nмлн\n(НАС)\"\n"
+                        "1998\t2950\t900\t1100\t-250\t147\n1999\t3100\t950\t1150\t300\t146\n"),
+         '\t'},
+        {"blank lines first",
+         QStringLiteral("\r\n   \r\n1998;2950;900;1100;-250;147\r\n1999;3100;950;1150;300;146\r\n"), ';'},
         // Columns in another order, with one the table does not know, and blank lines.
         {"shuffled",
          QStringLiteral("НАС;ЧЭ;Примечание;Г;ВИР;ПР;ГОД\n\n147;-250;оценка;1100;900;2950;1998\n"
