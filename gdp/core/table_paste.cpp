@@ -4,6 +4,8 @@
 #include "gdp/core/input_rules.h"
 #include "shared/core/tabular.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -16,6 +18,8 @@ const QString Title = QStringLiteral("Вставка строк");
 constexpr int64_t Huge = 1'000'000'000'000'000; // beyond every limit, so that no sum overflows
 // A field in a message: enough to recognise it, not a whole line's worth.
 constexpr qsizetype Quoted = 24;
+// The lines a refusal names; the others are counted.
+constexpr size_t Shown = 15;
 
 QString cut(const QString &text) {
     return text.size() <= Quoted ? text : text.left(Quoted) + QChar(0x2026);
@@ -131,8 +135,9 @@ core::Error refusal(const QString &text) {
     return {{text, core::Icon::Warning, Title}};
 }
 
-// Every faulty line once, in the order of the text, its faults together.
-core::Error lineRefusal(std::vector<LineFault> faults) {
+// Every faulty line once, in the order of the text, its faults together;
+// `untold` lines more were counted and not kept.
+core::Error lineRefusal(std::vector<LineFault> faults, int untold) {
     std::stable_sort(faults.begin(), faults.end(),
                      [](const LineFault &a, const LineFault &b) { return a.line < b.line; });
     QStringList lines;
@@ -141,13 +146,12 @@ core::Error lineRefusal(std::vector<LineFault> faults) {
         QString &why = byLine[f.line];
         why += (why.isEmpty() ? QString() : QStringLiteral("; ")) + f.why;
     }
-    constexpr int Shown = 15;
     for (const auto &[line, why] : byLine) {
-        if (lines.size() == Shown) break;
+        if (size_t(lines.size()) == Shown) break;
         lines << QStringLiteral("строка %1: %2").arg(line).arg(why);
     }
-    if (int(byLine.size()) > Shown)
-        lines << QStringLiteral("…и ещё строк: %1").arg(int(byLine.size()) - Shown);
+    if (const int more = int(byLine.size() - std::min(byLine.size(), Shown)) + untold; more > 0)
+        lines << QStringLiteral("…и ещё строк: %1").arg(more);
     return refusal(QStringLiteral("Строки не вставлены, таблица не изменилась.\r\n") +
                    lines.join(QStringLiteral("\r\n")));
 }
@@ -253,6 +257,14 @@ PastedTable readPastedTable(const QString &text, QChar separator) {
         at[size_t(c)] = c;
     bool headingSeen = false;
     int line = 0;
+    // A refusal shows the first faulty lines: the rest are only counted, so
+    // that a text of many bad lines costs no more than a few.
+    const auto fault = [&table](int line, const QString &why) {
+        if (table.faults.size() < Shown)
+            table.faults.push_back({line, why});
+        else
+            ++table.untold;
+    };
     for (const QStringList &record : records) {
         ++line;
         if (std::all_of(record.begin(), record.end(), [](const QString &f) { return f.trimmed().isEmpty(); }))
@@ -270,13 +282,12 @@ PastedTable readPastedTable(const QString &text, QChar separator) {
                     named[*column] = i;
                 }
             if (any) {
-                QStringList missing;
+                QStringList missing, faults;
                 for (int c = 0; c < Needed; ++c)
                     if (named[size_t(c)] < 0) missing << Short[size_t(c)];
-                if (!missing.isEmpty())
-                    table.faults.push_back({line, QStringLiteral("нет столбца %1").arg(missing.join(", "))});
-                if (!twice.isEmpty())
-                    table.faults.push_back({line, QStringLiteral("столбец %1 дважды").arg(twice.join(", "))});
+                if (!missing.isEmpty()) faults << QStringLiteral("нет столбца %1").arg(missing.join(", "));
+                if (!twice.isEmpty()) faults << QStringLiteral("столбец %1 дважды").arg(twice.join(", "));
+                if (!faults.isEmpty()) fault(line, faults.join(QStringLiteral("; ")));
                 at = named;
                 continue;
             }
@@ -302,7 +313,7 @@ PastedTable readPastedTable(const QString &text, QChar separator) {
                 faults << why;
         }
         if (!faults.isEmpty()) {
-            table.faults.push_back({line, faults.join(QStringLiteral("; "))});
+            fault(line, faults.join(QStringLiteral("; ")));
             continue;
         }
         if (std::any_of(at.begin(), at.begin() + Needed, [](int i) { return i < 0; })) continue;
@@ -370,7 +381,7 @@ core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, 
                                                   .arg(row.year - 1)});
         previous = &row;
     }
-    if (!faults.empty()) return lineRefusal(faults);
+    if (!faults.empty()) return lineRefusal(faults, table.untold);
 
     PastePlan plan;
     plan.yfirst = yfirst;
@@ -441,6 +452,19 @@ core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, 
                     .arg(lastYear);
     plan.question = {text, core::Icon::Information, Title};
     return plan;
+}
+
+core::Error tooLongToPaste() {
+    return refusal(QStringLiteral("Текст в буфере обмена слишком длинный для 20 строк таблицы (с заголовками "
+                                  "они занимают не больше %1 знаков).\r\nСтроки не вставлены, таблица не "
+                                  "изменилась.")
+                       .arg(QLocale(QLocale::Russian, QLocale::Russia).toString(qlonglong(LongestPaste))));
+}
+
+core::Result<PastePlan> planPastedText(const Base &base, int16_t ic, int16_t yfirst, int16_t ylast,
+                                       const QString &text) {
+    if (text.size() > LongestPaste) return tooLongToPaste();
+    return planPaste(base, ic, yfirst, ylast, readPastedTable(text, separatorOf(text)));
 }
 
 core::Result<void> replaceRow(Base &base, int16_t ic, int row, const Figures &f) {

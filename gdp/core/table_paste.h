@@ -52,7 +52,8 @@ struct LineFault {
 };
 struct PastedTable {
     std::vector<PastedRow> rows;
-    std::vector<LineFault> faults;
+    std::vector<LineFault> faults; // the first lines that cannot be taken, as many as a refusal names
+    int untold = 0;                // how many lines after those cannot be taken either
 };
 
 // The field separator of a copy, from the first line that holds a tab, a
@@ -92,6 +93,31 @@ struct PastePlan {
 // line that cannot be taken; nothing is planned then.
 core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, int16_t ylast,
                                   const PastedTable &table);
+
+// The most characters a pasted text can hold and still be a table of 20
+// rows, generously: a heading line and the rows, each of up to twice the
+// eight columns of the copy (a sheet may carry columns of its own), every
+// field as wide as a heading or a figure can be, quoted, with a blank on
+// either side and its separator, and a blank line after each line. The
+// longest heading known, a legend's line, has 107 characters; the widest
+// figure is a population with groups and gretl's six zero decimals,
+// "2 147 483 647,000000".
+inline constexpr qsizetype WidestHeading = 128;
+inline constexpr qsizetype WidestFigure = 20 + 2 + 2;
+inline constexpr qsizetype FieldsPerLine = 2 * 8;
+inline constexpr qsizetype LineEnd = 2;
+inline constexpr qsizetype LongestPaste = FieldsPerLine * (WidestHeading + 1) + LineEnd +
+                                          MaxRows * (FieldsPerLine * (WidestFigure + 1) + LineEnd) +
+                                          (MaxRows + 1) * (FieldsPerLine + LineEnd);
+
+// The refusal of a text longer than LongestPaste, given before it is read.
+core::Error tooLongToPaste();
+
+// The plan of a pasted text as the clipboard gives it: refused unread when it
+// is longer than LongestPaste, else read by the separator of its first line
+// and planned.
+core::Result<PastePlan> planPastedText(const Base &base, int16_t ic, int16_t yfirst, int16_t ylast,
+                                       const QString &text);
 
 // Row `row` takes new figures; GDP and GDP per head are computed as Massign
 // computes them, the year stays.

@@ -139,7 +139,14 @@ struct Unchanged : testkit::Case {
     QString text;
     core::Answer answer;
     const char *says;
+    bool csv = false;
 };
+
+// A megabyte of one-word lines, that once cost the program 200 MB.
+const QString Megabyte = QStringLiteral("x\n").repeated(1 << 19);
+const char *const TooLong = "Текст в буфере обмена слишком длинный для 20 строк таблицы (с заголовками они "
+                            "занимают не больше 10\u00A0484 знаков).\r\nСтроки не вставлены, таблица не "
+                            "изменилась.";
 
 const Unchanged Unchanging[] = {
     {"Refused",
@@ -151,6 +158,8 @@ const Unchanged Unchanging[] = {
     // 2^32 + 1998 is no 1998.
     {"YearBeyond32Bits", QStringLiteral("4294969294\t1\t1\t1\t1\t1\n"), core::Answer::Yes,
      "Строки не вставлены, таблица не изменилась.\r\nстрока 1: год 4294969294 вне диапазона 1995–2014"},
+    {"TooLong", Megabyte, core::Answer::Yes, TooLong},
+    {"TooLongAsCsv", Megabyte, core::Answer::Yes, TooLong, true},
     {"Declined", QStringLiteral("1996\t1\t1\t1\t1\t1\n1998\t1\t1\t1\t1\t1\n1997\t1\t1\t1\t1\t1"),
      core::Answer::No, "Добавить 1 год и заменить данные за 1996 и 1997?"},
 };
@@ -161,7 +170,7 @@ TEST_P(UnchangingPaste, ChangesNothing) {
     const Unchanged &c = GetParam();
     start(records(1995, 3));
     const QStringList before = column(0);
-    putOnClipboard(c.text, false);
+    putOnClipboard(c.text, c.csv);
     dialogs.answers = {c.answer};
     press(mw(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(texts(), QStringList(QString::fromUtf8(c.says)));

@@ -76,6 +76,11 @@ TEST(PastedTable, NumbersAsSpreadsheetsWriteThem) {
         {"-", {}, "«-» — не число"},
         {"12 -3", {}, "«12 -3» — не число"},
         {"NA", {}, "«NA» — не число"},
+        // A message quotes a few dozen characters of a field, whatever its length.
+        {QString(100000, QLatin1Char('x')), {}, "«xxxxxxxxxxxxxxxxxxxxxxxx…» — не число"},
+        {QStringLiteral("1,") + QString(100000, QLatin1Char('5')),
+         {},
+         "«1,5555555555555555555555…» — дробное число"},
     };
     for (const auto &c : cases) {
         const FieldNumber n = wholeNumber(c.field);
@@ -382,6 +387,91 @@ TEST(PastePlan, FiguresWithinTheInputWindowsLimits) {
     EXPECT_EQ(figuresFault({-1, 0, 10000, 10000, -3}),
               QStringLiteral("ПР -1 вне пределов 0–9999; Г 10000 вне пределов 0–9999; ЧЭ 10000 вне пределов "
                              "-999–9999; НАС -3 вне пределов 1–2147483647"));
+}
+
+// Twenty years from 1990 as wide as they can be written: the legend's
+// headings, every figure at its limit with groups and a fraction of zeros,
+// quoted, with blanks around, a blank line after each line.
+QString widestTwentyRows() {
+    const QStringList heading = {
+        "ГОД - наблюдаемый период;",
+        "ПР - Потребительские Расходы;",
+        "ВИР - Валовые Инвестиционные Расходы фирм;",
+        "Г - Госзакупки товаров и услуг;",
+        "ЧЭ - расходы, связанные с осуществлением внешнеэкономической деятельности (Чистый Экспорт);",
+        "НАС - всё Население госсударства, которое было официально зарегистрировано на тот период времени;",
+        "ВВП - Валовой Внутренний Продукт - рассчитывается исходя из расходов экономических "
+        "субъектов(ПР,ВИР,Г,ЧЭ);",
+        "ВВП(1) - аналогично ВВП, но рассчёт ведётся на душу населения."};
+    const auto line = [](const QStringList &fields) {
+        QStringList quoted;
+        for (const QString &f : fields)
+            quoted << QStringLiteral(" \"%1\" ").arg(f);
+        return quoted.join(QLatin1Char(',')) + QStringLiteral("\r\n,,,,,,,\r\n");
+    };
+    QString text = line(heading);
+    for (int y = 1990; y < 2010; ++y)
+        text += line({QStringLiteral("%1 %2,000000").arg(y / 1000).arg(y % 1000, 3, 10, QLatin1Char('0')),
+                      "9 999,000000", "9 999,000000", "9 999,000000", "9 999,000000", "2 147 483 647,000000",
+                      "2 147 523 643,000000", "1,000018626"});
+    return text;
+}
+
+TEST(PastedText, LongerThanTwentyRowsCanBeIsRefusedUnread) {
+    const QString widest = widestTwentyRows();
+    ASSERT_LT(widest.size(), LongestPaste);
+    QString rows;
+    for (int y = 1990; y < 2010; ++y)
+        rows += QStringLiteral("%1\t1\t1\t1\t1\t1\n").arg(y);
+    const QString longest = rows + QString(LongestPaste - rows.size(), QLatin1Char('\n'));
+    const QString tooLong = QStringLiteral("Текст в буфере обмена слишком длинный для 20 строк таблицы (с "
+                                           "заголовками они занимают не больше 10\u00A0484 знаков).\r\n"
+                                           "Строки не вставлены, таблица не изменилась.");
+    const struct {
+        const char *name;
+        QString text;
+        const char *says;
+    } cases[] = {
+        {"the widest twenty rows", widest, "Добавить 20 лет (1990–2009)?"},
+        {"twenty rows and blank lines up to the bound", longest, "Добавить 20 лет (1990–2009)?"},
+        // Good rows all the same: the length alone refuses them.
+        {"one character more", longest + QLatin1Char('\n'), ""},
+        {"a long line", QString(LongestPaste + 1, QLatin1Char('7')), ""},
+    };
+    for (const auto &c : cases) {
+        const Table table(0, 0);
+        const auto plan = planPastedText(table.base, table.ic, 1990, 2010, c.text);
+        const QString says = plan.ok() ? plan->question.text : plan.error().message.text;
+        EXPECT_EQ(says, *c.says ? QString::fromUtf8(c.says) : tooLong) << c.name;
+        if (!plan.ok()) {
+            EXPECT_EQ(plan.error().message.title, QStringLiteral("Вставка строк")) << c.name;
+        }
+    }
+}
+
+// Lines that cannot be taken are kept only as far as a refusal shows them;
+// the others are counted. A row refused by the plan takes its place among them.
+TEST(PastedText, FaultyLinesAreKeptAsFarAsTheyAreShown) {
+    QString text = QStringLiteral("1995\tx\n1850\t1\t1\t1\t1\t1\n");
+    for (int i = 0; i < 2000; ++i)
+        text += QStringLiteral("1\t1\n");
+    const PastedTable read = readPastedTable(text, separatorOf(text));
+    EXPECT_EQ(read.faults.size(), 15u);
+    EXPECT_EQ(read.faults.back().line, 16);
+    EXPECT_EQ(read.untold, 1986);
+
+    const Table table(0, 0);
+    const auto plan = planPastedText(table.base, table.ic, 1990, 2010, text);
+    ASSERT_FALSE(plan.ok());
+    QStringList expected = {
+        "Строки не вставлены, таблица не изменилась.",
+        "строка 1: ПР «x» — не число; нет поля ВИР; нет поля Г; нет поля ЧЭ; нет поля НАС",
+        "строка 2: год 1850 вне диапазона 1990–2010"};
+    for (int line = 3; line <= 15; ++line)
+        expected
+            << QStringLiteral("строка %1: нет поля ВИР; нет поля Г; нет поля ЧЭ; нет поля НАС").arg(line);
+    expected << "…и ещё строк: 1987";
+    EXPECT_EQ(plan.error().message.text, expected.join("\r\n"));
 }
 
 TEST(PastePlan, YearsCountedInRussian) {
