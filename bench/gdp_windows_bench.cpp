@@ -16,6 +16,7 @@
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,9 +98,10 @@ double peakMiB() {
     return double(usage.ru_maxrss) / 1024;
 }
 
-// Ctrl+V of 100 MB: rows of figures (0), one line without a break (1), or
-// lines of one word (2). The clipboard's own text is counted in the peak; the
-// counters say how far the paste grew the program beyond it.
+// Ctrl+V of 100 MB: rows of figures (0), one line without a break (1),
+// lines of one word (2), or the rows as text/csv (3). The clipboard's own
+// copy is counted in the peak; the counters say how far the paste grew the
+// program beyond it.
 void dunvar_pasteHuge(benchmark::State &state) {
     QTemporaryDir dir;
     const bench::TwentyYears years;
@@ -114,16 +116,20 @@ void dunvar_pasteHuge(benchmark::State &state) {
     if (!paste) return state.SkipWithError("the main window has no Вставить строки");
 
     constexpr qsizetype Size = 100 << 20;
-    const QString piece = state.range(0) == 0   ? QStringLiteral("1995\t2950\t900\t1100\t-250\t147\n")
-                          : state.range(0) == 1 ? QStringLiteral("1234567890")
-                                                : QStringLiteral("x\n");
-    QString text;
-    text.reserve(Size);
-    while (text.size() + piece.size() <= Size)
-        text += piece;
-    QGuiApplication::clipboard()->setText(text);
-    text.clear();
-    text.squeeze();
+    const QByteArray piece = state.range(0) == 1   ? QByteArray("1234567890")
+                             : state.range(0) == 2 ? QByteArray("x\n")
+                                                   : QByteArray("1995\t2950\t900\t1100\t-250\t147\n");
+    QByteArray bytes;
+    bytes.reserve(Size);
+    while (bytes.size() + piece.size() <= Size)
+        bytes += piece;
+    auto *data = new QMimeData;
+    if (state.range(0) == 3)
+        data->setData(QStringLiteral("text/csv"), bytes.replace('\t', ','));
+    else
+        data->setText(QString::fromLatin1(bytes));
+    bytes = QByteArray();
+    QGuiApplication::clipboard()->setMimeData(data);
 
     const double before = residentMiB();
     for (auto _ : state) {
@@ -136,6 +142,6 @@ void dunvar_pasteHuge(benchmark::State &state) {
     state.counters["rss_after_MiB"] = residentMiB();
     QGuiApplication::clipboard()->clear();
 }
-BENCHMARK(dunvar_pasteHuge)->ArgName("shape")->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(dunvar_pasteHuge)->ArgName("shape")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 } // namespace
