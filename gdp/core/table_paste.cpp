@@ -5,6 +5,7 @@
 #include "shared/core/tabular.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <array>
@@ -35,49 +36,69 @@ constexpr int Needed = Popul + 1;
 const std::array<QString, ColumnCount> Short = {"ГОД", "ПР", "ВИР", "Г", "ЧЭ", "НАС", "ВВП", "ВВП(1)"};
 
 QString normalised(QString text) {
+    text.replace(QLatin1Char('_'), QLatin1Char(' ')); // net_exports
     text = text.simplified().toLower();
     text.replace(QChar(0x0451), QChar(0x0435)); // ё
+    text.replace(QStringLiteral(".)"), QStringLiteral(")"));
     while (text.endsWith(QLatin1Char(';')) || text.endsWith(QLatin1Char('.')) ||
            text.endsWith(QLatin1Char(':')))
         text.chop(1);
     return text.trimmed();
 }
 
+// The headings each column is known by besides its short name, in any case:
+// the program's own (the input window's captions, the record's fields) and
+// those of English sources (gretl's series names cannot be Cyrillic).
+struct KnownNames {
+    Column column;
+    QStringList names;
+};
+const std::array<KnownNames, ColumnCount> &knownNames() {
+    static const std::array<KnownNames, ColumnCount> known = {{
+        {Year, {"наблюдаемый период", "year", "obs"}},
+        {Pr, {"потребительские расходы", "pr", "consumption", "cons", "c"}},
+        {Invest,
+         {"валовые инвестиционные расходы фирм", "валовые инвестиционные расходы", "invest", "investment",
+          "inv", "i"}},
+        {Gos, {"госзакупки товаров и услуг", "госзакупки", "gos", "government", "govt", "gov", "g"}},
+        {Pe, {"чистый экспорт", "pe", "net exports", "netexports", "nx"}},
+        {Popul, {"население", "popul", "population", "pop"}},
+        {Vvp, {"валовой внутренний продукт", "vvp"}},
+        {Nvvp, {"ввп на душу населения", "ввп (на 1 чел.)", "nvvp"}},
+    }};
+    return known;
+}
+
+// What a refused heading line adds: every heading known, and the order of
+// the columns without one.
+QString knownHeadings() {
+    QStringList lines = {QStringLiteral("Столбцы узнаются по заголовкам, в любом регистре:")};
+    for (const KnownNames &k : knownNames())
+        lines << QStringLiteral("%1: %2%3")
+                     .arg(Short[k.column], k.names.join(QStringLiteral(", ")),
+                          k.column == Nvvp ? QStringLiteral(".") : QStringLiteral(";"));
+    lines << QStringLiteral(
+                 "Так же и «ПР - Потребительские расходы» или «Потребительские расходы (ПР)». ВВП и "
+                 "ВВП(1) не вставляются: таблица считает их сама.")
+          << QStringLiteral("Без строки заголовков столбцы идут по порядку: ГОД, ПР, ВИР, Г, ЧЭ, НАС.");
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 std::optional<Column> columnNamed(const QString &heading) {
-    static const std::map<QString, Column> names = {
-        {"год", Year},
-        {"наблюдаемый период", Year},
-        {"year", Year},
-        {"obs", Year},
-        {"пр", Pr},
-        {"потребительские расходы", Pr},
-        {"pr", Pr},
-        {"вир", Invest},
-        {"валовые инвестиционные расходы фирм", Invest},
-        {"валовые инвестиционные расходы", Invest},
-        {"invest", Invest},
-        {"г", Gos},
-        {"госзакупки товаров и услуг", Gos},
-        {"госзакупки", Gos},
-        {"gos", Gos},
-        {"чэ", Pe},
-        {"чистый экспорт", Pe},
-        {"pe", Pe},
-        {"нас", Popul},
-        {"население", Popul},
-        {"popul", Popul},
-        {"ввп", Vvp},
-        {"валовой внутренний продукт", Vvp},
-        {"vvp", Vvp},
-        {"ввп(1)", Nvvp},
-        {"ввп на душу населения", Nvvp},
-        {"ввп (на 1 чел)", Nvvp},
-        {"nvvp", Nvvp},
-    };
+    static const std::map<QString, Column> names = [] {
+        std::map<QString, Column> byName;
+        for (const KnownNames &k : knownNames()) {
+            byName.emplace(normalised(Short[k.column]), k.column);
+            for (const QString &name : k.names)
+                byName.emplace(normalised(name), k.column);
+        }
+        return byName;
+    }();
     // "ЧЭ - Чистый Экспорт" and "Чистый экспорт (ЧЭ)" name it by either part.
     const QString text = normalised(heading);
     QStringList candidates = {text};
-    for (const QString &part : text.split(QStringLiteral(" - ")))
+    static const QRegularExpression dash(QStringLiteral(" [-\u2013\u2014] "));
+    for (const QString &part : text.split(dash))
         candidates << part.trimmed();
     const qsizetype open = text.lastIndexOf(QLatin1Char('('));
     if (open > 0 && text.endsWith(QLatin1Char(')'))) {
@@ -136,8 +157,9 @@ core::Error refusal(const QString &text) {
 }
 
 // Every faulty line once, in the order of the text, its faults together;
-// `untold` lines more were counted and not kept.
-core::Error lineRefusal(std::vector<LineFault> faults, int untold) {
+// `untold` lines more were counted and not kept. A refused heading adds the
+// headings known.
+core::Error lineRefusal(std::vector<LineFault> faults, int untold, bool headingRefused) {
     std::stable_sort(faults.begin(), faults.end(),
                      [](const LineFault &a, const LineFault &b) { return a.line < b.line; });
     QStringList lines;
@@ -152,6 +174,7 @@ core::Error lineRefusal(std::vector<LineFault> faults, int untold) {
     }
     if (const int more = int(byLine.size() - std::min(byLine.size(), Shown)) + untold; more > 0)
         lines << QStringLiteral("…и ещё строк: %1").arg(more);
+    if (headingRefused) lines << QString() << knownHeadings();
     return refusal(QStringLiteral("Строки не вставлены, таблица не изменилась.\r\n") +
                    lines.join(QStringLiteral("\r\n")));
 }
@@ -269,7 +292,8 @@ PastedTable readPastedTable(const QString &text, QChar separator) {
         ++line;
         if (std::all_of(record.begin(), record.end(), [](const QString &f) { return f.trimmed().isEmpty(); }))
             continue;
-        if (!headingSeen) {
+        const bool first = !headingSeen;
+        if (first) {
             headingSeen = true;
             std::array<int, ColumnCount> named;
             named.fill(-1);
@@ -287,7 +311,10 @@ PastedTable readPastedTable(const QString &text, QChar separator) {
                     if (named[size_t(c)] < 0) missing << Short[size_t(c)];
                 if (!missing.isEmpty()) faults << QStringLiteral("нет столбца %1").arg(missing.join(", "));
                 if (!twice.isEmpty()) faults << QStringLiteral("столбец %1 дважды").arg(twice.join(", "));
-                if (!faults.isEmpty()) fault(line, faults.join(QStringLiteral("; ")));
+                if (!faults.isEmpty()) {
+                    fault(line, faults.join(QStringLiteral("; ")));
+                    table.headingRefused = true;
+                }
                 at = named;
                 continue;
             }
@@ -314,6 +341,11 @@ PastedTable readPastedTable(const QString &text, QChar separator) {
         }
         if (!faults.isEmpty()) {
             fault(line, faults.join(QStringLiteral("; ")));
+            // A first line without a digit names columns, by names the paste does not know.
+            const auto hasDigit = [](const QString &f) {
+                return std::any_of(f.begin(), f.end(), [](QChar c) { return c.isDigit(); });
+            };
+            if (first && std::none_of(record.begin(), record.end(), hasDigit)) table.headingRefused = true;
             continue;
         }
         if (std::any_of(at.begin(), at.begin() + Needed, [](int i) { return i < 0; })) continue;
@@ -381,7 +413,7 @@ core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, 
                                                   .arg(row.year - 1)});
         previous = &row;
     }
-    if (!faults.empty()) return lineRefusal(faults, table.untold);
+    if (!faults.empty()) return lineRefusal(faults, table.untold, table.headingRefused);
 
     PastePlan plan;
     plan.yfirst = yfirst;

@@ -54,6 +54,9 @@ struct PastedTable {
     std::vector<PastedRow> rows;
     std::vector<LineFault> faults; // the first lines that cannot be taken, as many as a refusal names
     int untold = 0;                // how many lines after those cannot be taken either
+    // The first line names columns, and not as a paste can take them: its
+    // refusal says which headings are known.
+    bool headingRefused = false;
 };
 
 // The field separator of a copy, from the first line that holds a tab, a
@@ -63,11 +66,12 @@ struct PastedTable {
 QChar separatorOf(const QString &text);
 
 // The rows of a pasted table. When its first line names columns (the headings
-// of the copy, ГОД ... ВВП(1), their names in the legend, the record's field
-// names, gretl's "obs" for the year; any case), they are taken by name and
-// other columns are left out; otherwise by position: ГОД, ПР, ВИР, Г, ЧЭ,
-// НАС. ВВП and ВВП(1) are always left out: the table computes them. Blank
-// lines are skipped; every other line gives a row or a fault.
+// of the copy, ГОД ... ВВП(1), their names in the legend and the input
+// window, the record's field names, and those of English sources such as
+// gretl's "obs", "cons", "inv", "govt", "nx", "pop"; any case), they are taken
+// by name and other columns are left out; otherwise by position: ГОД, ПР,
+// ВИР, Г, ЧЭ, НАС. ВВП and ВВП(1) are always left out: the table computes
+// them. Blank lines are skipped; every other line gives a row or a fault.
 PastedTable readPastedTable(const QString &text, QChar separator);
 
 // A paste that goes ahead: rows for the years after the table's last one (a

@@ -86,6 +86,10 @@ const Source Sources[] = {
      QStringLiteral("\"obs\",\"pr\",\"invest\",\"gos\",\"pe\",\"popul\"\r\n"
                     "1998,2950,900,1100,-250,147\r\n1999,3100,950,1150,300,146\r\n"),
      true},
+    // gretl's own series names: they cannot be Cyrillic.
+    {"gretlSeries",
+     QStringLiteral("obs,cons,inv,govt,nx,pop\n1998,2950,900,1100,-250,147\n1999,3100,950,1150,300,146\n"),
+     true},
     {"Dunvar",
      QStringLiteral("ГОД\tПР\tВИР\tГ\tЧЭ\tНАС\tВВП\tВВП(1)\n"
                     "1998\t2950\t900\t1100\t-250\t147\t4700\t31.97279\n"

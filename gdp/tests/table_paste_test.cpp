@@ -113,6 +113,39 @@ TEST(PastedTable, EverySourceGivesTheSameRows) {
          '\t'},
         {"blank lines first",
          QStringLiteral("\r\n   \r\n1998;2950;900;1100;-250;147\r\n1999;3100;950;1150;300;146\r\n"), ';'},
+        // The names of English sources, gretl's among them, in any case.
+        {"gretl's series names",
+         QStringLiteral(
+             "obs,cons,inv,govt,nx,pop\n1998,2950,900,1100,-250,147\n1999,3100,950,1150,300,146\n"),
+         ','},
+        {"English words",
+         QStringLiteral("Year\tConsumption\tInvestment\tGovernment\tNet Exports\tPopulation\n"
+                        "1998\t2950\t900\t1100\t-250\t147\n1999\t3100\t950\t1150\t300\t146\n"),
+         '\t'},
+        {"letters",
+         QStringLiteral(
+             "YEAR;C;I;G;NETEXPORTS;POP\n1998;2950;900;1100;-250;147\n1999;3100;950;1150;300;146\n"),
+         ';'},
+        {"other spellings",
+         QStringLiteral("year,consumption,investment,gov,net_exports,population\n"
+                        "1998,2950,900,1100,-250,147\n1999,3100,950,1150,300,146\n"),
+         ','},
+        // The names the main window's columns and the graph's legend give, and
+        // the input window's captions.
+        {"legend headings",
+         QStringLiteral("ГОД - наблюдаемый период\tПР - Потребительские Расходы\t"
+                        "ВИР - Валовые Инвестиционные Расходы\t  Г - Госзакупки товаров и услуг\t"
+                        " ЧЭ – Чистый Экспорт\tНАС — Население\tВВП - Валовой Внутренний Продукт\t"
+                        "ВВП(1) - ВВП на душу населения\n"
+                        "1998\t2950\t900\t1100\t-250\t147\t4700\t31.97279\n"
+                        "1999\t3100\t950\t1150\t300\t146\t5500\t37.32877\n"),
+         '\t'},
+        {"input window's captions",
+         QStringLiteral(
+             "Год;Потребительские расходы (ПР);Валовые инвестиционные расходы фирм (ВИР);"
+             "Госзакупки товаров и услуг (Г);Чистый экспорт (ЧЭ);Население (НАС);ВВП;ВВП (на 1 чел.)\n"
+             "1998;2950;900;1100;-250;147;4700;31,97279\n1999;3100;950;1150;300;146;5500;37,32877\n"),
+         ';'},
         // Columns in another order, with one the table does not know, and blank lines.
         {"shuffled",
          QStringLiteral("НАС;ЧЭ;Примечание;Г;ВИР;ПР;ГОД\n\n147;-250;оценка;1100;900;2950;1998\n"
@@ -145,12 +178,16 @@ TEST(PastedTable, EachBadLineIsNamedWithWhy) {
          "1: нет столбца НАС"},
         {"a column twice", QStringLiteral("ГОД,ПР,ВИР,Г,ЧЭ,НАС,пр\n1995,1,2,3,4,5,6\n"),
          "1: столбец ПР дважды"},
-        {"some headings known", QStringLiteral("Year,C,I,G,NX,Pop\n1995,1,2,3,4,5\n"),
-         "1: нет столбца ПР, ВИР, Г, ЧЭ, НАС"},
+        {"some headings known", QStringLiteral("Year,Konsum,Investitionen,G,NX,Pop\n1995,1,2,3,4,5\n"),
+         "1: нет столбца ПР, ВИР"},
         // Headings of which none is known are no headings: they fail as figures.
-        {"foreign heading", QStringLiteral("Jahr,C,I,G,NX,Pop\n1995,1,2,3,4,5\n"),
-         "1: ГОД «Jahr» — не число; ПР «C» — не число; ВИР «I» — не число; Г «G» — не число; ЧЭ «NX» — не "
-         "число; НАС «Pop» — не число"},
+        {"foreign heading",
+         QStringLiteral("Jahr,Konsum,Investitionen,Staat,Export,Bevölkerung\n1995,1,2,3,4,5\n"),
+         "1: ГОД «Jahr» — не число; ПР «Konsum» — не число; ВИР «Investitionen» — не число; Г «Staat» — не "
+         "число; ЧЭ «Export» — не число; НАС «Bevölkerung» — не число"},
+        // Lines are counted in the text as it is, blank ones too.
+        {"a blank line before a faulty one", QStringLiteral("1995\t1\t1\t1\t1\t1\n\n  \n1996\t1\t1\t1\t1\n"),
+         "4: нет поля НАС"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(faultsOf(readPastedTable(c.text, separatorOf(c.text))), QString::fromUtf8(c.faults))
@@ -387,6 +424,55 @@ TEST(PastePlan, FiguresWithinTheInputWindowsLimits) {
     EXPECT_EQ(figuresFault({-1, 0, 10000, 10000, -3}),
               QStringLiteral("ПР -1 вне пределов 0–9999; Г 10000 вне пределов 0–9999; ЧЭ 10000 вне пределов "
                              "-999–9999; НАС -3 вне пределов 1–2147483647"));
+}
+
+const QString KnownHeadings = QStringLiteral(
+    "\r\n\r\nСтолбцы узнаются по заголовкам, в любом регистре:\r\n"
+    "ГОД: наблюдаемый период, year, obs;\r\n"
+    "ПР: потребительские расходы, pr, consumption, cons, c;\r\n"
+    "ВИР: валовые инвестиционные расходы фирм, валовые инвестиционные расходы, invest, investment, inv, "
+    "i;\r\n"
+    "Г: госзакупки товаров и услуг, госзакупки, gos, government, govt, gov, g;\r\n"
+    "ЧЭ: чистый экспорт, pe, net exports, netexports, nx;\r\n"
+    "НАС: население, popul, population, pop;\r\n"
+    "ВВП: валовой внутренний продукт, vvp;\r\n"
+    "ВВП(1): ввп на душу населения, ввп (на 1 чел.), nvvp.\r\n"
+    "Так же и «ПР - Потребительские расходы» или «Потребительские расходы (ПР)». ВВП и ВВП(1) не "
+    "вставляются: таблица считает их сама.\r\n"
+    "Без строки заголовков столбцы идут по порядку: ГОД, ПР, ВИР, Г, ЧЭ, НАС.");
+
+// A heading line refused, or a first line of names the paste does not know,
+// says which headings would do and that a table without them goes by position.
+TEST(PastePlan, ARefusedHeadingLineSaysWhichHeadingsAreKnown) {
+    const struct {
+        const char *name;
+        QString pasted;
+        const char *lines;
+        bool hinted;
+    } cases[] = {
+        {"gretl without the population", "obs,cons,inv,govt,nx\n1998,2950,900,1100,-250\n",
+         "строка 1: нет столбца НАС", true},
+        {"a column twice", "ГОД,ПР,ВИР,Г,ЧЭ,НАС,cons\n1998,2950,900,1100,-250,147,1\n",
+         "строка 1: столбец ПР дважды", true},
+        {"names the paste does not know", "\nJahr\tKonsum\n1998\t2950\t900\t1100\t-250\t147\n",
+         "строка 2: ГОД «Jahr» — не число; ПР «Konsum» — не число; нет поля ВИР; нет поля Г; нет поля ЧЭ; "
+         "нет "
+         "поля НАС",
+         true},
+        // A faulty row says nothing of headings.
+        {"a faulty first row", "1998\tx\t900\t1100\t-250\t147\n", "строка 1: ПР «x» — не число", false},
+        {"a good heading, a faulty row", "obs,cons,inv,govt,nx,pop\n1998,2950,900,1100,-250,0\n",
+         "строка 2: НАС 0: население не может быть равно 0", false},
+    };
+    for (const auto &c : cases) {
+        const Table table(0, 0);
+        const auto plan = planPastedText(table.base, table.ic, 1990, 2010, c.pasted);
+        ASSERT_FALSE(plan.ok()) << c.name;
+        EXPECT_EQ(plan.error().message.text,
+                  QStringLiteral("Строки не вставлены, таблица не изменилась.\r\n") +
+                      QString::fromUtf8(c.lines) + (c.hinted ? KnownHeadings : QString()))
+            << c.name;
+    }
 }
 
 // Twenty years from 1990 as wide as they can be written: the legend's
