@@ -70,6 +70,12 @@ TEST(PastedTable, NumbersAsSpreadsheetsWriteThem) {
         {"0.25", {}, "«0.25» — дробное число"},
         // A thousand in another locale, or one with three decimals: neither is taken.
         {"1.000", {}, "«1.000» — неясно, дробь это или тысячи; уберите знак после 1"},
+        {"123.000", {}, "«123.000» — неясно, дробь это или тысячи; уберите знак после 123"},
+        {"-12,000", {}, "«-12,000» — неясно, дробь это или тысячи; уберите знак после 12"},
+        // Four digits before the mark are no group of thousands.
+        {"1234.000", 1234, ""},
+        {"1 234,000", 1234, ""},
+        {"123.0000", 123, ""},
         {"", {}, "пусто"},
         {"1e3", {}, "«1e3» — не число"},
         {"12,", {}, "«12,» — не число"},
@@ -203,6 +209,14 @@ struct Table {
             EXPECT_TRUE(massign(base, ic, 3, 30, 20 + i, 40 + i, 10 - i, int16_t(first + i)).ok());
     }
 };
+
+// Rows of the years from `first` to `last`, every figure 1.
+QString yearsPasted(int first, int last) {
+    QString text;
+    for (int y = first; y <= last; ++y)
+        text += QStringLiteral("%1\t1\t1\t1\t1\t1\n").arg(y);
+    return text;
+}
 
 TEST(PastePlan, TheQuestionSaysWhatChangesAndARefusalNamesEveryLine) {
     const struct {
@@ -356,6 +370,27 @@ TEST(PastePlan, TheQuestionSaysWhatChangesAndARefusalNamesEveryLine) {
          {},
          {},
          {}},
+        {"exactly twenty rows",
+         0,
+         0,
+         1990,
+         2010,
+         yearsPasted(1990, 2009),
+         "Добавить 20 лет (1990–2009)?",
+         {1990, 1991, 1992, 1993, 1994, 1995, 1996, 1997, 1998, 1999,
+          2000, 2001, 2002, 2003, 2004, 2005, 2006, 2007, 2008, 2009},
+         {},
+         {}},
+        {"the last free rows",
+         1990,
+         17,
+         1990,
+         2010,
+         yearsPasted(2005, 2009),
+         "Добавить 3 года и заменить данные за 2005 и 2006?",
+         {2007, 2008, 2009},
+         {},
+         {16, 17}},
         {"more rows than the table",
          0,
          0,
