@@ -274,12 +274,11 @@ QChar separatorOf(const QString &text) {
 
 PastedTable readPastedTable(const QString &text, QChar separator) {
     PastedTable table;
-    const QList<QStringList> records = core::readSeparated(text, separator);
+    const QList<core::Record> records = core::readRecords(text, separator);
     std::array<int, ColumnCount> at{};
     for (int c = 0; c < ColumnCount; ++c)
         at[size_t(c)] = c;
     bool headingSeen = false;
-    int line = 0;
     // A refusal shows the first faulty lines: the rest are only counted, so
     // that a text of many bad lines costs no more than a few.
     const auto fault = [&table](int line, const QString &why) {
@@ -288,8 +287,7 @@ PastedTable readPastedTable(const QString &text, QChar separator) {
         else
             ++table.untold;
     };
-    for (const QStringList &record : records) {
-        ++line;
+    for (const auto &[line, record] : records) {
         if (std::all_of(record.begin(), record.end(), [](const QString &f) { return f.trimmed().isEmpty(); }))
             continue;
         const bool first = !headingSeen;

@@ -56,11 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
     const QChar separator = separatorOf(text);
     const PastedTable table = readPastedTable(text, separator);
-    const QList<QStringList> lines = core::readSeparated(text, separator);
+    std::map<int, QStringList> lines;
+    for (const core::Record &r : core::readRecords(text, separator))
+        lines.emplace(r.line, r.fields);
     for (const PastedRow &row : table.rows) {
-        check(row.line >= 1 && row.line <= lines.size() && figuresFault(row.figures).isEmpty());
+        check(lines.count(row.line) && figuresFault(row.figures).isEmpty());
         // The year is one of its line's fields, whole.
-        const QStringList &fields = lines[row.line - 1];
+        const QStringList &fields = lines[row.line];
         check(std::any_of(fields.begin(), fields.end(), [&row](const QString &field) {
             const FieldNumber n = wholeNumber(field);
             return n.value == row.year;

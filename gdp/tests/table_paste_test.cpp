@@ -191,8 +191,12 @@ TEST(PastedTable, EachBadLineIsNamedWithWhy) {
          QStringLiteral("Jahr,Konsum,Investitionen,Staat,Export,Bevölkerung\n1995,1,2,3,4,5\n"),
          "1: ГОД «Jahr» — не число; ПР «Konsum» — не число; ВИР «Investitionen» — не число; Г «Staat» — не "
          "число; ЧЭ «Export» — не число; НАС «Bevölkerung» — не число"},
-        // Lines are counted in the text as it is, blank ones too.
+        // Lines are counted in the text as it is, blank ones too, and the
+        // lines of a quoted field.
         {"a blank line before a faulty one", QStringLiteral("1995\t1\t1\t1\t1\t1\n\n  \n1996\t1\t1\t1\t1\n"),
+         "4: нет поля НАС"},
+        {"a heading of three lines",
+         QStringLiteral("ГОД\tПР\tВИР\tГ\tЧЭ\t\"Население,\r\nмлн\r\n(НАС)\"\r\n1995\t1\t1\t1\t1\r\n"),
          "4: нет поля НАС"},
     };
     for (const auto &c : cases)

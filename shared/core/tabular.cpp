@@ -51,22 +51,35 @@ QString localNumber(const QString &number, const QLocale &locale) {
 
 QList<QStringList> readSeparated(const QString &text, QChar separator) {
     QList<QStringList> records;
+    for (Record &r : readRecords(text, separator))
+        records.append(std::move(r.fields));
+    return records;
+}
+
+QList<Record> readRecords(const QString &text, QChar separator) {
+    QList<Record> records;
     QStringList fields;
     QString field;
     bool quoted = false, any = false;
+    int line = 1, start = 1;
     const auto endField = [&] {
         fields.append(field);
         field.clear();
     };
     const auto endRecord = [&] {
         endField();
-        records.append(fields);
+        records.append({start, fields});
         fields.clear();
         any = false;
+        start = line;
     };
     for (qsizetype i = 0; i < text.size(); ++i) {
         const QChar c = text[i];
         if (quoted) {
+            // A line end in a quoted field is a line of the text all the same.
+            if (c == QLatin1Char('\n') ||
+                (c == QLatin1Char('\r') && (i + 1 == text.size() || text[i + 1] != QLatin1Char('\n'))))
+                ++line;
             if (c != QLatin1Char('"')) {
                 field += c;
             } else if (i + 1 < text.size() && text[i + 1] == QLatin1Char('"')) {
@@ -85,6 +98,7 @@ QList<QStringList> readSeparated(const QString &text, QChar separator) {
             endField();
         } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
             if (c == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+            ++line;
             endRecord();
         } else {
             field += c;

@@ -41,6 +41,14 @@ QString localNumber(const QString &number, const QLocale &locale);
 // one quote. A last line end makes no empty record.
 QList<QStringList> readSeparated(const QString &text, QChar separator);
 
+// The same records with the line of the text each starts on (from 1), which
+// is the record's number until a quoted field holds a line end.
+struct Record {
+    int line = 0;
+    QStringList fields;
+};
+QList<Record> readRecords(const QString &text, QChar separator);
+
 // A number as the panels show it (numText) without its leading blank.
 QString bareNumber(const QString &shown);
 

@@ -114,3 +114,25 @@ TEST(Tabular, NumbersTakeTheLocalesDecimalSeparatorInThePlainTextOnly) {
             << c.number.toStdString();
     }
 }
+
+// A refusal names a line as the user sees it in the text.
+TEST(Tabular, ARecordKnowsTheLineItStartsOn) {
+    const struct {
+        QString text;
+        QList<int> lines;
+    } cases[] = {
+        {QString(), {}},
+        {QStringLiteral("a\n\nb"), {1, 2, 3}},
+        {QStringLiteral("a\r\nb\rc\n"), {1, 2, 3}},
+        // The line ends of a quoted field: CR LF, a lone CR, LF.
+        {QStringLiteral("\"a\r\nb\rc\nd\";x\r\ny\r\n"), {1, 5}},
+        {QStringLiteral("\"a\n\"\"b\"\"\n\"\nz"), {1, 4}},
+    };
+    for (const auto &c : cases) {
+        QList<int> lines;
+        for (const Record &r : readRecords(c.text, QLatin1Char(';')))
+            lines << r.line;
+        EXPECT_EQ(lines, c.lines) << c.text.toStdString();
+        EXPECT_EQ(readSeparated(c.text, QLatin1Char(';')).size(), c.lines.size());
+    }
+}
