@@ -109,13 +109,12 @@ std::optional<Column> columnNamed(const QString &heading) {
     return std::nullopt;
 }
 
-// The limits of the input window's boxes, column by column; `text` is the
-// value as a message shows it.
-QString limitFault(Column column, int64_t value, const QString &text) {
+// The limits of the input window's boxes, column by column.
+QString limitFault(Column column, int64_t value) {
     const auto outside = [&](int64_t low, int64_t high) {
         return value < low || value > high ? QStringLiteral("%1 %2 вне пределов %3–%4")
                                                  .arg(Short[column])
-                                                 .arg(text)
+                                                 .arg(value)
                                                  .arg(low)
                                                  .arg(high)
                                            : QString();
@@ -234,8 +233,7 @@ QString figuresFault(const Figures &f) {
     const std::pair<Column, int32_t> values[] = {
         {Pr, f.pr}, {Invest, f.invest}, {Gos, f.gos}, {Pe, f.pe}, {Popul, f.popul}};
     for (const auto &[column, value] : values)
-        if (const QString why = limitFault(column, value, QString::number(value)); !why.isEmpty())
-            faults << why;
+        if (const QString why = limitFault(column, value); !why.isEmpty()) faults << why;
     return faults.join(QStringLiteral("; "));
 }
 
@@ -334,8 +332,9 @@ PastedTable readPastedTable(const QString &text, QChar separator) {
             }
             values[size_t(c)] = *number.value;
             if (c == Year) yearText = number.text;
-            if (const QString why = limitFault(Column(c), *number.value, number.text); !why.isEmpty())
-                faults << why;
+            // A value held at the bound shows as it was written.
+            if (QString why = limitFault(Column(c), *number.value); !why.isEmpty())
+                faults << why.replace(QString::number(*number.value), number.text);
         }
         if (!faults.isEmpty()) {
             fault(line, faults.join(QStringLiteral("; ")));
