@@ -33,6 +33,7 @@ core::Table waybillTable(const std::array<QStringList, 5> &columns, const QStrin
     table.heading =
         QStringList{QStringLiteral("Поставщик"), QStringLiteral("Пункт назначения"),
                     QStringLiteral("Название товара"), QStringLiteral("Количество"), QStringLiteral("Цена")};
+    table.numberColumns = {3, 4};
     qsizetype rows = 0;
     for (const QStringList &column : columns)
         rows = std::max(rows, column.size());
