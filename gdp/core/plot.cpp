@@ -63,9 +63,16 @@ QString valueLabel(int ystep, int j) {
     return QLatin1Char('0') + unblanked(core::numText(core::roundTo(value * 0.000001, 2))) + QLatin1Char('M');
 }
 
-int yearX(const Canvas &canvas, int year) {
+int16_t axisFirstYear(const MM &mm) {
+    // At most 19 years are visited: the slot after a year must exist.
+    const int last = std::min(int(mm.ylast), mm.yfirst + 18);
+    if (last < mm.yfirst) return FixedFirstYear;
+    return mm.yfirst >= FixedFirstYear && last <= FixedFirstYear + 20 ? FixedFirstYear : mm.yfirst;
+}
+
+int yearX(const Canvas &canvas, int year, int firstYear) {
     const Canvas c = usable(canvas);
-    return clamped(30 + int64_t(c.xscale) * (int64_t(year) - 1989));
+    return clamped(30 + int64_t(c.xscale) * (int64_t(year) - firstYear + 1));
 }
 
 int valueY(const Canvas &canvas, int32_t value) {
@@ -76,7 +83,7 @@ int valueY(const Canvas &canvas, int32_t value) {
     return clamped(int64_t(std::clamp<double>(y, -double(reach) - 1, double(reach))));
 }
 
-void drawAxes(core::DisplayList &pic, const Canvas &canvas) {
+void drawAxes(core::DisplayList &pic, const Canvas &canvas, int firstYear) {
     const Canvas c = usable(canvas);
     const int W = c.picW, H = c.picH;
     pic.line(30, H - 20, W, H - 20);
@@ -86,7 +93,7 @@ void drawAxes(core::DisplayList &pic, const Canvas &canvas) {
     for (int i = 1; i <= 21; ++i) {
         const int x = 30 + c.xscale * i;
         pic.line(x, H - 20, x, H - 10, tickColour);
-        printAt(pic, c.xscale * i, H - 20, core::numText(1989 + i));
+        printAt(pic, c.xscale * i, H - 20, core::numText(firstYear - 1 + i));
     }
     for (int j = 1; j <= 40; ++j) {
         const int y = H - 20 - c.yscale * j;
@@ -98,11 +105,12 @@ void drawAxes(core::DisplayList &pic, const Canvas &canvas) {
 void drawSeries(core::DisplayList &pic, const Canvas &canvas, const MM &mm) {
     const Canvas c = usable(canvas);
     const int base = c.picH - 20;
+    const int firstYear = axisFirstYear(mm);
     std::array<int, 6> ycur{}, ynext{};
     // The slot after a year must exist, so at most 19 years are drawn.
     for (int year = mm.yfirst; year <= mm.ylast && year - mm.yfirst + 2 <= 20; ++year) {
         const int s = year - mm.yfirst + 1;
-        const int x1 = yearX(c, year);
+        const int x1 = yearX(c, year, firstYear);
         int x2 = clamped(int64_t(x1) + c.xscale);
         for (int k = 1; k <= 5; ++k) {
             ycur[k] = valueY(c, series(mm, k)[s]);
@@ -157,7 +165,7 @@ core::DisplayList plot(const Canvas &canvas, const MM &mm) {
     pic.lineHeight = canvas.lineHeight;
     pic.outlineWidth = 2;
     pic.cls(graphBackColour);
-    drawAxes(pic, canvas);
+    drawAxes(pic, canvas, axisFirstYear(mm));
     drawSeries(pic, canvas, mm);
     drawLegend(pic, canvas);
     return pic;

@@ -133,6 +133,29 @@ TEST_F(GrafTest, TheGraphCommandRedrawsAnOpenGraphAtOnce) {
     EXPECT_TRUE(mark()->isChecked());
 }
 
+TEST_F(GrafTest, ATableOfLaterYearsComesIntoThePicture) {
+    start(2005, 20);
+    openGraph();
+    // 25 pixels a year leave room for the 19 years drawn.
+    retype("txt_xscale", QStringLiteral("25"));
+    control<ui::PictureBox>("img_main")->grab();
+    std::vector<core::Text> years;
+    for (const core::Primitive &p : picture().items)
+        if (const auto *t = std::get_if<core::Text>(&p); t && t->y == g().picH - 20) years.push_back(*t);
+    ASSERT_EQ(years.size(), 21u);
+    EXPECT_EQ(years.front().text, QStringLiteral(" 2005"));
+    EXPECT_EQ(years.back().text, QStringLiteral(" 2025"));
+    const std::vector<core::Circle> points = circles();
+    ASSERT_EQ(points.size(), 19u * 5);
+    for (const core::Circle &c : points) {
+        EXPECT_GT(c.cx, 30);
+        EXPECT_LT(c.cx + c.radius, g().picW);
+    }
+    // Each point stands at the tick of its year's label: 2005 is the first.
+    EXPECT_EQ(points.front().cx, 30 + 25);
+    EXPECT_EQ(points.back().cx, 30 + 25 * 19);
+}
+
 namespace {
 
 struct Setting : testkit::Case {

@@ -74,6 +74,41 @@ TEST(Plot, AxesTicksAndLabels) {
     EXPECT_EQ(std::get<Text>(pic.items[125]), (Text{0, base - 880, QStringLiteral(" 20K"), black}));
 }
 
+TEST(Plot, YearsOutsideTheFixedAxisMoveItsStartToTheTablesFirstYear) {
+    const struct {
+        int16_t yfirst, ylast;
+        int rows;
+        int firstLabel; // the year under the first tick
+    } cases[] = {
+        {1990, 2009, 20, 1990},
+        {1992, 2010, 19, 1990},
+        // The nineteen years visited end at 2009; 2011 is never drawn.
+        {1991, 2011, 20, 1990},
+        {1995, 2010, 5, 1990},
+        {2005, 2024, 20, 2005},
+        {2010, 2011, 2, 2010},
+        // A new database whose range runs to this year: the years at 0 after
+        // the table's rows go past 2010 too.
+        {1995, 2026, 5, 1995},
+        {1985, 1989, 5, 1985},
+        {1989, 1995, 7, 1989},
+        {2030, 2030, 1, 2030},
+    };
+    for (const auto &c : cases) {
+        const MM mm = table(c.yfirst, c.ylast, c.rows);
+        const core::DisplayList pic = plot(Canvas{}, mm);
+        const std::vector<Text> texts = only<Text>(pic);
+        // After the two axis captions, the 21 year labels.
+        EXPECT_EQ(texts[2], (Text{30, base, core::numText(c.firstLabel), black}))
+            << c.yfirst << "-" << c.ylast;
+        EXPECT_EQ(texts[22].text, core::numText(c.firstLabel + 20)) << c.yfirst << "-" << c.ylast;
+        // Year Y lies at its label's tick.
+        const std::vector<Circle> circles = only<Circle>(pic);
+        ASSERT_FALSE(circles.empty());
+        EXPECT_EQ(circles.front().cx, 30 + 30 * (c.yfirst - c.firstLabel + 1)) << c.yfirst << "-" << c.ylast;
+    }
+}
+
 TEST(Plot, ValueLabelsOfTheThreeRegimes) {
     const struct {
         int ystep, j;
@@ -296,4 +331,33 @@ TEST(Plot, RendersIntoAnImage) {
         }
     }
     EXPECT_EQ(at(563, 70), QColor(5, 5, 5)); // legend box, over the graph
+}
+
+// Tables whose years lie within 1990 to 2010 are drawn on the fixed axis:
+// their pictures, texts included, are those the graph has always drawn.
+TEST(Plot, ATableWithinTheFixedAxisKeepsItsPicture) {
+    const struct {
+        const char *reference;
+        MM mm;
+        bool legendOn, filled;
+    } cases[] = {
+        // Twenty loaded years 1990 to 2009: the axis ends at 2010.
+        {":/plot/loaded_1990_2009.png", table(1990, 2009, 20), false, false},
+        // A new database's rows 1995 to 1999, drawn on to the range's end.
+        {":/plot/new_1995_2010.png", table(1995, 2010, 5), true, true},
+    };
+    for (const auto &c : cases) {
+        Canvas canvas;
+        canvas.yscale = 4; // every row of the table in sight
+        canvas.legendOn = c.legendOn;
+        canvas.filled = c.filled;
+        QImage image(canvas.picW, canvas.picH, QImage::Format_RGB32);
+        QPainter painter(&image);
+        ui::render(plot(canvas, c.mm), painter, ui::sansSerif(8.25), image.size());
+        painter.end();
+        const QImage reference =
+            QImage(QString::fromLatin1(c.reference)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(reference.isNull()) << c.reference;
+        EXPECT_EQ(image, reference) << c.reference;
+    }
 }

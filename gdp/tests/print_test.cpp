@@ -108,5 +108,21 @@ TEST_F(PrintingTheTable, TheGraphAlonePrintsItsRedLineWhereTheNumbersPutIt) {
     EXPECT_EQ(page.pixel(at - QPoint(0, int(10 * scale))), qRgb(192, 192, 192));
 }
 
+TEST_F(PrintingTheTable, ThePrintedGraphOfLaterYearsLabelsThemAsTheWindowDoes) {
+    testkit::writeFile(path(QStringLiteral("base.txt")), gdp::testing::records(2005, 20));
+    GdpProgram::start();
+    mw().controls().m_graf->trigger();
+    testkit::settle();
+    auto *img = program->graph().window().findChild<ui::PictureBox *>(QStringLiteral("img_main"));
+    ASSERT_NE(img, nullptr);
+    const QString file = path(QStringLiteral("graph.pdf"));
+    dialogs.printers.push_back(file);
+    choose(img, QStringLiteral("Печать…"));
+    const QString text = testkit::pdfText(file);
+    ASSERT_TRUE(text.contains(QStringLiteral("2005"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("2020"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("1990"))) << text.toStdString();
+}
+
 } // namespace
 } // namespace gdp
