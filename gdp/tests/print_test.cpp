@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gdp/core/plot.h"
 #include "gdp/tests/gdp_fixture.h"
+#include "gdp/tests/us_table.h"
 #include "shared/tests/pdf_tools.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QRegularExpression>
+
+#include <limits>
 
 namespace gdp {
 namespace {
@@ -122,6 +125,132 @@ TEST_F(PrintingTheTable, ThePrintedGraphOfLaterYearsLabelsThemAsTheWindowDoes) {
     ASSERT_TRUE(text.contains(QStringLiteral("2005"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2020"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("1990"))) << text.toStdString();
+}
+
+namespace {
+
+std::vector<testkit::PdfWord> wordsOf(const QList<testkit::PdfWord> &words, qreal from, qreal to) {
+    std::vector<testkit::PdfWord> out;
+    for (const testkit::PdfWord &w : words)
+        if (w.box.top() >= from && w.box.bottom() <= to) out.push_back(w);
+    return out;
+}
+
+// The box round the pixels of a colour on the page; empty when there are none.
+QRect pixelsOf(const QImage &page, const std::function<bool(QRgb)> &is) {
+    QRect box;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (is(page.pixel(x, y))) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// The graph's grey ground: the rows and columns that are mostly grey (a
+// grey pixel may lie anywhere along a line's smoothed edge).
+QRect groundOf(const QImage &page) {
+    const QRgb grey = qRgb(192, 192, 192);
+    int top = -1, bottom = -1;
+    for (int y = 0; y < page.height(); ++y) {
+        int n = 0;
+        for (int x = 0; x < page.width(); ++x)
+            n += page.pixel(x, y) == grey;
+        if (n > page.width() / 3) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    }
+    QRect box;
+    for (int x = 0; x < page.width() && top >= 0; ++x) {
+        int n = 0;
+        for (int y = top; y <= bottom; ++y)
+            n += page.pixel(x, y) == grey;
+        if (n > (bottom - top) / 3) box |= QRect(x, top, 1, bottom - top + 1);
+    }
+    return box;
+}
+
+} // namespace
+
+// Twenty U.S. years in the thousands, net exports below zero: the report's
+// graph takes exactly those years and every value, whatever the graph
+// window would draw with its settings, and names its lines under it.
+TEST_F(PrintingTheTable, TheReportsGraphShowsEveryYearAndValueOfTheTableAndAKeyUnderIt) {
+    testkit::writeFile(path(QStringLiteral("base.txt")), gdp::testing::usDatabase());
+    GdpProgram::start();
+    const QString file = path(QStringLiteral("report.pdf"));
+    dialogs.files.push_back(file);
+    choose(mw().controls().list_m, QStringLiteral("Сохранить в PDF…"));
+    ASSERT_EQ(testkit::pdfInfo(file, QStringLiteral("Pages")), QStringLiteral("1"));
+    const QList<testkit::PdfWord> words = testkit::pdfWords(file);
+    const QSizeF size = testkit::pdfPageSize(file);
+    const qreal margin = 15 * 72 / 25.4;
+    for (const testkit::PdfWord &w : words)
+        EXPECT_TRUE(
+            QRectF(margin, margin, size.width() - 2 * margin, size.height() - 2 * margin).contains(w.box))
+            << w.text.toStdString();
+    const auto find = [&](const QString &text, qreal below = 0) {
+        return std::find_if(words.begin(), words.end(),
+                            [&](const auto &w) { return w.text == text && w.box.top() > below; });
+    };
+    const auto caption = find(QStringLiteral("Y(Значение)"));
+    ASSERT_NE(caption, words.end());
+    const auto key = find(QStringLiteral("ВВП"), caption->box.top());
+    ASSERT_NE(key, words.end());
+    const std::vector<testkit::PdfWord> graph = wordsOf(words, caption->box.top(), key->box.top());
+
+    // The year labels: years of the table alone, from its first, none touching.
+    std::vector<testkit::PdfWord> years;
+    for (const testkit::PdfWord &w : graph)
+        if (w.text.size() == 4 && w.text.toInt() >= 1000) years.push_back(w);
+    ASSERT_GE(years.size(), 5u);
+    EXPECT_EQ(years.front().text, QStringLiteral("2005"));
+    for (size_t i = 1; i < years.size(); ++i) {
+        EXPECT_GT(years[i].text.toInt(), years[i - 1].text.toInt());
+        EXPECT_LE(years[i].text.toInt(), 2024);
+        EXPECT_GT(years[i].box.left(), years[i - 1].box.right() + 1) << years[i].text.toStdString();
+    }
+    // The key, under the graph: each line's name on its own.
+    for (const testkit::PdfWord &w : graph)
+        EXPECT_LT(w.box.bottom(), key->box.top()) << w.text.toStdString();
+    QStringList keyLines;
+    for (const testkit::PdfWord &w : wordsOf(words, key->box.top() - 1, key->box.top() + 40)) {
+        if (w.text == QStringLiteral("ВВП") || w.text == QStringLiteral("Г") ||
+            w.text == QStringLiteral("ВИР") || w.text == QStringLiteral("ПР") ||
+            w.text == QStringLiteral("ЧЭ"))
+            keyLines.append(w.text);
+    }
+    EXPECT_EQ(keyLines.size(), 5) << keyLines.join(' ').toStdString();
+
+    // On the page's pixels: the GDP line and the net exports run from the
+    // first year to the last inside the graph's grey, clear of its edges.
+    const int dpi = 100;
+    const QImage page = testkit::pdfPage(file, dpi);
+    ASSERT_FALSE(page.isNull());
+    const qreal px = dpi / 72.0;
+    const QRect grey = groundOf(page);
+    ASSERT_GT(grey.width(), page.width() / 2);
+    // Red and cyan are the key's too: only what lies on the grey is the graph.
+    const QRect redLine =
+        pixelsOf(page.copy(grey), [](QRgb c) { return qRed(c) > 200 && qGreen(c) < 80 && qBlue(c) < 80; });
+    const QRect cyanLine =
+        pixelsOf(page.copy(grey), [](QRgb c) { return qRed(c) < 80 && qGreen(c) > 200 && qBlue(c) > 200; });
+    ASSERT_FALSE(redLine.isEmpty());
+    ASSERT_FALSE(cyanLine.isEmpty());
+    const QRect inside = QRect(QPoint(0, 0), grey.size()).adjusted(3, 3, -3, -3);
+    EXPECT_TRUE(inside.contains(redLine))
+        << redLine.x() << "," << redLine.y() << " " << redLine.width() << "x" << redLine.height() << " in "
+        << grey.width() << "x" << grey.height();
+    EXPECT_TRUE(inside.contains(cyanLine));
+    // Each year's label stands centred under its point: the lines end within
+    // a circle's reach of the first and the last year.
+    const qreal first = years.front().box.center().x() * px - grey.left();
+    const qreal pitch = (years.back().box.center().x() - years.front().box.center().x()) /
+                        (years.back().text.toInt() - years.front().text.toInt()) * px;
+    const qreal last = first + pitch * 19;
+    for (const QRect &line : {redLine, cyanLine}) {
+        EXPECT_NEAR(line.left(), first, 3);
+        EXPECT_NEAR(line.right(), last, 3);
+    }
 }
 
 } // namespace
