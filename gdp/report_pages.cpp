@@ -2,6 +2,8 @@
 #include "gdp/report_pages.h"
 
 #include "gdp/core/plot.h"
+#include "shared/core/paper_number.h"
+#include "shared/ui/page_table.h"
 #include "shared/ui/printing.h"
 #include "shared/ui/toolkit.h"
 
@@ -57,28 +59,57 @@ void drawGraph(QPainter &p, const GraphPicture &graph, const QRectF &place) {
     p.restore();
 }
 
+// The figures of the report's columns in the paper form: the year as it is,
+// the whole figures grouped, GDP per head with two decimals.
+QString written(int column, const QString &cell) {
+    if (column == 0) return cell;
+    return column == 7 ? core::paperNumber(cell, 2, 2) : core::paperNumber(cell, 0, 0);
+}
+
 void drawTable(Page &page, const core::Table &table) {
     const QFont body = ui::pageFont(9), bold = ui::pageFont(9, true);
-    const qreal columnWidth = std::min(page.width / 8, 22 * page.mm);
     const qreal pad = 0.6 * page.mm;
     const qreal rowHeight = page.line(body) + 2 * pad;
-    const auto row = [&](const QStringList &cells, const QFont &font) {
-        page.p.setFont(font);
-        const QFontMetricsF metrics(font, &page.device);
+    QList<QStringList> rows;
+    for (const QStringList &cells : table.rows) {
+        QStringList row;
+        for (int c = 0; c < 8; ++c)
+            row.append(written(c, cells.value(c)));
+        rows.append(row);
+    }
+    // Each column as it always was, wider where a figure needs it.
+    QList<ui::FigureColumn> figures;
+    QList<ui::ColumnSpace> spaces;
+    for (int c = 0; c < 8; ++c) {
+        ui::FigureColumn column(body, &page.device);
+        for (const QStringList &row : rows)
+            column.measure(row[c]);
+        figures.append(column);
+        const qreal least = std::max(column.width(), page.advance(bold, table.heading.value(c))) + 2 * pad;
+        spaces.append({std::min(page.width / 8, 22 * page.mm), least});
+    }
+    QList<qreal> lefts = {0};
+    for (const qreal width : ui::columnWidths(spaces, page.width))
+        lefts.append(lefts.back() + width);
+
+    page.p.setPen(QPen(Qt::black, 0.2 * page.mm));
+    page.p.setFont(bold);
+    for (int c = 0; c < 8; ++c) {
+        page.p.drawRect(QRectF(lefts[c], page.y, lefts[c + 1] - lefts[c], rowHeight));
+        const QString s = table.heading.value(c);
+        page.p.drawText(QPointF(lefts[c + 1] - pad - page.advance(bold, s), page.y + pad + page.ascent(bold)),
+                        s);
+    }
+    page.y += rowHeight;
+    page.p.setFont(body);
+    for (const QStringList &row : rows) {
         for (int c = 0; c < 8; ++c) {
-            const QRectF cell(c * columnWidth, page.y, columnWidth, rowHeight);
-            page.p.drawRect(cell);
-            const QString s = cells.value(c);
-            page.p.drawText(
-                QPointF(cell.right() - pad - metrics.horizontalAdvance(s), page.y + pad + metrics.ascent()),
-                s);
+            page.p.drawRect(QRectF(lefts[c], page.y, lefts[c + 1] - lefts[c], rowHeight));
+            figures[c].draw(page.p, row[c], lefts[c] + pad, lefts[c + 1] - pad,
+                            page.y + pad + page.ascent(body));
         }
         page.y += rowHeight;
-    };
-    page.p.setPen(QPen(Qt::black, 0.2 * page.mm));
-    row(table.heading, bold);
-    for (const QStringList &cells : table.rows)
-        row(cells, body);
+    }
 }
 
 // The graph drawn for its place on the page, in units of a quarter of a

@@ -253,5 +253,94 @@ TEST_F(PrintingTheTable, TheReportsGraphShowsEveryYearAndValueOfTheTableAndAKeyU
     }
 }
 
+// How far the nearest dark pixel lies left and right of a box, in points: the
+// borders of the cell the box stands in.
+std::pair<qreal, qreal> roomBeside(const QImage &page, qreal dpi, const QRectF &box) {
+    const qreal scale = dpi / 72;
+    const int y = int(box.center().y() * scale);
+    const auto dark = [&](int x) { return qGray(page.pixel(x, y)) < 128; };
+    int left = int(box.left() * scale) - 1, right = int(std::ceil(box.right() * scale)) + 1;
+    while (left > 0 && !dark(left))
+        --left;
+    while (right < page.width() - 1 && !dark(right))
+        ++right;
+    return {box.left() - left / scale, right / scale - box.right()};
+}
+
+// The table in the paper form, every column's figures ending where its
+// heading does; a row from a foreign file with the widest figures a record
+// holds and a GDP per head of -1.234567E-30 keeps each inside its cell.
+TEST_F(PrintingTheTable, TheReportsFiguresAreWrittenInFullAndKeepInsideTheirCells) {
+    YearRec foreign;
+    foreign.year = 2024;
+    foreign.pr = std::numeric_limits<int32_t>::max();
+    foreign.invest = std::numeric_limits<int32_t>::min();
+    foreign.gos = 1000000;
+    foreign.pe = -999999;
+    foreign.popul = 1;
+    foreign.vvp = std::numeric_limits<int32_t>::max();
+    foreign.nvvp = -1.234567e-30f;
+    testkit::writeFile(path(QStringLiteral("base.txt")),
+                       gdp::testing::usDatabase().left(19 * RecordLength) + encode(foreign));
+    GdpProgram::start();
+    const QString file = path(QStringLiteral("report.pdf"));
+    dialogs.files.push_back(file);
+    choose(mw().controls().list_m, QStringLiteral("Сохранить в PDF…"));
+    const QList<testkit::PdfWord> words = testkit::pdfWords(file);
+    ASSERT_FALSE(words.isEmpty());
+    // The headings end where their columns' figures end.
+    const auto year = std::find_if(words.begin(), words.end(), [](const auto &w) { return w.text == "ГОД"; });
+    ASSERT_NE(year, words.end());
+    std::vector<testkit::PdfWord> heading;
+    for (const char *name : {"ГОД", "ПР", "ВИР", "Г", "ЧЭ", "НАС", "ВВП", "ВВП(1)"})
+        for (const testkit::PdfWord &w : words)
+            if (w.text == QString::fromUtf8(name) && w.box.top() == year->box.top()) {
+                heading.push_back(w);
+                break;
+            }
+    ASSERT_EQ(heading.size(), 8u);
+    const auto row = [&](const QString &year) {
+        std::vector<QStringList> cells(8);
+        std::vector<QRectF> boxes(8);
+        const auto first = std::find_if(words.begin(), words.end(), [&](const auto &w) {
+            return w.text == year && w.box.top() > heading[0].box.bottom();
+        });
+        if (first == words.end()) return std::pair{cells, boxes};
+        for (const testkit::PdfWord &w : words) {
+            if (std::abs(w.box.top() - first->box.top()) > 0.5) continue;
+            for (size_t c = 0; c < 8; ++c)
+                if (w.box.right() <= heading[c].box.right() + 0.5 &&
+                    (c == 0 || w.box.left() > heading[c - 1].box.right())) {
+                    cells[c] << w.text;
+                    boxes[c] |= w.box;
+                    break;
+                }
+        }
+        return std::pair{cells, boxes};
+    };
+    const QImage page = testkit::pdfPage(file, 200);
+    const struct {
+        const char *year;
+        QStringList cells;
+    } rows[] = {
+        {"2005", {"2005", "8 794", "2 352", "2 370", "-723", "296", "12 793", "43,22"}},
+        {"2023", {"2023", "18 823", "4 849", "4 904", "-798", "335", "27 778", "82,92"}},
+        {"2024",
+         {"2024", "2 147 483 647", "-2 147 483 648", "1 000 000", "-999 999", "1", "2 147 483 647", "0,00"}},
+    };
+    for (const auto &r : rows) {
+        const auto [cells, boxes] = row(QString::fromLatin1(r.year));
+        for (size_t c = 0; c < 8; ++c) {
+            EXPECT_EQ(cells[c].join(' '), r.cells[qsizetype(c)]) << r.year << " column " << c;
+            // Within a quarter of a point, what the PDF's glyph widths give a
+            // figure drawn narrower.
+            EXPECT_NEAR(boxes[c].right(), heading[c].box.right(), 0.25) << r.year << " column " << c;
+            const auto [left, right] = roomBeside(page, 200, boxes[c]);
+            EXPECT_GT(left, 1.0) << r.year << " column " << c;
+            EXPECT_GT(right, 1.0) << r.year << " column " << c;
+        }
+    }
+}
+
 } // namespace
 } // namespace gdp
