@@ -171,4 +171,56 @@ core::DisplayList plot(const Canvas &canvas, const MM &mm) {
     return pic;
 }
 
+Canvas fittedCanvas(const Canvas &canvas, const MM &mm, int rows) {
+    Canvas fitted = canvas;
+    rows = std::min(rows, 20);
+    if (rows < 1) return fitted;
+    const Canvas c = usable(canvas);
+    const int W = c.picW, H = c.picH, r = c.csize;
+    // Circles are drawn 2 pixels wide: one pixel of the outline lies beyond
+    // the radius.
+    const int reach = r + 1;
+
+    const int firstYear = axisFirstYear(mm);
+    const int years = mm.yfirst + rows - 1 - firstYear + 1;
+    fitted.xscale = int16_t(std::clamp(years > 0 ? (W - 1 - reach - 30) / years : 99, 1, 99));
+
+    int64_t most = 0, least = 0;
+    for (int k = 1; k <= 5; ++k)
+        for (int s = 1; s <= rows; ++s) {
+            most = std::max<int64_t>(most, series(mm, k)[size_t(s)]);
+            least = std::min<int64_t>(least, series(mm, k)[size_t(s)]);
+        }
+    const int base = H - 20;
+    // The largest y scale at which a step keeps the values in: steps up to
+    // the top edge, steps down to the bottom one.
+    const auto yscaleFor = [&](int16_t step) {
+        const double up = core::roundTo(double(most) / step, 0),
+                     down = -core::roundTo(double(least) / step, 0);
+        double scale = 99;
+        if (up > 0) scale = std::min(scale, std::floor((base - reach) / up));
+        if (down > 0) scale = std::min(scale, std::floor((H - 1 - reach - base) / down));
+        return int(scale);
+    };
+    static constexpr int16_t Steps[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 9999};
+    int16_t closest = Steps[std::size(Steps) - 1];
+    int closestScale = -1;
+    for (const int16_t step : Steps) {
+        const int scale = yscaleFor(step);
+        if (scale >= c.lineHeight) {
+            fitted.ystep = step;
+            fitted.yscale = int16_t(scale);
+            return fitted;
+        }
+        // On a tie the larger step: it comes nearer to holding the values.
+        if (scale >= closestScale) {
+            closest = step;
+            closestScale = scale;
+        }
+    }
+    fitted.ystep = closest;
+    fitted.yscale = int16_t(std::max(closestScale, 1));
+    return fitted;
+}
+
 } // namespace gdp

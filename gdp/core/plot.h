@@ -66,4 +66,13 @@ void drawLegend(core::DisplayList &pic, const Canvas &canvas);
 // The whole picture: cleared to the back colour, then axes, series, legend.
 core::DisplayList plot(const Canvas &canvas, const MM &mm);
 
+// The settings that bring every year and value of the table's `rows` rows
+// (slots 1 to rows) into the picture, whole circles and all, as a user could
+// type them into the boxes: an x scale of 1 to 99, the largest that keeps
+// the last year in; of the round steps of 1 to 9999 the least whose ticks
+// stay a text line apart at the largest y scale up to 99 that keeps the
+// values in. When no step does that, the one that comes closest. The
+// radius, the fill and the legend stay.
+Canvas fittedCanvas(const Canvas &canvas, const MM &mm, int rows);
+
 } // namespace gdp
