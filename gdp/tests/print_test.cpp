@@ -25,6 +25,33 @@ struct PrintingTheTable : gdp::testing::GdpProgram {
         ASSERT_NE(menu, nullptr);
         if (!testkit::chooseItem(menu, item)) FAIL() << item.toStdString();
     }
+    // The program started on a database of these bytes, and the report saved
+    // as PDF from the columns' menu; the file's name.
+    QString saveReport(const QByteArray &database) {
+        testkit::writeFile(path(QStringLiteral("base.txt")), database);
+        GdpProgram::start();
+        const QString file = path(QStringLiteral("report.pdf"));
+        dialogs.files.push_back(file);
+        choose(mw().controls().list_m, QStringLiteral("Сохранить в PDF…"));
+        return file;
+    }
+    // The same, the graph window opened and its picture's "Печать…" printed
+    // into a PDF file.
+    QString printGraphAlone(const QByteArray &database) {
+        testkit::writeFile(path(QStringLiteral("base.txt")), database);
+        GdpProgram::start();
+        mw().controls().m_graf->trigger();
+        testkit::settle();
+        auto *img = program->graph().window().findChild<ui::PictureBox *>(QStringLiteral("img_main"));
+        if (!img) {
+            ADD_FAILURE() << "no picture";
+            return {};
+        }
+        const QString file = path(QStringLiteral("graph.pdf"));
+        dialogs.printers.push_back(file);
+        choose(img, QStringLiteral("Печать…"));
+        return file;
+    }
 };
 
 TEST_F(PrintingTheTable, TheItemsAreDisabledWhileTheTableIsEmpty) {
@@ -85,15 +112,7 @@ TEST_F(PrintingTheTable, TheGraphAlonePrintsItsRedLineWhereTheNumbersPutIt) {
     QByteArray bytes;
     for (int r = 1; r <= 5; ++r)
         bytes += gdp::testing::record(int16_t(1989 + r), 400 * r, 300 * r, 200 * r, 100 * r, 10);
-    testkit::writeFile(path(QStringLiteral("base.txt")), bytes);
-    GdpProgram::start();
-    mw().controls().m_graf->trigger();
-    testkit::settle();
-    auto *img = program->graph().window().findChild<ui::PictureBox *>(QStringLiteral("img_main"));
-    ASSERT_NE(img, nullptr);
-    const QString file = path(QStringLiteral("graph.pdf"));
-    dialogs.printers.push_back(file);
-    choose(img, QStringLiteral("Печать…"));
+    const QString file = printGraphAlone(bytes);
     ASSERT_EQ(dialogs.opened.back(), QStringLiteral("print"));
     EXPECT_TRUE(testkit::pdfInfo(file, QStringLiteral("Page size")).contains(QStringLiteral("842")));
     // A landscape page of 297 mm with margins of 15: the graph spans the 267 mm between.
@@ -112,16 +131,7 @@ TEST_F(PrintingTheTable, TheGraphAlonePrintsItsRedLineWhereTheNumbersPutIt) {
 }
 
 TEST_F(PrintingTheTable, ThePrintedGraphOfLaterYearsLabelsThemAsTheWindowDoes) {
-    testkit::writeFile(path(QStringLiteral("base.txt")), gdp::testing::records(2005, 20));
-    GdpProgram::start();
-    mw().controls().m_graf->trigger();
-    testkit::settle();
-    auto *img = program->graph().window().findChild<ui::PictureBox *>(QStringLiteral("img_main"));
-    ASSERT_NE(img, nullptr);
-    const QString file = path(QStringLiteral("graph.pdf"));
-    dialogs.printers.push_back(file);
-    choose(img, QStringLiteral("Печать…"));
-    const QString text = testkit::pdfText(file);
+    const QString text = testkit::pdfText(printGraphAlone(gdp::testing::records(2005, 20)));
     ASSERT_TRUE(text.contains(QStringLiteral("2005"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("2020"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("1990"))) << text.toStdString();
@@ -175,11 +185,7 @@ QRect groundOf(const QImage &page) {
 // graph takes exactly those years and every value, whatever the graph
 // window would draw with its settings, and names its lines under it.
 TEST_F(PrintingTheTable, TheReportsGraphShowsEveryYearAndValueOfTheTableAndAKeyUnderIt) {
-    testkit::writeFile(path(QStringLiteral("base.txt")), gdp::testing::usDatabase());
-    GdpProgram::start();
-    const QString file = path(QStringLiteral("report.pdf"));
-    dialogs.files.push_back(file);
-    choose(mw().controls().list_m, QStringLiteral("Сохранить в PDF…"));
+    const QString file = saveReport(gdp::testing::usDatabase());
     ASSERT_EQ(testkit::pdfInfo(file, QStringLiteral("Pages")), QStringLiteral("1"));
     const QList<testkit::PdfWord> words = testkit::pdfWords(file);
     const QSizeF size = testkit::pdfPageSize(file);
@@ -253,20 +259,6 @@ TEST_F(PrintingTheTable, TheReportsGraphShowsEveryYearAndValueOfTheTableAndAKeyU
     }
 }
 
-// How far the nearest dark pixel lies left and right of a box, in points: the
-// borders of the cell the box stands in.
-std::pair<qreal, qreal> roomBeside(const QImage &page, qreal dpi, const QRectF &box) {
-    const qreal scale = dpi / 72;
-    const int y = int(box.center().y() * scale);
-    const auto dark = [&](int x) { return qGray(page.pixel(x, y)) < 128; };
-    int left = int(box.left() * scale) - 1, right = int(std::ceil(box.right() * scale)) + 1;
-    while (left > 0 && !dark(left))
-        --left;
-    while (right < page.width() - 1 && !dark(right))
-        ++right;
-    return {box.left() - left / scale, right / scale - box.right()};
-}
-
 // The table in the paper form, every column's figures ending where its
 // heading does; a row from a foreign file with the widest figures a record
 // holds and a GDP per head of -1.234567E-30 keeps each inside its cell.
@@ -280,12 +272,7 @@ TEST_F(PrintingTheTable, TheReportsFiguresAreWrittenInFullAndKeepInsideTheirCell
     foreign.popul = 1;
     foreign.vvp = std::numeric_limits<int32_t>::max();
     foreign.nvvp = -1.234567e-30f;
-    testkit::writeFile(path(QStringLiteral("base.txt")),
-                       gdp::testing::usDatabase().left(19 * RecordLength) + encode(foreign));
-    GdpProgram::start();
-    const QString file = path(QStringLiteral("report.pdf"));
-    dialogs.files.push_back(file);
-    choose(mw().controls().list_m, QStringLiteral("Сохранить в PDF…"));
+    const QString file = saveReport(gdp::testing::usDatabase().left(19 * RecordLength) + encode(foreign));
     const QList<testkit::PdfWord> words = testkit::pdfWords(file);
     ASSERT_FALSE(words.isEmpty());
     // The headings end where their columns' figures end.
@@ -335,7 +322,7 @@ TEST_F(PrintingTheTable, TheReportsFiguresAreWrittenInFullAndKeepInsideTheirCell
             // Within a quarter of a point, what the PDF's glyph widths give a
             // figure drawn narrower.
             EXPECT_NEAR(boxes[c].right(), heading[c].box.right(), 0.25) << r.year << " column " << c;
-            const auto [left, right] = roomBeside(page, 200, boxes[c]);
+            const auto [left, right] = testkit::roomBeside(page, 200, boxes[c]);
             EXPECT_GT(left, 1.0) << r.year << " column " << c;
             EXPECT_GT(right, 1.0) << r.year << " column " << c;
         }

@@ -181,20 +181,6 @@ QRectF united(const QList<testkit::PdfWord> &words) {
     return box;
 }
 
-// How far the nearest dark pixel lies left and right of a box on the page, in
-// points: the borders of the cell the box stands in.
-std::pair<qreal, qreal> roomBeside(const QImage &page, qreal dpi, const QRectF &box) {
-    const qreal scale = dpi / 72;
-    const int y = int(box.center().y() * scale);
-    const auto dark = [&](int x) { return qGray(page.pixel(x, y)) < 128; };
-    int left = int(box.left() * scale) - 1, right = int(std::ceil(box.right() * scale)) + 1;
-    while (left > 0 && !dark(left))
-        --left;
-    while (right < page.width() - 1 && !dark(right))
-        ++right;
-    return {box.left() - left / scale, right / scale - box.right()};
-}
-
 TEST_F(PrintingTwentyLines, MoneyInTheRussianFormOnOneLineCommasLinedUpInsideItsCells) {
     const QList<testkit::PdfWord> words = testkit::pdfWords(pdf);
     ASSERT_FALSE(words.isEmpty());
@@ -233,7 +219,7 @@ TEST_F(PrintingTwentyLines, MoneyInTheRussianFormOnOneLineCommasLinedUpInsideIts
         if (n == 1) digit = line.front().box.width();
         // Each figure keeps clear of its cell's borders.
         for (const QRectF &box : {united(sumWords), united(priceWords), line.front().box}) {
-            const auto [left, right] = roomBeside(page, dpi, box);
+            const auto [left, right] = testkit::roomBeside(page, dpi, box);
             EXPECT_GT(left, 2.0) << n << " " << joined(line).toStdString();
             EXPECT_GT(right, 2.0) << n << " " << joined(line).toStdString();
         }
