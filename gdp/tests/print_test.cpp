@@ -25,21 +25,22 @@ struct PrintingTheTable : gdp::testing::GdpProgram {
         ASSERT_NE(menu, nullptr);
         if (!testkit::chooseItem(menu, item)) FAIL() << item.toStdString();
     }
-    // The program started on a database of these bytes, and the report saved
-    // as PDF from the columns' menu; the file's name.
-    QString saveReport(const QByteArray &database) {
+    // The program started on a database of these bytes.
+    void startOn(const QByteArray &database) {
         testkit::writeFile(path(QStringLiteral("base.txt")), database);
         GdpProgram::start();
+    }
+    // The report saved as PDF from the columns' menu; the file's name.
+    QString saveReport() {
         const QString file = path(QStringLiteral("report.pdf"));
         dialogs.files.push_back(file);
         choose(mw().controls().list_m, QStringLiteral("Сохранить в PDF…"));
         return file;
     }
-    // The same, the graph window opened and its picture's "Печать…" printed
-    // into a PDF file.
+    // The program started on a database of these bytes, the graph window
+    // opened and its picture's "Печать…" printed into a PDF file.
     QString printGraphAlone(const QByteArray &database) {
-        testkit::writeFile(path(QStringLiteral("base.txt")), database);
-        GdpProgram::start();
+        startOn(database);
         mw().controls().m_graf->trigger();
         testkit::settle();
         auto *img = program->graph().window().findChild<ui::PictureBox *>(QStringLiteral("img_main"));
@@ -185,7 +186,8 @@ QRect groundOf(const QImage &page) {
 // graph takes exactly those years and every value, whatever the graph
 // window would draw with its settings, and names its lines under it.
 TEST_F(PrintingTheTable, TheReportsGraphShowsEveryYearAndValueOfTheTableAndAKeyUnderIt) {
-    const QString file = saveReport(gdp::testing::usDatabase());
+    startOn(gdp::testing::usDatabase());
+    const QString file = saveReport();
     ASSERT_EQ(testkit::pdfInfo(file, QStringLiteral("Pages")), QStringLiteral("1"));
     const QList<testkit::PdfWord> words = testkit::pdfWords(file);
     const QSizeF size = testkit::pdfPageSize(file);
@@ -259,6 +261,21 @@ TEST_F(PrintingTheTable, TheReportsGraphShowsEveryYearAndValueOfTheTableAndAKeyU
     }
 }
 
+// After New the year range runs on past the table's last row, where the
+// window's graph draws every line down to 0; the report ends with the table.
+TEST_F(PrintingTheTable, TheReportsGraphEndsWithTheTablesLastYearWhateverTheRange) {
+    startOn(gdp::testing::records(1995, 5));
+    program->mm().ylast = 2026;
+    const QList<testkit::PdfWord> words = testkit::pdfWords(saveReport());
+    const auto caption = std::find_if(words.begin(), words.end(),
+                                      [](const auto &w) { return w.text == QStringLiteral("Y(Значение)"); });
+    ASSERT_NE(caption, words.end());
+    QStringList years;
+    for (const testkit::PdfWord &w : words)
+        if (w.box.top() > caption->box.top() && w.text.size() == 4 && w.text.toInt() >= 1000) years << w.text;
+    EXPECT_EQ(years, (QStringList{"1995", "1996", "1997", "1998", "1999"}));
+}
+
 // The table in the paper form, every column's figures ending where its
 // heading does; a row from a foreign file with the widest figures a record
 // holds and a GDP per head of -1.234567E-30 keeps each inside its cell.
@@ -272,7 +289,8 @@ TEST_F(PrintingTheTable, TheReportsFiguresAreWrittenInFullAndKeepInsideTheirCell
     foreign.popul = 1;
     foreign.vvp = std::numeric_limits<int32_t>::max();
     foreign.nvvp = -1.234567e-30f;
-    const QString file = saveReport(gdp::testing::usDatabase().left(19 * RecordLength) + encode(foreign));
+    startOn(gdp::testing::usDatabase().left(19 * RecordLength) + encode(foreign));
+    const QString file = saveReport();
     const QList<testkit::PdfWord> words = testkit::pdfWords(file);
     ASSERT_FALSE(words.isEmpty());
     // The headings end where their columns' figures end.
