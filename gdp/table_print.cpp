@@ -26,7 +26,7 @@ Report report(Program &program) {
     MW &mw = program.mw();
     QStringList lines = mw.controls().legend->caption().split(QStringLiteral("\r\n"));
     lines.removeAll(QString());
-    return {databaseName(mw), QDate::currentDate(), yearTable(mw.base, mw.ic), program.graph().picture(),
+    return {databaseName(mw), QDate::currentDate(), yearTable(mw.base, mw.ic), pageSeries(mw.base, mw.ic),
             lines};
 }
 

@@ -3,8 +3,12 @@
 // each into the folder given as the first argument (Dunvar-<window>.png): the
 // new-database dialog of a first start, the main window on three years, the
 // input window with a row typed, and the graph with its legend on; the
-// question and the refusal of a paste and the correction of a row. Exits 1
-// when a picture could not be made or a message box came up on the way.
+// question and the refusal of a paste and the correction of a row; and the
+// graph of twenty real years, 2005 to 2024, its scale fitted from its menu.
+// Given a second folder, it prints there the report of those twenty years
+// and their graph alone, as the pages look (Dunvar-report.png,
+// Dunvar-graph.png). Exits 1 when a picture could not be made or a message
+// box came up on the way.
 
 #include "gdp/program.h"
 #include "gdp/table_edit.h"
@@ -12,6 +16,7 @@
 #include "shared/ui/columns.h"
 #include "shared/ui/dialogs.h"
 
+#include "gdp/tests/us_table.h"
 #include "shared/tests/screens.h"
 
 #include <QAction>
@@ -23,6 +28,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QTimer>
 
 #include <cstdlib>
@@ -75,11 +81,54 @@ public:
 
 } // namespace
 
+namespace {
+
+// The command of that name among the window's, run as its menu item runs it.
+bool trigger(QWidget &window, const QString &name) {
+    for (QAction *action : window.findChildren<QAction *>())
+        if (action->text() == name) {
+            action->trigger();
+            screens::settle();
+            return true;
+        }
+    QTextStream(stderr) << "no command " << name << '\n';
+    return false;
+}
+
+// Twenty U.S. years: the graph window, its scale fitted; with `prints`, the
+// report and the graph alone printed there.
+bool twentyYears(SnapDialogs &dialogs, const QString &out, const QString &prints) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("США.txt")));
+    const QByteArray bytes = gdp::testing::usDatabase();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return false;
+    file.close();
+    gdp::Program program(folder.path(), dialogs);
+    screens::start(program);
+    program.mw().controls().m_graf->trigger();
+    gdp::graf &graph = program.graph();
+    if (!graph.isLoaded()) return false;
+    bool ok = trigger(graph.window(), QStringLiteral("Подобрать масштаб"));
+    ok = screens::save(graph.window(), out, QStringLiteral("Dunvar-graf-2005-2024")) && ok;
+    if (prints.isEmpty()) return ok;
+    const QString report = folder.filePath(QStringLiteral("report.pdf"));
+    dialogs.files.push_back(report);
+    ok = trigger(program.mw().window(), QStringLiteral("Сохранить в PDF…")) && ok;
+    ok = screens::savePdfPages(report, prints, QStringLiteral("Dunvar-report")) && ok;
+    const QString alone = folder.filePath(QStringLiteral("graph.pdf"));
+    dialogs.printers.push_back(alone);
+    ok = trigger(graph.window(), QStringLiteral("Печать…")) && ok;
+    return screens::savePdfPages(alone, prints, QStringLiteral("Dunvar-graph")) && ok;
+}
+
+} // namespace
+
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     ui::setUpApplication(app);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
+    const QString prints = screens::printFolder(argc, argv);
     SnapDialogs dialogs;
     dialogs.folder = out;
     bool ok = true;
@@ -146,5 +195,6 @@ int main(int argc, char **argv) {
         ok = screens::saveMenu(*picture, QPoint(picture->width() / 2, picture->height() / 3), out,
                                QStringLiteral("Dunvar-graf-menu")) &&
              ok;
+    ok = twentyYears(dialogs, out, prints) && ok;
     return ok && dialogs.shown.empty() ? 0 : 1;
 }
