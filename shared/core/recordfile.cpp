@@ -231,6 +231,13 @@ bool copyRange(int in, int out, off_t from, off_t to, ErrorCode &code) {
     return true;
 }
 
+bool truncateTo(int fd, off_t size, ErrorCode &code) {
+    if ((code = injected(Step::Truncate))) return false;
+    if (::ftruncate(fd, size) == 0) return true;
+    code = lastErrno();
+    return false;
+}
+
 // The file a name leads to after every symbolic link, also when the last link
 // leads nowhere yet (its target is then the file to create).
 bool resolveLinks(QByteArray &path, ErrorCode &code) {
@@ -270,6 +277,48 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+// A file system that keeps no locks (a network mount without its lock manager).
+bool noLocks(const ErrorCode &code) {
+    return code == Errno{ENOLCK} || code == Errno{EOPNOTSUPP};
+}
+
+// The open `fd` is the regular file that stands under `name` in the folder.
+bool sameFile(int folder, int fd, const QByteArray &name) {
+    struct stat own {
+    }, named{};
+    return ::fstat(fd, &own) == 0 && S_ISREG(own.st_mode) &&
+           ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           own.st_ino == named.st_ino && own.st_dev == named.st_dev;
+}
+
+// Holds a hidden copy beside the file, opened as `fd` under `name`, for this
+// write alone. One that another copy of a program holds fails with EBUSY
+// and stays; one that cannot be locked at all is of no use to any write and
+// is removed.
+bool lockHidden(int folder, int fd, const QByteArray &name, ErrorCode &code) {
+    if (!(code = injected(Step::Lock)) && ::flock(fd, LOCK_EX | LOCK_NB) != 0) code = lastErrno();
+    if (code == Errno{EWOULDBLOCK}) {
+        code = Errno{EBUSY};
+        return false;
+    }
+    if (code) {
+        if (sameFile(folder, fd, name)) ::unlinkat(folder, name.constData(), 0);
+        return false;
+    }
+    // Another copy of a program may have renamed this very file into place
+    // between our open and our lock: then it is no longer ours to write.
+    if (sameFile(folder, fd, name)) return true;
+    code = Errno{EBUSY};
+    return false;
+}
+
+// Removes what an earlier write that was cut short left under `name`.
+void removeHidden(int folder, const QByteArray &name) {
+    Fd fd(::openat(folder, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    ErrorCode code;
+    if (fd.fd >= 0 && lockHidden(folder, fd.fd, name, code)) ::unlinkat(folder, name.constData(), 0);
+}
+
 // One write of bytes into the regular file at `target` (no links left),
 // whose state `st` has been read (st_nlink 0 when it does not exist yet).
 // A whole write leaves the file holding the bytes and nothing else.
@@ -280,6 +329,7 @@ public:
         const FilePath path = FilePath::fromNative(target_);
         folder_ = path.folder().native();
         name_ = path.fileName().native();
+        staged_ = stagedName(name_);
     }
 
     // No code when written, else the code of the failure.
@@ -294,71 +344,52 @@ public:
             state.mayChangeOwner = ::geteuid() == 0;
             state.extendedAttributes = hasExtendedAttributes(old.fd);
         }
+        ErrorCode code;
         if (chooseStrategy(state) == Strategy::Replace) {
-            ErrorCode code;
             switch (replace(folder.fd, old.fd, st, code)) {
             case Outcome::Done:
                 return {};
             case Outcome::Failed:
                 return code;
             case Outcome::CannotStage:
-                if (!st) return code; // a new file can only be made where staging can
                 break;
             }
-        } else {
-            removeLeftover(folder.fd);
         }
-        return inPlace(old.fd, st->st_size);
+        removeHidden(folder.fd, staged_);
+        return st ? inPlace(old.fd, *st) : create(folder.fd);
     }
 
 private:
     enum class Outcome { Done, Failed, CannotStage };
 
-    // Opens and locks the staged file, a leftover of an earlier crash included.
-    int openStaged(int folder, ErrorCode &code) {
-        Fd fd(::openat(folder, staged_.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                       0600));
+    // Opens the staged copy (a leftover of an earlier crash included), locked
+    // and empty. CannotStage where the folder takes no such copy: no new
+    // name, or no locks.
+    Outcome openStaged(int folder, Fd &fd, ErrorCode &code) {
+        if ((code = injected(Step::Stage))) return Outcome::Failed;
+        fd.reset(::openat(folder, staged_.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                          0600));
         if (fd.fd < 0) {
             code = lastErrno();
-            return -1;
+            return Outcome::CannotStage;
         }
-        struct stat own {
-        }, named{};
-        if (::flock(fd.fd, LOCK_EX | LOCK_NB) != 0) {
-            code = Errno{errno == EWOULDBLOCK ? EBUSY : errno};
-            return -1;
+        if (!lockHidden(folder, fd.fd, staged_, code))
+            return noLocks(code) ? Outcome::CannotStage : Outcome::Failed;
+        if (::ftruncate(fd.fd, 0) != 0) {
+            code = lastErrno();
+            ::unlinkat(folder, staged_.constData(), 0);
+            return Outcome::Failed;
         }
-        // Another copy of a program may have renamed this very file into place
-        // between our open and our lock: then it is no longer ours to write.
-        if (::fstat(fd.fd, &own) != 0 || !S_ISREG(own.st_mode) ||
-            ::fstatat(folder, staged_.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-            own.st_ino != named.st_ino || own.st_dev != named.st_dev) {
-            code = Errno{EBUSY};
-            return -1;
-        }
-        return fd.release();
-    }
-
-    void removeLeftover(int folder) {
-        staged_ = stagedName(name_);
-        ErrorCode code;
-        Fd fd(openStaged(folder, code));
-        if (fd.fd >= 0) ::unlinkat(folder, staged_.constData(), 0);
+        return Outcome::Done;
     }
 
     Outcome replace(int folder, int old, const struct stat *st, ErrorCode &code) {
-        staged_ = stagedName(name_);
-        if ((code = injected(Step::Stage))) return Outcome::Failed;
-        Fd fd(openStaged(folder, code));
-        if (fd.fd < 0) return code == Errno{EBUSY} ? Outcome::Failed : Outcome::CannotStage;
+        Fd fd;
+        if (const Outcome opened = openStaged(folder, fd, code); opened != Outcome::Done) return opened;
         const auto give_up = [&](Outcome outcome) {
             ::unlinkat(folder, staged_.constData(), 0);
             return outcome;
         };
-        if (::ftruncate(fd.fd, 0) != 0) {
-            code = lastErrno();
-            return give_up(Outcome::Failed);
-        }
         if (st) {
             const bool owned = st->st_uid == ::geteuid() && st->st_gid == ::getegid();
             if ((!owned && ::fchown(fd.fd, st->st_uid, st->st_gid) != 0) ||
@@ -386,22 +417,35 @@ private:
         return Outcome::Done;
     }
 
-    ErrorCode inPlace(int fd, off_t oldSize) {
+    // Writes over the file, its old bytes kept to be put back on a failure.
+    ErrorCode inPlace(int fd, const struct stat &st) {
         ErrorCode code;
         QByteArray old;
+        const off_t oldSize = st.st_size;
         const off_t end = offset_ + off_t(bytes_.size());
         // A whole write may shorten the file: all of the old bytes are kept then.
         const qint64 kept = whole_ ? std::max<qint64>(bytes_.size(), oldSize - offset_) : bytes_.size();
         if (!readAt(fd, old, kept, offset_, code)) return code;
         if (writeAt(fd, bytes_.constData(), bytes_.size(), offset_, Step::Write, code) &&
-            (!whole_ || end >= oldSize || ::ftruncate(fd, end) == 0 || (code = lastErrno(), false)) &&
-            syncFile(fd, code))
+            (!whole_ || end >= oldSize || truncateTo(fd, end, code)) && syncFile(fd, code))
             return {};
         // Put back what was there; the first failure is what the user is told.
         ErrorCode ignored;
         writeAt(fd, old.constData(), old.size(), offset_, Step::Restore, ignored);
         if (end > oldSize && ::ftruncate(fd, oldSize) != 0) ignored = lastErrno();
         (void)::fsync(fd);
+        return code;
+    }
+
+    // A new file where no copy can be staged is made under its own name and
+    // written there; a failure removes it again.
+    ErrorCode create(int folder) {
+        Fd fd(::openat(folder, name_.constData(),
+                       O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, newFileMode()));
+        struct stat st {};
+        if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0) return lastErrno();
+        const ErrorCode code = inPlace(fd.fd, st);
+        if (code) ::unlinkat(folder, name_.constData(), 0);
         return code;
     }
 

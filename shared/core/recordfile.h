@@ -18,6 +18,8 @@
 //   back. The file keeps its inode, so its other names, owner, mode and
 //   extended attributes stay. A crash in the middle of the write may leave a
 //   mix of old and new records; nothing outside the written range changes.
+// A file system without locks takes no staged copy: its files are written
+// in place, and a new one is made under its own name.
 
 #include "shared/core/filepath.h"
 #include "shared/core/result.h"
@@ -49,12 +51,14 @@ QString reasonText(ErrorCode code);
 
 // The steps of a write, at which a test can make the system fail.
 enum class Step {
-    Stage,   // creating the staged copy beside the file
-    Copy,    // each write of the kept bytes into the staged copy
-    Write,   // each write of the new bytes
-    Sync,    // syncing the written file
-    Rename,  // putting the staged copy in the file's place
-    Restore, // each write of the old bytes back after a failed write in place
+    Stage,    // creating the staged copy beside the file
+    Lock,     // locking it against another copy of a program
+    Copy,     // each write of the kept bytes into the staged copy
+    Write,    // each write of the new bytes
+    Truncate, // giving a written file its new length
+    Sync,     // syncing the written file
+    Rename,   // putting the staged copy in the file's place
+    Restore,  // each write of the old bytes back after a failed write in place
 };
 
 // What the record files do with the system, replaceable in tests so that a

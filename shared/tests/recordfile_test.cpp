@@ -568,3 +568,48 @@ TEST_F(RecordFileTest, SpecialFilesAreNeverOpenedForReadingEither) {
     EXPECT_EQ(created.error().code, RecordFileError::IsPipe);
     EXPECT_TRUE(S_ISFIFO(node(path("pipe")).mode));
 }
+
+// On a file system without locks (a network mount without its lock manager)
+// the staged copy cannot be held against another copy of a program: it is
+// removed, and the file written in place, or made where it belongs. Every
+// later save does the same and leaves nothing hidden either.
+TEST_F(RecordFileTest, WithoutLocksNothingStagedIsLeftBehind) {
+    const QByteArray stagedCopy = stagedName("f");
+    const struct {
+        const char *id;
+        bool exists;
+        bool secondName;
+        bool leftover; // an earlier crash left a staged copy
+        bool whole;
+    } cases[] = {
+        {"file", true, false, false, false},
+        {"new_file", false, false, false, false},
+        {"leftover_of_a_crash", true, false, true, false},
+        {"whole_file_with_a_second_name", true, true, false, true},
+        {"new_whole_file", false, false, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("f");
+        if (c.exists) writeFile(file, Old);
+        if (c.secondName) {
+            ASSERT_EQ(::link(QFile::encodeName(file).constData(),
+                             QFile::encodeName(folder.filePath("g")).constData()),
+                      0);
+        }
+        if (c.leftover) writeFile(folder.filePath(QFile::decodeName(stagedCopy)), "junk");
+        fileSystemHooks().beforeStep = [](Step step) { return step == Step::Lock ? ENOLCK : 0; };
+        for (int save = 1; save <= 2; ++save) {
+            const auto written = c.whole ? writeWholeFile(file, New)
+                                         : RecordFile(file, 3).write(1, {QByteArray("aaa"), QByteArray("b")});
+            ASSERT_TRUE(written.ok()) << save << ": " << written.error().message.text.toStdString();
+            EXPECT_EQ(readFile(file), c.exists || c.whole ? New : New.left(6)) << save;
+            if (c.secondName) {
+                EXPECT_EQ(readFile(folder.filePath("g")), New) << save;
+            }
+            EXPECT_EQ(staged(folder.path()), QStringList()) << save;
+        }
+        fileSystemHooks() = {};
+    }
+}
