@@ -359,6 +359,9 @@ public:
         return st ? inPlace(old.fd, *st) : create(folder.fd);
     }
 
+    // After a failure: the old bytes could not be put back either.
+    bool restoreFailed() const { return restoreFailed_; }
+
 private:
     enum class Outcome { Done, Failed, CannotStage };
 
@@ -431,9 +434,8 @@ private:
             return {};
         // Put back what was there; the first failure is what the user is told.
         ErrorCode ignored;
-        writeAt(fd, old.constData(), old.size(), offset_, Step::Restore, ignored);
-        if (end > oldSize && ::ftruncate(fd, oldSize) != 0) ignored = lastErrno();
-        (void)::fsync(fd);
+        restoreFailed_ = !(writeAt(fd, old.constData(), old.size(), offset_, Step::Restore, ignored) &&
+                           (end <= oldSize || truncateTo(fd, oldSize, ignored)) && syncFile(fd, ignored));
         return code;
     }
 
@@ -453,6 +455,7 @@ private:
     const QByteArray &bytes_;
     off_t offset_;
     bool whole_;
+    bool restoreFailed_ = false;
 };
 
 Result<void> writeBytes(const FilePath &path, const QByteArray &bytes, off_t offset, bool whole) {
@@ -476,8 +479,12 @@ Result<void> writeBytes(const FilePath &path, const QByteArray &bytes, off_t off
             return failure(path, "записать", code ? code : lastErrno());
     }
     Writer writer(target, bytes, offset, whole);
-    if ((code = writer.run(old, exists ? &st : nullptr))) return failure(path, "записать", code);
-    return {};
+    if (!(code = writer.run(old, exists ? &st : nullptr))) return {};
+    Error error = failure(path, "записать", code);
+    if (writer.restoreFailed())
+        error.message.text += QStringLiteral(
+            " Вернуть прежнее содержимое тоже не удалось: теперь файл может содержать новые данные.");
+    return error;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/picture_export.h"
 
+#include "shared/core/recordfile.h"
 #include "shared/tests/testkit.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/toolkit.h"
@@ -10,9 +11,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <unistd.h>
 
 namespace {
 
@@ -74,6 +79,45 @@ TEST(PictureCommands, ThePictureComesLastInTheTabOrderAndKeepsItsPlaceBelow) {
     ui::addPictureCommands(window, *box, QStringLiteral("Рисунок"), dialogs);
     EXPECT_EQ(window.childAt(30, 25), over);
     EXPECT_EQ(after->nextInFocusChain(), box);
+}
+
+// A picture box showing a drawing, for the exports below.
+struct Drawn {
+    QWidget window;
+    ui::PictureBox *box = new ui::PictureBox(&window);
+    Drawn() {
+        box->setGeometry(10, 10, 120, 80);
+        core::DisplayList list;
+        list.cls(0xC0C0C0);
+        list.line(0, 40, 119, 40, 0x0000FF);
+        box->show(list);
+    }
+};
+
+// When writing it fails and putting the old picture back fails too, the box
+// says so: the file may now hold the new picture.
+TEST(PictureExport, AFailureThatCannotBeUndoneIsTold) {
+    Drawn drawn;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("graph.png");
+    testkit::writeFile(file, QByteArray(4096, 'o'));
+    ASSERT_EQ(
+        ::link(QFile::encodeName(file).constData(), QFile::encodeName(dir.filePath("copy.png")).constData()),
+        0);
+    ui::ScriptedDialogs dialogs;
+    dialogs.files.push_back(core::FilePath(file));
+    core::fileSystemHooks().beforeStep = [](core::Step step) {
+        return step == core::Step::Write || step == core::Step::Restore ? EIO : 0;
+    };
+    const bool saved = ui::savePicture(*drawn.box, QStringLiteral("Рисунок"), dialogs);
+    core::fileSystemHooks() = {};
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(
+        dialogs.shown[0].text,
+        QStringLiteral("Не удалось записать файл «%1»: ошибка ввода-вывода. Вернуть прежнее содержимое тоже "
+                       "не удалось: теперь файл может содержать новые данные.")
+            .arg(file));
 }
 
 } // namespace

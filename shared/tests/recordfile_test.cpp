@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <map>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -535,6 +536,50 @@ TEST_P(Failing, AWholeWriteLeavesTheNewBytesAloneOrOnAFailureTheOld) {
             EXPECT_EQ(error.error().code, Errno{EIO});
             EXPECT_EQ(now, Old) << content.constData() << " step " << n;
         }
+    }
+}
+
+// A write that fails and then fails to put the old bytes back says that the
+// file may hold the new ones; a failure that was undone says only why.
+TEST_P(Failing, AFailureThatCannotBeUndoneSaysTheFileMayHoldTheNewBytes) {
+    struct Row {
+        const char *id;
+        std::map<Step, int> fails; // each of these steps fails the first time it comes
+        bool whole;
+        bool undone; // the old bytes are back
+    };
+    const Row rows[] = {
+        {"write_fails", {{Step::Write, EIO}}, false, true},
+        {"write_and_putting_back_fail", {{Step::Write, EIO}, {Step::Restore, EIO}}, false, false},
+        {"write_and_the_sync_after_putting_back_fail", {{Step::Write, EIO}, {Step::Sync, EIO}}, false, false},
+        {"whole_write_and_cutting_back_fail", {{Step::Write, EIO}, {Step::Truncate, EIO}}, true, false},
+    };
+    const QString done = QStringLiteral("Не удалось записать файл «%1»: ошибка ввода-вывода.").arg(file());
+    const QString mayBeNew =
+        done + QStringLiteral(" Вернуть прежнее содержимое тоже не удалось: теперь файл может "
+                              "содержать новые данные.");
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.id);
+        testkit::writeFile(file(), Old);
+        std::map<Step, int> fails = r.fails;
+        fileSystemHooks().beforeStep = [&fails](Step step) {
+            const auto found = fails.find(step);
+            if (found == fails.end()) return 0;
+            const int error = found->second;
+            fails.erase(found);
+            return error;
+        };
+        const auto written = r.whole ? writeWholeFile(file(), "abcdefghijklmnop") : write();
+        fileSystemHooks() = {};
+        ASSERT_FALSE(written.ok());
+        EXPECT_EQ(written.error().code, Errno{EIO});
+        // Replaced, the file was never touched: whatever failed, it is whole.
+        const bool undone = r.undone || !GetParam().secondName;
+        EXPECT_EQ(written.error().message.text, undone ? done : mayBeNew);
+        if (undone) {
+            EXPECT_EQ(readFile(file()), Old);
+        }
+        EXPECT_TRUE(write().ok());
     }
 }
 
