@@ -83,6 +83,7 @@ Error fileError(const QString &path, ErrorCode code, const QString &what) {
 
 Strategy chooseStrategy(const TargetState &target) {
     if (!target.exists) return Strategy::Replace;
+    if (target.copied > LargestCopy) return Strategy::InPlace;
     const bool ownerKept = target.sameOwner || target.mayChangeOwner;
     return target.links == 1 && ownerKept && !target.extendedAttributes ? Strategy::Replace
                                                                         : Strategy::InPlace;
@@ -217,18 +218,51 @@ bool readAt(int fd, QByteArray &into, qint64 size, off_t offset, ErrorCode &code
     return true;
 }
 
-// Copies [from, to) of one file into the same place of another, a piece at a
-// time, so that a file of any size costs one buffer.
+// Calls `piece` with each stretch of [from, to) that holds data. Holes read
+// as zeros and take no room on the disk; what skips them keeps them holes.
+template <typename Piece> bool eachData(int fd, off_t from, off_t to, const Piece &piece) {
+    for (off_t at = from; at < to;) {
+        off_t data = ::lseek(fd, at, SEEK_DATA);
+        off_t hole = to;
+        if (data < 0) {
+            if (errno == ENXIO) return true; // nothing but a hole up to the end
+            data = at;                       // the system cannot tell: all of it counts
+        } else if (data >= to) {
+            return true;
+        } else if ((hole = ::lseek(fd, data, SEEK_HOLE)) < 0) {
+            hole = to;
+        }
+        if (!piece(data, std::min(hole, to))) return false;
+        at = hole;
+    }
+    return true;
+}
+
+// How much of [from, to) holds data.
+off_t dataBetween(int fd, off_t from, off_t to) {
+    off_t bytes = 0;
+    eachData(fd, from, to, [&bytes](off_t start, off_t stop) {
+        bytes += stop - start;
+        return true;
+    });
+    return bytes;
+}
+
+// Copies the data of [from, to) of one file into the same place of another,
+// a piece at a time, so that a file of any size costs one buffer; its holes
+// stay holes.
 bool copyRange(int in, int out, off_t from, off_t to, ErrorCode &code) {
     QByteArray buffer;
     constexpr qint64 Piece = 1 << 20;
-    for (off_t at = from; at < to;) {
-        if (!readAt(in, buffer, std::min<qint64>(Piece, to - at), at, code)) return false;
-        if (buffer.isEmpty()) break; // the file got shorter meanwhile
-        if (!writeAt(out, buffer.constData(), buffer.size(), at, Step::Copy, code)) return false;
-        at += buffer.size();
-    }
-    return true;
+    return eachData(in, from, to, [&](off_t start, off_t stop) {
+        for (off_t at = start; at < stop;) {
+            if (!readAt(in, buffer, std::min<qint64>(Piece, stop - at), at, code)) return false;
+            if (buffer.isEmpty()) break; // the file got shorter meanwhile
+            if (!writeAt(out, buffer.constData(), buffer.size(), at, Step::Copy, code)) return false;
+            at += buffer.size();
+        }
+        return true;
+    });
 }
 
 bool truncateTo(int fd, off_t size, ErrorCode &code) {
@@ -343,6 +377,9 @@ public:
             state.sameOwner = st->st_uid == ::geteuid() && st->st_gid == ::getegid();
             state.mayChangeOwner = ::geteuid() == 0;
             state.extendedAttributes = hasExtendedAttributes(old.fd);
+            const off_t end = offset_ + off_t(bytes_.size());
+            state.copied = dataBetween(old.fd, 0, std::min(offset_, st->st_size)) +
+                           (whole_ ? 0 : dataBetween(old.fd, end, st->st_size));
         }
         ErrorCode code;
         if (chooseStrategy(state) == Strategy::Replace) {
@@ -405,11 +442,11 @@ private:
         }
         const off_t oldSize = st ? st->st_size : 0;
         const off_t end = offset_ + off_t(bytes_.size());
-        const bool ok =
-            (!st || copyRange(old, fd.fd, 0, std::min(offset_, oldSize), code)) &&
-            (oldSize >= offset_ || ::ftruncate(fd.fd, offset_) == 0 || (code = lastErrno(), false)) &&
-            writeAt(fd.fd, bytes_.constData(), bytes_.size(), offset_, Step::Write, code) &&
-            (!st || whole_ || copyRange(old, fd.fd, end, oldSize, code)) && syncFile(fd.fd, code);
+        const bool ok = (!st || copyRange(old, fd.fd, 0, std::min(offset_, oldSize), code)) &&
+                        writeAt(fd.fd, bytes_.constData(), bytes_.size(), offset_, Step::Write, code) &&
+                        (!st || whole_ || copyRange(old, fd.fd, end, oldSize, code)) &&
+                        truncateTo(fd.fd, whole_ ? end : std::max(oldSize, end), code) &&
+                        syncFile(fd.fd, code);
         if (!ok) return give_up(Outcome::Failed);
         if ((code = injected(Step::Rename)) ||
             (::renameat(folder, staged_.constData(), folder, name_.constData()) != 0 &&

@@ -12,7 +12,8 @@
 // - Replace: the new content is staged beside the file, synced, and renamed
 //   over it, so at every moment the name holds either the old or the new
 //   content whole, even across a crash. Taken for a new file, and for a file
-//   with one name whose owner, group and mode the staged copy can take.
+//   with one name whose owner, group and mode the staged copy can take and
+//   whose data outside the write is small (its holes are not copied).
 // - In place: the old bytes of the range to be written are kept in memory,
 //   the new ones written over them and synced; a failure writes the old ones
 //   back. The file keeps its inode, so its other names, owner, mode and
@@ -78,7 +79,13 @@ struct TargetState {
     bool sameOwner = true;           // the writer's user and group own it
     bool mayChangeOwner = false;     // the writer may give a file any owner (root)
     bool extendedAttributes = false; // ACLs or user attributes a new file would lose
+    off_t copied = 0;                // the data a replacement copies from the old file
 };
+// A replacement copies the data of the file that the write leaves as it is
+// (holes stay holes). Past this much, far more than any waybill or table
+// holds, the file is written in place instead: a save writes and syncs what
+// it changes, and needs no room for a second copy of the rest.
+inline constexpr off_t LargestCopy = off_t(1) << 20;
 Strategy chooseStrategy(const TargetState &target);
 
 // Where and what a file was at one moment: another program's write shows as a

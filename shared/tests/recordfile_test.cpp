@@ -378,10 +378,13 @@ TEST(WriteStrategy, ReplacesOnlyAFileWithOneNameWhoseOwnerAndAttributesItCanKeep
         {{true, 1, false, false, false}, Strategy::InPlace},
         {{true, 2, true, false, false}, Strategy::InPlace},
         {{true, 1, true, true, true}, Strategy::InPlace},
+        {{true, 1, true, false, false, LargestCopy}, Strategy::Replace},
+        {{true, 1, true, false, false, LargestCopy + 1}, Strategy::InPlace},
+        {{false, 0, true, false, false, LargestCopy + 1}, Strategy::Replace},
     };
     for (const Row &r : rows)
-        EXPECT_EQ(chooseStrategy(r.state), r.expected)
-            << r.state.exists << r.state.links << r.state.sameOwner << r.state.mayChangeOwner;
+        EXPECT_EQ(chooseStrategy(r.state), r.expected) << r.state.exists << r.state.links << r.state.sameOwner
+                                                       << r.state.mayChangeOwner << " " << r.state.copied;
 }
 
 TEST(WriteStrategy, TheStagedNameIsHiddenShortAndNeverADatabaseName) {
@@ -612,6 +615,74 @@ TEST_F(RecordFileTest, SpecialFilesAreNeverOpenedForReadingEither) {
     ASSERT_FALSE(created.ok());
     EXPECT_EQ(created.error().code, RecordFileError::IsPipe);
     EXPECT_TRUE(S_ISFIFO(node(path("pipe")).mode));
+}
+
+namespace {
+
+off_t blocksOf(const QString &path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_blocks : -1;
+}
+
+QByteArray bytesAt(const QString &path, off_t offset, qsizetype size) {
+    QByteArray bytes(size, '\0');
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const ssize_t n = fd < 0 ? -1 : ::pread(fd, bytes.data(), size_t(size), offset);
+    if (fd >= 0) ::close(fd);
+    return n == size ? bytes : QByteArray();
+}
+
+} // namespace
+
+// A save writes what it must. A sparse file keeps its holes as holes, so that
+// twenty records saved into a database of 1 GiB that holds little else take
+// no more room than before; a file with much data besides its records is
+// written in place rather than copied whole.
+TEST_F(RecordFileTest, ASaveIntoALargeFileWritesItsRecordsAlone) {
+    constexpr off_t MiB = 1 << 20;
+    const struct {
+        const char *id;
+        off_t size;
+        bool dense; // written out, or holes after the records
+        Strategy way;
+    } cases[] = {
+        {"sparse_1GiB", 1024 * MiB, false, Strategy::Replace},
+        {"sparse_8MiB_with_a_tail", 8 * MiB, false, Strategy::Replace},
+        {"dense_2MiB", 2 * MiB, true, Strategy::InPlace},
+    };
+    const QByteArray records(20 * 30, 'r'), tail(4096, 't'), saved(20 * 30, 'n');
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString file = path(c.id);
+        const QByteArray native = QFile::encodeName(file);
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, records.constData(), size_t(records.size()), 0), records.size());
+        if (c.dense) {
+            const QByteArray fill(c.size - records.size(), 'd');
+            ASSERT_EQ(::pwrite(fd, fill.constData(), size_t(fill.size()), records.size()), fill.size());
+        } else {
+            ASSERT_EQ(::pwrite(fd, tail.constData(), size_t(tail.size()), c.size - tail.size()), tail.size());
+        }
+        ::close(fd);
+        const off_t blocks = blocksOf(file);
+        const ino_t inode = node(file).inode;
+
+        ASSERT_TRUE(RecordFile(file, 30).write(1, QList<QByteArray>(20, QByteArray(30, 'n'))).ok());
+        EXPECT_EQ(bytesAt(file, 0, saved.size()), saved);
+        EXPECT_EQ(QFileInfo(file).size(), c.size);
+        if (c.dense) {
+            EXPECT_EQ(bytesAt(file, saved.size(), c.size - saved.size()),
+                      QByteArray(c.size - saved.size(), 'd'));
+        } else {
+            EXPECT_EQ(bytesAt(file, c.size - tail.size(), tail.size()), tail);
+            EXPECT_EQ(bytesAt(file, saved.size(), 4096), QByteArray(4096, '\0'));
+            EXPECT_LE(blocksOf(file), blocks + 16) << "the holes were filled";
+        }
+        EXPECT_EQ(node(file).inode == inode, c.way == Strategy::InPlace);
+        EXPECT_EQ(staged(dir.path()), QStringList());
+        ASSERT_TRUE(QFile::remove(file));
+    }
 }
 
 // On a file system without locks (a network mount without its lock manager)
