@@ -100,12 +100,24 @@ std::optional<FileStamp> stampOf(const FilePath &path) {
     return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
 }
 
-QByteArray stagedName(const QByteArray &fileName) {
-    const QByteArray readable = '.' + fileName + ".~new";
+namespace {
+
+QByteArray hiddenName(const QByteArray &fileName, const char *suffix) {
+    const QByteArray readable = '.' + fileName + suffix;
     if (readable.size() <= NAME_MAX) return readable;
     // A name near the length limit: a short one that still belongs to it alone.
     const QByteArray hash = QCryptographicHash::hash(fileName, QCryptographicHash::Sha1);
-    return ".~" + hash.toHex().left(20) + ".~new";
+    return ".~" + hash.toHex().left(20) + suffix;
+}
+
+} // namespace
+
+QByteArray stagedName(const QByteArray &fileName) {
+    return hiddenName(fileName, ".~new");
+}
+
+QByteArray asideName(const QByteArray &fileName) {
+    return hiddenName(fileName, ".~old");
 }
 
 namespace {
@@ -364,6 +376,7 @@ public:
         folder_ = path.folder().native();
         name_ = path.fileName().native();
         staged_ = stagedName(name_);
+        aside_ = asideName(name_);
     }
 
     // No code when written, else the code of the failure.
@@ -385,6 +398,7 @@ public:
         if (chooseStrategy(state) == Strategy::Replace) {
             switch (replace(folder.fd, old.fd, st, code)) {
             case Outcome::Done:
+                removeHidden(folder.fd, aside_);
                 return {};
             case Outcome::Failed:
                 return code;
@@ -393,7 +407,9 @@ public:
             }
         }
         removeHidden(folder.fd, staged_);
-        return st ? inPlace(old.fd, *st) : create(folder.fd);
+        code = st ? inPlace(folder.fd, old.fd, *st) : create(folder.fd);
+        if (!code) removeHidden(folder.fd, aside_);
+        return code;
     }
 
     // After a failure: the old bytes could not be put back either.
@@ -457,8 +473,53 @@ private:
         return Outcome::Done;
     }
 
+    // A file written whole in place changes its bytes and then its length, and
+    // a crash between the two would leave neither content anywhere: the old
+    // one waits beside it, staged and renamed to the aside name, until the
+    // write is done. One already there is the content from before a write
+    // that was cut short, and stays as it is. Where the folder takes no copy,
+    // the old content is kept in memory alone and `aside` stays closed.
+    bool keepAside(int folder, const struct stat &st, const QByteArray &old, Fd &aside, bool &made,
+                   ErrorCode &code) {
+        made = false;
+        aside.reset(::openat(folder, aside_.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (aside.fd >= 0) {
+            if (lockHidden(folder, aside.fd, aside_, code)) return true;
+            aside.reset();
+            if (!noLocks(code)) return false;
+        }
+        Fd fd;
+        switch (openStaged(folder, fd, code)) {
+        case Outcome::Done:
+            break;
+        case Outcome::Failed:
+            return false;
+        case Outcome::CannotStage:
+            return true;
+        }
+        (void)::fchmod(fd.fd, st.st_mode & 0777);
+        if (!writeAt(fd.fd, old.constData(), old.size(), 0, Step::Copy, code) || !syncFile(fd.fd, code) ||
+            (code = injected(Step::Rename)) ||
+            (::renameat(folder, staged_.constData(), folder, aside_.constData()) != 0 &&
+             (code = lastErrno()))) {
+            ::unlinkat(folder, staged_.constData(), 0);
+            return false;
+        }
+        (void)::fsync(folder);
+        aside.reset(fd.release());
+        made = true;
+        return true;
+    }
+
+    void dropAside(int folder, Fd &aside) {
+        if (aside.fd < 0) return;
+        if (sameFile(folder, aside.fd, aside_)) ::unlinkat(folder, aside_.constData(), 0);
+        (void)::fsync(folder); // no old content may come back after a power cut
+        aside.reset();
+    }
+
     // Writes over the file, its old bytes kept to be put back on a failure.
-    ErrorCode inPlace(int fd, const struct stat &st) {
+    ErrorCode inPlace(int folder, int fd, const struct stat &st) {
         ErrorCode code;
         QByteArray old;
         const off_t oldSize = st.st_size;
@@ -466,13 +527,19 @@ private:
         // A whole write may shorten the file: all of the old bytes are kept then.
         const qint64 kept = whole_ ? std::max<qint64>(bytes_.size(), oldSize - offset_) : bytes_.size();
         if (!readAt(fd, old, kept, offset_, code)) return code;
+        Fd aside;
+        bool made = false;
+        if (whole_ && oldSize > 0 && !keepAside(folder, st, old, aside, made, code)) return code;
         if (writeAt(fd, bytes_.constData(), bytes_.size(), offset_, Step::Write, code) &&
-            (!whole_ || end >= oldSize || truncateTo(fd, end, code)) && syncFile(fd, code))
+            (!whole_ || end >= oldSize || truncateTo(fd, end, code)) && syncFile(fd, code)) {
+            dropAside(folder, aside);
             return {};
+        }
         // Put back what was there; the first failure is what the user is told.
         ErrorCode ignored;
         restoreFailed_ = !(writeAt(fd, old.constData(), old.size(), offset_, Step::Restore, ignored) &&
                            (end <= oldSize || truncateTo(fd, oldSize, ignored)) && syncFile(fd, ignored));
+        if (made && !restoreFailed_) dropAside(folder, aside);
         return code;
     }
 
@@ -483,12 +550,12 @@ private:
                        O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, newFileMode()));
         struct stat st {};
         if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0) return lastErrno();
-        const ErrorCode code = inPlace(fd.fd, st);
+        const ErrorCode code = inPlace(folder, fd.fd, st);
         if (code) ::unlinkat(folder, name_.constData(), 0);
         return code;
     }
 
-    QByteArray target_, folder_, name_, staged_;
+    QByteArray target_, folder_, name_, staged_, aside_;
     const QByteArray &bytes_;
     off_t offset_;
     bool whole_;

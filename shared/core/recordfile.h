@@ -19,6 +19,8 @@
 //   back. The file keeps its inode, so its other names, owner, mode and
 //   extended attributes stay. A crash in the middle of the write may leave a
 //   mix of old and new records; nothing outside the written range changes.
+//   A whole file written in place also keeps its old content beside it until
+//   it holds the new one at its new length, so a crash loses neither.
 // A file system without locks takes no staged copy: its files are written
 // in place, and a new one is made under its own name.
 
@@ -52,13 +54,13 @@ QString reasonText(ErrorCode code);
 
 // The steps of a write, at which a test can make the system fail.
 enum class Step {
-    Stage,    // creating the staged copy beside the file
-    Lock,     // locking it against another copy of a program
-    Copy,     // each write of the kept bytes into the staged copy
+    Stage,    // creating a copy beside the file (of its new content, or its old)
+    Lock,     // locking such a copy against another copy of a program
+    Copy,     // each write of kept bytes into such a copy
     Write,    // each write of the new bytes
     Truncate, // giving a written file its new length
     Sync,     // syncing the written file
-    Rename,   // putting the staged copy in the file's place
+    Rename,   // putting such a copy in its place (the file's, or aside)
     Restore,  // each write of the old bytes back after a failed write in place
 };
 
@@ -103,6 +105,9 @@ std::optional<FileStamp> stampOf(const FilePath &path);
 // The hidden name beside a file under which its new content is staged. It
 // never ends like the file, so a folder scan for "*.txt" never takes it.
 QByteArray stagedName(const QByteArray &fileName);
+// The hidden name beside a file under which its old content waits while the
+// file is written whole in place; like the staged name, never a file's own.
+QByteArray asideName(const QByteArray &fileName);
 
 // What a read does when no file stands under the name.
 enum class Missing {

@@ -94,6 +94,53 @@ struct Drawn {
     }
 };
 
+// An export over a picture that has a second name is written in place. Cut
+// short at any step (and again at the same step), the picture is the old one
+// or the new one, or the old one waits whole beside it; the next export
+// leaves the new picture under both names and nothing hidden.
+TEST(PictureExport, CutShortInPlaceItLosesNeitherPicture) {
+    Drawn drawn;
+    QTemporaryDir dir;
+    const QString file = dir.filePath("graph.png"), other = dir.filePath("copy.png");
+    const QString aside = dir.filePath(QFile::decodeName(core::asideName("graph.png")));
+    ui::ScriptedDialogs dialogs;
+    const auto save = [&](const QString &path) {
+        dialogs.files.push_back(core::FilePath(path));
+        return ui::savePicture(*drawn.box, QStringLiteral("Рисунок"), dialogs);
+    };
+    ASSERT_TRUE(save(dir.filePath("fresh.png")));
+    const QByteArray fresh = testkit::readFile(dir.filePath("fresh.png"));
+    const QByteArray old(4 * fresh.size(), 'o'); // an earlier, larger export
+    testkit::writeFile(file, old);
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(other).constData()), 0);
+
+    for (int n = 1;; ++n) {
+        testkit::writeFile(file, old);
+        int code = -1;
+        for (int cut = 1; cut <= 2; ++cut) {
+            const int status = testkit::runInChild([&] {
+                int seen = 0;
+                core::fileSystemHooks().beforeStep = [&seen, n](core::Step) {
+                    if (++seen == n) ::_exit(0);
+                    return 0;
+                };
+                return save(file) ? 1 : 2;
+            });
+            if (cut == 1) code = status;
+            const QByteArray now = testkit::readFile(file);
+            EXPECT_TRUE(now == old || now == fresh || testkit::readFile(aside) == old)
+                << "step " << n << " cut " << cut << ": " << now.size() << " bytes";
+            EXPECT_EQ(testkit::readFile(other), now);
+        }
+        if (code == 1) break;
+        ASSERT_EQ(code, 0) << "step " << n;
+    }
+    EXPECT_TRUE(save(file));
+    EXPECT_EQ(testkit::readFile(other), fresh);
+    EXPECT_EQ(testkit::namesIn(dir.path()), (QList<QByteArray>{"copy.png", "fresh.png", "graph.png"}));
+    EXPECT_TRUE(dialogs.shown.empty());
+}
+
 // When writing it fails and putting the old picture back fails too, the box
 // says so: the file may now hold the new picture.
 TEST(PictureExport, AFailureThatCannotBeUndoneIsTold) {

@@ -179,9 +179,10 @@ Node node(const QString &path) {
     return {st.st_ino, st.st_nlink, st.st_uid, st.st_mode};
 }
 
-// The staged copies in a folder.
+// The hidden copies in a folder: staged new content, or old content kept aside.
 QStringList staged(const QString &folder) {
-    return QDir(folder).entryList({QStringLiteral("*.~new")}, QDir::Files | QDir::Hidden | QDir::System);
+    return QDir(folder).entryList({QStringLiteral("*.~new"), QStringLiteral("*.~old")},
+                                  QDir::Files | QDir::Hidden | QDir::System);
 }
 
 const QByteArray Old = "111222333";
@@ -387,16 +388,19 @@ TEST(WriteStrategy, ReplacesOnlyAFileWithOneNameWhoseOwnerAndAttributesItCanKeep
                                                        << r.state.mayChangeOwner << " " << r.state.copied;
 }
 
-TEST(WriteStrategy, TheStagedNameIsHiddenShortAndNeverADatabaseName) {
-    for (const QString &name : {QStringLiteral("base.txt"), QString(255, QLatin1Char('n')),
-                                QString(120, QChar(0x0416)) + QStringLiteral(".txt")}) {
-        const QByteArray s = stagedName(QFile::encodeName(name));
-        EXPECT_TRUE(s.startsWith('.'));
-        EXPECT_FALSE(s.endsWith(".txt"));
-        EXPECT_LE(s.size(), 255);
-        EXPECT_EQ(stagedName(QFile::encodeName(name)), s);
+TEST(WriteStrategy, TheHiddenNamesAreHiddenShortAndNeverADatabaseName) {
+    for (const auto hidden : {&stagedName, &asideName}) {
+        for (const QString &name : {QStringLiteral("base.txt"), QString(255, QLatin1Char('n')),
+                                    QString(120, QChar(0x0416)) + QStringLiteral(".txt")}) {
+            const QByteArray s = hidden(QFile::encodeName(name));
+            EXPECT_TRUE(s.startsWith('.'));
+            EXPECT_FALSE(s.endsWith(".txt"));
+            EXPECT_LE(s.size(), 255);
+            EXPECT_EQ(hidden(QFile::encodeName(name)), s);
+        }
+        EXPECT_NE(hidden(QByteArray(255, 'a')), hidden(QByteArray(255, 'b')));
     }
-    EXPECT_NE(stagedName(QByteArray(255, 'a')), stagedName(QByteArray(255, 'b')));
+    EXPECT_NE(stagedName("base.txt"), asideName("base.txt"));
 }
 
 // The staged copy of a name of 250 bytes or more would pass the file system's
@@ -538,6 +542,41 @@ TEST_P(Failing, AWholeWriteLeavesTheNewBytesAloneOrOnAFailureTheOld) {
             ASSERT_FALSE(error.ok()) << content.constData() << " step " << n;
             EXPECT_EQ(error.error().code, Errno{EIO});
             EXPECT_EQ(now, Old) << content.constData() << " step " << n;
+        }
+    }
+}
+
+// A whole write cut short at any step loses no version: the file holds the
+// old bytes or the new, or, written in place, its old content waits whole
+// beside it. A second write cut short keeps what the first one kept aside;
+// the next write leaves the new bytes and nothing hidden.
+TEST_P(Failing, AWholeWriteCutShortLeavesEveryVersionWholeSomewhere) {
+    const QString aside = dir.filePath(QFile::decodeName(asideName("f")));
+    for (const QByteArray &content : {QByteArray("ab"), QByteArray("abcdefghijklmnop")}) {
+        for (int n = 1; n < 30; ++n) {
+            testkit::writeFile(file(), Old);
+            int code = -1;
+            for (int cut = 1; cut <= 2; ++cut) {
+                int seen = 0;
+                const int status = testkit::runInChild([&] {
+                    failAt(n, 0, seen);
+                    return writeWholeFile(file(), content).ok() ? 1 : 2;
+                });
+                if (cut == 1) code = status;
+                const QByteArray now = readFile(file());
+                EXPECT_TRUE(now == Old || now == content || readFile(aside) == Old)
+                    << content.constData() << " step " << n << " cut " << cut << ": "
+                    << now.toHex().constData();
+                EXPECT_LE(staged(dir.path()).size(), 1);
+                if (GetParam().secondName) {
+                    EXPECT_EQ(readFile(dir.filePath("g")), now);
+                }
+            }
+            EXPECT_TRUE(writeWholeFile(file(), content).ok());
+            EXPECT_EQ(readFile(file()), content);
+            EXPECT_EQ(staged(dir.path()), QStringList()) << content.constData() << " step " << n;
+            if (code == 1) break;
+            EXPECT_EQ(code, 0);
         }
     }
 }
