@@ -768,3 +768,30 @@ TEST_F(RecordFileTest, WithoutLocksNothingStagedIsLeftBehind) {
         fileSystemHooks() = {};
     }
 }
+
+// Where no copy can be made beside the file (a folder that takes no new
+// files), a whole write in place still goes through, and a failure still
+// puts the old content back from memory.
+TEST_F(RecordFileTest, AWholeWriteWhereNoCopyFitsKeepsTheOldContentInMemory) {
+    const QString d = dir.filePath("d");
+    QDir().mkpath(d);
+    const QString file = made(d, "f");
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(d + "/g").constData()), 0);
+    ::chmod(QFile::encodeName(d).constData(), 0555);
+    const int status = testkit::runUnprivileged(
+        [&] {
+            if (::access(QFile::encodeName(d).constData(), W_OK) == 0) return 3; // the folder takes files
+            const auto failed = [&] {
+                const testkit::FailingWrites failing(EIO);
+                return writeWholeFile(file, "ab");
+            }();
+            if (failed.ok() || readFile(file) != Old) return 4;
+            if (!writeWholeFile(file, "ab").ok()) return 5;
+            return readFile(file) == "ab" && readFile(d + "/g") == "ab" ? 0 : 6;
+        },
+        testkit::pathsUnder(dir.path()));
+    testkit::restoreModes(dir.path());
+    if (status == -1 || status == 3) GTEST_SKIP() << "could not run where the folder takes no new files";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(staged(d), QStringList());
+}
