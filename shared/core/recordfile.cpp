@@ -338,19 +338,11 @@ bool sameFile(int folder, int fd, const QByteArray &name) {
 }
 
 // Holds a hidden copy beside the file, opened as `fd` under `name`, for this
-// write alone. One that another copy of a program holds fails with EBUSY
-// and stays; one that cannot be locked at all is of no use to any write and
-// is removed.
+// write alone; one that another copy of a program holds fails with EBUSY.
 bool lockHidden(int folder, int fd, const QByteArray &name, ErrorCode &code) {
     if (!(code = injected(Step::Lock)) && ::flock(fd, LOCK_EX | LOCK_NB) != 0) code = lastErrno();
-    if (code == Errno{EWOULDBLOCK}) {
-        code = Errno{EBUSY};
-        return false;
-    }
-    if (code) {
-        if (sameFile(folder, fd, name)) ::unlinkat(folder, name.constData(), 0);
-        return false;
-    }
+    if (code == Errno{EWOULDBLOCK}) code = Errno{EBUSY};
+    if (code) return false;
     // Another copy of a program may have renamed this very file into place
     // between our open and our lock: then it is no longer ours to write.
     if (sameFile(folder, fd, name)) return true;
@@ -358,11 +350,21 @@ bool lockHidden(int folder, int fd, const QByteArray &name, ErrorCode &code) {
     return false;
 }
 
+// A hidden copy that could not be locked for the reason `code` is of no use
+// to any write (no locks here, say) and goes; one that another holds stays.
+void dropUnlocked(int folder, int fd, const QByteArray &name, const ErrorCode &code) {
+    if (code != Errno{EBUSY} && sameFile(folder, fd, name)) ::unlinkat(folder, name.constData(), 0);
+}
+
 // Removes what an earlier write that was cut short left under `name`.
 void removeHidden(int folder, const QByteArray &name) {
     Fd fd(::openat(folder, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.fd < 0) return;
     ErrorCode code;
-    if (fd.fd >= 0 && lockHidden(folder, fd.fd, name, code)) ::unlinkat(folder, name.constData(), 0);
+    if (lockHidden(folder, fd.fd, name, code))
+        ::unlinkat(folder, name.constData(), 0);
+    else
+        dropUnlocked(folder, fd.fd, name, code);
 }
 
 // One write of bytes into the regular file at `target` (no links left),
@@ -429,8 +431,10 @@ private:
             code = lastErrno();
             return Outcome::CannotStage;
         }
-        if (!lockHidden(folder, fd.fd, staged_, code))
+        if (!lockHidden(folder, fd.fd, staged_, code)) {
+            dropUnlocked(folder, fd.fd, staged_, code);
             return noLocks(code) ? Outcome::CannotStage : Outcome::Failed;
+        }
         if (::ftruncate(fd.fd, 0) != 0) {
             code = lastErrno();
             ::unlinkat(folder, staged_.constData(), 0);
@@ -477,16 +481,17 @@ private:
     // a crash between the two would leave neither content anywhere: the old
     // one waits beside it, staged and renamed to the aside name, until the
     // write is done. One already there is the content from before a write
-    // that was cut short, and stays as it is. Where the folder takes no copy,
-    // the old content is kept in memory alone and `aside` stays closed.
+    // that was cut short, and stays as it is, locked or not (without locks
+    // nothing else could be kept there). Where the folder takes no copy, the
+    // old content is kept in memory alone and `aside` stays closed.
     bool keepAside(int folder, const struct stat &st, const QByteArray &old, Fd &aside, bool &made,
                    ErrorCode &code) {
         made = false;
         aside.reset(::openat(folder, aside_.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (aside.fd >= 0) {
-            if (lockHidden(folder, aside.fd, aside_, code)) return true;
+            if (lockHidden(folder, aside.fd, aside_, code) || noLocks(code)) return true;
             aside.reset();
-            if (!noLocks(code)) return false;
+            return false;
         }
         Fd fd;
         switch (openStaged(folder, fd, code)) {
