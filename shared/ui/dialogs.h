@@ -30,6 +30,9 @@ struct PrintJob {
     QString title;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     std::function<bool(QPagedPaintDevice &device)> paint;
+    // The name a print to a file proposes, without folder and ".pdf"; the
+    // title when empty.
+    QString documentName = {};
 };
 
 class Dialogs {

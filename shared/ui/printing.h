@@ -49,6 +49,11 @@ bool saveAsPdf(const PrintJob &job, const QString &proposed, const QString &crea
 bool printJob(const PrintJob &job, Dialogs &dialogs);
 bool previewJob(const PrintJob &job, Dialogs &dialogs);
 
+// The user's documents folder, or the home folder when there is none.
+QString documentsFolder();
+// A PDF file of that name there: "name.pdf".
+QString inDocuments(const QString &name);
+
 struct PrintCommands {
     std::function<bool()> available;  // false: the items are disabled and Ctrl+P does nothing
     std::function<PrintJob()> job;    // the pages of the moment of the command

@@ -211,10 +211,12 @@ TEST(WaybillPages, LinesBeyondAPageGoOnTheNextUnderTheHeadingAgain) {
 
 // The library the programs load for printing and SVG lies where they load it
 // from, and is the program's own.
-TEST(OutputModule, LoadsFromWhereTheProgramsLoadItAndOffersBoth) {
+TEST(OutputModule, LoadsFromWhereTheProgramsLoadItAndOffersAll) {
     const auto module = ui::outputModule();
     ASSERT_TRUE(module.ok()) << module.error().message.text.toStdString();
-    EXPECT_NE((*module)->print, nullptr);
+    EXPECT_NE((*module)->preview, nullptr);
+    EXPECT_NE((*module)->findQueues, nullptr);
+    EXPECT_NE((*module)->sendJob, nullptr);
     EXPECT_NE((*module)->svg, nullptr);
 }
 
