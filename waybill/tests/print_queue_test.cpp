@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPainter>
 #include <QProcess>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -97,6 +98,54 @@ QString run(const QString &program, const QStringList &arguments) {
     p.waitForFinished(30000);
     return p.exitCode() == 0 ? QString()
                              : program + QStringLiteral(": ") + QString::fromUtf8(p.readAllStandardError());
+}
+
+// The page the queue printed looks as the PDF of the same job: the queue
+// passes the pages through PostScript, which keeps the glyphs but not what
+// characters they are.
+void expectSamePage(const QString &written, const ui::PrintJob &job, const QString &folder) {
+    EXPECT_EQ(testkit::pdfInfo(written, QStringLiteral("Pages")), QStringLiteral("1"));
+    EXPECT_TRUE(testkit::pdfInfo(written, QStringLiteral("Page size")).contains(QStringLiteral("(A4)")));
+    const auto own = ui::pdfOf(job, QStringLiteral("Vorbel"));
+    ASSERT_TRUE(own.ok());
+    const QString reference = folder + QStringLiteral("/own.pdf");
+    testkit::writeFile(reference, own.value());
+    const QImage printedPage = testkit::pdfPage(written, 60);
+    QImage ownPage = testkit::pdfPage(reference, 60);
+    QFile::remove(written);
+    // The paper is upright: a page lying on its side is turned a quarter to
+    // the left onto it (as it was when Qt's printer sent the pages).
+    if (job.orientation == QPageLayout::Landscape) ownPage = ownPage.transformed(QTransform().rotate(-90));
+    ASSERT_FALSE(ownPage.isNull());
+    ASSERT_EQ(printedPage.size(), ownPage.size());
+    // Ghostscript draws the lines a little heavier: the ink lies in the same
+    // place and comes to about as much.
+    const auto ink = [](const QImage &page, QRect *bounds, std::array<int, 4> *quarters = nullptr) {
+        int count = 0;
+        for (int y = 0; y < page.height(); ++y)
+            for (int x = 0; x < page.width(); ++x)
+                if (qGray(page.pixel(x, y)) < 128) {
+                    ++count;
+                    *bounds |= QRect(x, y, 1, 1);
+                    if (quarters) ++(*quarters)[size_t(2 * (2 * y / page.height()) + 2 * x / page.width())];
+                }
+        return count;
+    };
+    QRect ownBounds, printedBounds;
+    std::array<int, 4> ownQuarters{}, printedQuarters{};
+    const int ownInk = ink(ownPage, &ownBounds, &ownQuarters),
+              printedInk = ink(printedPage, &printedBounds, &printedQuarters);
+    for (size_t q = 0; q < 4; ++q)
+        EXPECT_LE(std::abs(ownQuarters[q] - printedQuarters[q]),
+                  std::max(ownQuarters[q], printedQuarters[q]) / 2 + 100)
+            << "quarter " << q << ": " << ownQuarters[q] << " " << printedQuarters[q];
+    EXPECT_GT(ownInk, 1000) << "the page shows the job";
+    EXPECT_TRUE(printedInk > ownInk / 2 && printedInk < ownInk * 2) << printedInk << " " << ownInk;
+    for (const auto &[a, b] : {std::pair{ownBounds.left(), printedBounds.left()},
+                               {ownBounds.top(), printedBounds.top()},
+                               {ownBounds.right(), printedBounds.right()},
+                               {ownBounds.bottom(), printedBounds.bottom()}})
+        EXPECT_LE(std::abs(a - b), 3) << a << " " << b;
 }
 
 class PrintQueue : public ::testing::Test {
@@ -196,40 +245,7 @@ TEST_F(PrintQueue, AWaybillPrintedToACupsPdfQueueComesOutWhole) {
 
     const QString written = printed(queue, started);
     ASSERT_FALSE(written.isEmpty()) << "the queue wrote no PDF into " << out.path().toStdString();
-    // The queue passes the pages through PostScript, which keeps the glyphs
-    // but not what characters they are: the page is compared as it looks,
-    // with the PDF of the same job.
-    EXPECT_EQ(testkit::pdfInfo(written, QStringLiteral("Pages")), QStringLiteral("1"));
-    EXPECT_TRUE(testkit::pdfInfo(written, QStringLiteral("Page size")).contains(QStringLiteral("(A4)")));
-    const auto own = ui::pdfOf(waybill, QStringLiteral("Vorbel"));
-    ASSERT_TRUE(own.ok());
-    const QString reference = server.dir.filePath(QStringLiteral("own.pdf"));
-    testkit::writeFile(reference, own.value());
-    const QImage printedPage = testkit::pdfPage(written, 60), ownPage = testkit::pdfPage(reference, 60);
-    QFile::remove(written);
-    ASSERT_FALSE(ownPage.isNull());
-    ASSERT_EQ(printedPage.size(), ownPage.size());
-    // Ghostscript draws the lines a little heavier: the ink lies in the same
-    // place and comes to about as much.
-    const auto ink = [](const QImage &page, QRect *bounds) {
-        int count = 0;
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x)
-                if (qGray(page.pixel(x, y)) < 128) {
-                    ++count;
-                    *bounds |= QRect(x, y, 1, 1);
-                }
-        return count;
-    };
-    QRect ownBounds, printedBounds;
-    const int ownInk = ink(ownPage, &ownBounds), printedInk = ink(printedPage, &printedBounds);
-    EXPECT_GT(ownInk, 1000) << "the page shows the waybill";
-    EXPECT_TRUE(printedInk > ownInk / 2 && printedInk < ownInk * 2) << printedInk << " " << ownInk;
-    for (const auto &[a, b] : {std::pair{ownBounds.left(), printedBounds.left()},
-                               {ownBounds.top(), printedBounds.top()},
-                               {ownBounds.right(), printedBounds.right()},
-                               {ownBounds.bottom(), printedBounds.bottom()}})
-        EXPECT_LE(std::abs(a - b), 3) << a << " " << b;
+    expectSamePage(written, waybill, server.dir.path());
 
     // A queue that takes no jobs: the print system's refusal is told, in
     // its words turned into the program's.
@@ -239,6 +255,25 @@ TEST_F(PrintQueue, AWaybillPrintedToACupsPdfQueueComesOutWhole) {
     EXPECT_EQ(refused.error().message.text,
               QStringLiteral("Принтер «%1» не принял задание «%1»: принтер сейчас не принимает задания.")
                   .arg(queue));
+}
+
+// A page lying on its side (the graph's) comes out as the PDF has it.
+TEST_F(PrintQueue, ALandscapePageComesOutAsThePdfHasIt) {
+    const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
+    const ui::PrintJob sideways{queue, QPageLayout::Landscape, [](QPagedPaintDevice &device) {
+                                    QPainter painter(&device);
+                                    const QRect page(0, 0, device.width(), device.height());
+                                    painter.setPen(QPen(Qt::black, device.width() / 300));
+                                    painter.drawRect(page.adjusted(0, 0, -1, -1));
+                                    painter.fillRect(QRect(0, 0, page.width() / 4, page.height() / 3),
+                                                     Qt::black);
+                                    return true;
+                                }};
+    const auto sent = ui::printTo(sideways, ui::PrintChoice{queue, 1, std::nullopt}, ui::sendJob, nullptr);
+    ASSERT_TRUE(sent.ok()) << sent.error().message.text.toStdString();
+    const QString written = printed(queue, started);
+    ASSERT_FALSE(written.isEmpty());
+    expectSamePage(written, sideways, server.dir.path());
 }
 
 // The print server stops before the job reaches it: the window goes on
