@@ -38,6 +38,7 @@ PrintDialog::PrintDialog(const PrintJob &job, Finder find, Dialogs &dialogs, QWi
     status_->setObjectName(QStringLiteral("printerStatus"));
     file_->setObjectName(QStringLiteral("printFile"));
     copies_->setObjectName(QStringLiteral("copies"));
+    print_->setObjectName(QStringLiteral("print"));
     target_->addItem(QStringLiteral("Поиск принтеров…"), Placeholder);
     target_->insertSeparator(1);
     target_->addItem(QStringLiteral("Печать в файл (PDF)"), File);

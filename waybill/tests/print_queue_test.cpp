@@ -15,7 +15,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -330,7 +329,7 @@ TEST_F(PrintQueue, ThePrintDialogOpensWithTheServerStoppedAndListsThePrintersLat
     ui::PrintDialog dialog(job(queue), ui::findQueues, dialogs);
     dialog.show();
     auto *printer = dialog.findChild<QComboBox *>(QStringLiteral("printer"));
-    auto *print = dialog.findChild<QDialogButtonBox *>()->buttons().value(0);
+    auto *print = dialog.findChild<QPushButton *>(QStringLiteral("print"));
     ASSERT_NE(printer, nullptr);
     int ticks = 0;
     QTimer tick;

@@ -130,6 +130,8 @@ TEST_F(PrintingAWaybill, PrintAndPreviewDrawTheSamePagesAndACancelDoesNothing) {
     choose(QStringLiteral("Печать…"));
     choose(QStringLiteral("Предварительный просмотр…"));
     EXPECT_EQ(dialogs.printed.back().title, QStringLiteral("Накладная nakl.dat"));
+    // A print to a file proposes the waybill's name.
+    EXPECT_EQ(dialogs.printed.back().documentName, QStringLiteral("nakl"));
     EXPECT_FALSE(testkit::pdfText(printed).isEmpty());
     EXPECT_EQ(testkit::pdfText(printed), testkit::pdfText(previewed));
 }
