@@ -9,6 +9,7 @@
 #include "shared/tests/testkit.h"
 #include "shared/ui/print_dialog.h"
 #include "shared/ui/print_sending.h"
+#include "shared/ui/printer.h"
 #include "shared/ui/printing.h"
 #include "waybill/waybill_pages.h"
 
@@ -317,6 +318,25 @@ TEST_F(PrintQueue, PagesSentToAStoppedServerMayStillPrintAndTheBoxSaysSo) {
     const QString written = printed(queue, started);
     EXPECT_FALSE(written.isEmpty()) << "the job printed after all";
     QFile::remove(written);
+}
+
+// The preview opens at once with the server stopped: it draws the pages for
+// the screen alone and never asks the print system.
+TEST_F(PrintQueue, ThePreviewOpensWithTheServerStopped) {
+    server.stop();
+    bool shown = false;
+    int ticks = 0;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+    tick.start(20);
+    QTimer::singleShot(1000, [&] {
+        QWidget *preview = QApplication::activeModalWidget();
+        shown = preview && preview->objectName() == QStringLiteral("printPreview") && preview->isVisible();
+        if (preview) QTest::keyClick(preview, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(ui::previewPages(job(queue), nullptr));
+    EXPECT_TRUE(shown);
+    EXPECT_GT(ticks, 10);
 }
 
 // The print dialog opens at once with the server stopped: it waits for the
