@@ -169,6 +169,16 @@ protected:
         out.setPath(QStringLiteral("/var/spool/cups-pdf/") + QString::fromLocal8Bit(user->pw_name));
     }
 
+    // A server that died (killed from outside, say) explains the failures
+    // that follow from it.
+    void TearDown() override {
+        if (server.cupsd.state() != QProcess::Running)
+            ADD_FAILURE() << "the print server ended during the test: "
+                          << testkit::readFile(server.dir.filePath(QStringLiteral("log/error_log")))
+                                 .right(2000)
+                                 .toStdString();
+    }
+
     ui::PrintJob job(const QString &title) const {
         std::array<QStringList, 5> columns = {
             QStringList{QStringLiteral("Завод"), QStringLiteral("Склад")},
