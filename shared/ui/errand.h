@@ -48,7 +48,6 @@ public:
         }
         return shared_->errand.stop();
     }
-    bool running() const { return !ended_; }
 
 private:
     struct Shared {
@@ -57,7 +56,6 @@ private:
         PrintErrand errand;
     };
     void finished(const Result &result) {
-        ended_ = true;
         {
             std::lock_guard lock(shared_->mutex);
             shared_->receiver = nullptr;
@@ -67,7 +65,6 @@ private:
     std::shared_ptr<Shared> shared_;
     QObject receiver_; // lives on the window's thread: the result is posted to it
     std::function<void(Result)> done_;
-    bool ended_ = false;
 };
 
 } // namespace ui
