@@ -4,6 +4,7 @@
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace ui {
 
@@ -85,9 +86,10 @@ QueueList findQueues(PrintErrand &errand) {
     list.answered = count > 0 || http.answered(errand);
     for (int i = 0; i < count; ++i) {
         const cups_dest_t &d = dests[i];
+        // A queue set up without a description has its name as one.
         const char *info = cupsGetOption("printer-info", d.num_options, d.options);
         list.queues.push_back({d.instance ? std::string(d.name) + '/' + d.instance : std::string(d.name),
-                               info ? info : "", d.is_default != 0});
+                               info && std::string_view(info) != d.name ? info : "", d.is_default != 0});
     }
     cupsFreeDests(count, dests);
     return list;

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QPainter>
 #include <QProcess>
 #include <QProgressDialog>
@@ -375,6 +376,8 @@ TEST_F(PrintQueue, ThePrintDialogOpensWithTheServerStoppedAndListsThePrintersLat
     EXPECT_TRUE(QTest::qWaitFor([&] { return printer->findText(queue) >= 0; }, 20000));
     EXPECT_EQ(printer->currentText(), queue);
     EXPECT_TRUE(print->isEnabled());
+    // The queue has no description of its own: none is shown under its name.
+    EXPECT_EQ(dialog.findChild<QLabel *>(QStringLiteral("printerStatus"))->text(), QString());
 }
 
 } // namespace
