@@ -3,9 +3,12 @@
 #include "gdp/tests/gdp_fixture.h"
 #include "gdp/tests/us_table.h"
 #include "shared/tests/pdf_tools.h"
+#include "shared/ui/print_dialog.h"
+#include "shared/ui/printing.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QRegularExpression>
 
@@ -106,6 +109,27 @@ TEST_F(PrintingTheTable, TwentyRowsTheGraphAndTheLegendOnOneA4Page) {
     for (const QString &font : testkit::pdfFonts(file).split('\n').mid(2).filter(QRegularExpression("\\S")))
         EXPECT_TRUE(font.contains(QRegularExpression(QStringLiteral(" yes +(yes|no) +yes +\\d"))))
             << font.toStdString();
+}
+
+// The print dialog's file is the document's: the database's name for the
+// table, "График ВВП" for the graph, in the documents folder.
+TEST_F(PrintingTheTable, APrintToAFileProposesTheDocumentsNameInTheDocumentsFolder) {
+    start(3);
+    dialogs.printers = {std::nullopt, std::nullopt};
+    QTest::keyClick(mw().controls().list_m, Qt::Key_P, Qt::ControlModifier);
+    mw().controls().m_graf->trigger();
+    testkit::settle();
+    auto *img = program->graph().window().findChild<ui::PictureBox *>(QStringLiteral("img_main"));
+    ASSERT_NE(img, nullptr);
+    choose(img, QStringLiteral("Печать…"));
+    ASSERT_EQ(dialogs.printed.size(), 2u);
+    const ui::PrintDialog::Finder none = [](ui::PrintErrand &) { return ui::QueueList{true, {}}; };
+    for (const auto &[job, file] : {std::pair{dialogs.printed[0], QStringLiteral("base.pdf")},
+                                    {dialogs.printed[1], QStringLiteral("График ВВП.pdf")}}) {
+        const ui::PrintDialog dialog(job, none, dialogs);
+        EXPECT_EQ(dialog.findChild<QLineEdit *>(QStringLiteral("printFile"))->text(),
+                  ui::documentsFolder() + QLatin1Char('/') + file);
+    }
 }
 
 TEST_F(PrintingTheTable, TheGraphAlonePrintsItsRedLineWhereTheNumbersPutIt) {

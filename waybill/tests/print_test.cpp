@@ -132,6 +132,8 @@ TEST_F(PrintingAWaybill, PrintAndPreviewDrawTheSamePagesAndACancelDoesNothing) {
     choose(QStringLiteral("Печать…"));
     choose(QStringLiteral("Предварительный просмотр…"));
     EXPECT_EQ(dialogs.printed.back().title, QStringLiteral("Накладная nakl.dat"));
+    // A print to a file proposes the waybill's name.
+    EXPECT_EQ(dialogs.printed.back().documentName, QStringLiteral("nakl"));
     EXPECT_FALSE(testkit::pdfText(printed).isEmpty());
     EXPECT_EQ(testkit::pdfText(printed), testkit::pdfText(previewed));
 }
@@ -358,10 +360,12 @@ TEST(WaybillPages, LinesBeyondAPageGoOnTheNextUnderTheHeadingAgain) {
 
 // The library the programs load for printing and SVG lies where they load it
 // from, and is the program's own.
-TEST(OutputModule, LoadsFromWhereTheProgramsLoadItAndOffersBoth) {
+TEST(OutputModule, LoadsFromWhereTheProgramsLoadItAndOffersAll) {
     const auto module = ui::outputModule();
     ASSERT_TRUE(module.ok()) << module.error().message.text.toStdString();
-    EXPECT_NE((*module)->print, nullptr);
+    EXPECT_NE((*module)->preview, nullptr);
+    EXPECT_NE((*module)->findQueues, nullptr);
+    EXPECT_NE((*module)->sendJob, nullptr);
     EXPECT_NE((*module)->svg, nullptr);
 }
 
