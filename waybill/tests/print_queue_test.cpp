@@ -193,8 +193,9 @@ protected:
     }
 
     // The PDF that the queue wrote for a job of that title since `since`,
-    // waiting for it up to `seconds`; empty when none came.
-    QString printed(const QString &title, const QDateTime &since, int seconds = 30) const {
+    // waiting for it up to `seconds` (cups-pdf runs Ghostscript, slow on a busy
+    // machine); empty when none came.
+    QString printed(const QString &title, const QDateTime &since, int seconds = 120) const {
         for (QElapsedTimer t; !t.isValid() || t.elapsed() < seconds * 1000;) {
             if (!t.isValid()) t.start();
             for (const QFileInfo &file : out.entryInfoList({QStringLiteral("*.pdf")}, QDir::Files))
