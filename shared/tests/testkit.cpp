@@ -46,7 +46,8 @@ void PrintTo(Icon icon, std::ostream *os) {
     *os << names[int(icon)];
 }
 void PrintTo(Buttons buttons, std::ostream *os) {
-    *os << (buttons == Buttons::Ok ? "Buttons::Ok" : "Buttons::YesNo");
+    static const char *const names[] = {"Buttons::Ok", "Buttons::YesNo", "Buttons::YesNoDefaultNo"};
+    *os << names[int(buttons)];
 }
 void PrintTo(Answer answer, std::ostream *os) {
     static const char *const names[] = {"Answer::Ok", "Answer::Yes", "Answer::No"};
