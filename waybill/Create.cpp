@@ -131,27 +131,27 @@ void Create::onLoad() {
 // what the box holds.
 
 void Create::txt_post_Change() {
-    if (c_->txt_post->text().size() > 20) c_->txt_post->setText(QString());
+    if (!boxKeeps(LineBox::Post, c_->txt_post->text())) c_->txt_post->setText(QString());
     curPost = c_->txt_post->text();
 }
 
 void Create::txt_dest_Change() {
-    if (c_->txt_dest->text().size() > 20) c_->txt_dest->setText(QString());
+    if (!boxKeeps(LineBox::Dest, c_->txt_dest->text())) c_->txt_dest->setText(QString());
     curDest = c_->txt_dest->text();
 }
 
 void Create::txt_name_Change() {
-    if (c_->txt_name->text().size() > 30) c_->txt_name->setText(QString());
+    if (!boxKeeps(LineBox::Name, c_->txt_name->text())) c_->txt_name->setText(QString());
     curName = c_->txt_name->text();
 }
 
 void Create::txt_quant_Change() {
-    if (!typedQuantity(c_->txt_quant->text())) c_->txt_quant->setText(QString());
+    if (!boxKeeps(LineBox::Quant, c_->txt_quant->text())) c_->txt_quant->setText(QString());
     curQuant = typedQuantity(c_->txt_quant->text()).value_or(0);
 }
 
 void Create::txt_price_Change() {
-    if (!typedPrice(c_->txt_price->text())) c_->txt_price->setText(QString());
+    if (!boxKeeps(LineBox::Price, c_->txt_price->text())) c_->txt_price->setText(QString());
     curPrice = typedPrice(c_->txt_price->text()).value_or(0);
 }
 
