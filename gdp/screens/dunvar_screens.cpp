@@ -17,13 +17,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <cstdlib>
 
@@ -50,29 +48,6 @@ QByteArray database() {
     return bytes;
 }
 
-// Scripted, but for the message boxes named in `snaps`: those are shown as the
-// program shows them, saved as FOLDER/NAME.png and answered No.
-class SnapDialogs : public ui::ScriptedDialogs {
-public:
-    QString folder;
-    QStringList snaps;
-    bool ok = true;
-    core::Answer messageBox(const core::Message &message, core::Buttons buttons) override {
-        if (snaps.isEmpty()) return ScriptedDialogs::messageBox(message, buttons);
-        const QString name = snaps.takeFirst();
-        bool saved = false;
-        QTimer::singleShot(300, [&] {
-            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!box) return;
-            saved = screens::save(*box, folder, name);
-            box->done(0);
-        });
-        ui::QtDialogs().messageBox(message, buttons);
-        ok = ok && saved;
-        return core::Answer::No;
-    }
-};
-
 } // namespace
 
 int main(int argc, char **argv) {
@@ -80,7 +55,7 @@ int main(int argc, char **argv) {
     ui::setUpApplication(app);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
-    SnapDialogs dialogs;
+    screens::SnapDialogs dialogs;
     dialogs.folder = out;
     bool ok = true;
 
