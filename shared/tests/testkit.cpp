@@ -151,6 +151,25 @@ QString unreadableTexts(QWidget &window, double least) {
     return unreadable.join(QStringLiteral(", "));
 }
 
+QStringList cutCaptions(QWidget &window) {
+    QStringList cut;
+    for (const ui::Label *label : window.findChildren<ui::Label *>()) {
+        if (!label->isVisibleTo(&window) || label->text().isEmpty()) continue;
+        const int margin = label->margin();
+        const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
+        if (needed.width() > room.width() || needed.height() > room.height())
+            cut << QStringLiteral("%1 \"%2\": %3x%4 in %5x%6")
+                       .arg(label->objectName(), label->caption().simplified())
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(room.width())
+                       .arg(room.height());
+    }
+    return cut;
+}
+
 QStringList menuItems(QMenu *menu) {
     QStringList items;
     for (QAction *a : menu->actions())
