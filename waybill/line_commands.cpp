@@ -23,8 +23,9 @@ int currentLine(const QListWidget &list) {
     return row >= 0 && row < list.count() ? row + 1 : 0;
 }
 
-// The focused row: the current row of the column that had the focus last,
-// as the context menu takes it away while it is open.
+// The focused row: the current row of the column that had the focus last, or
+// whose context menu was opened last, as the menu takes the focus away while
+// it is open.
 class FocusedRow : public QObject {
 public:
     FocusedRow(QWidget &owner, const std::array<QListWidget *, 5> &columns)
@@ -37,7 +38,7 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override {
-        if (event->type() == QEvent::FocusIn)
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::ContextMenu)
             for (size_t i = 0; i < columns_.size(); ++i)
                 if (watched == columns_[i]) column_ = i;
         return false;
