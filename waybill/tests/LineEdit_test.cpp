@@ -8,6 +8,7 @@
 
 #include "waybill/tests/fixture.h"
 
+#include "shared/tests/pdf_tools.h"
 #include "shared/ui/frame.h"
 #include "shared/ui/toolkit.h"
 
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QToolTip>
 
 #include <cerrno>
@@ -253,6 +255,24 @@ TEST_F(Lines, ARemovalAsksFirstAndMovesTheLaterLinesUp) {
     EXPECT_EQ(bytes(), bytesOf({End, End, End, End}) + tail);
     EXPECT_TRUE(column("post_list").isEmpty());
     EXPECT_EQ(dialogs.shown.size(), 4u);
+}
+
+TEST_F(Lines, ThePdfHoldsTheLinesAsTheFileNowDoes) {
+    open(bytesOf({A, B, C, End}));
+    dialogs.answers = {core::Answer::Yes};
+    focusRow("name_list", 1);
+    QTest::keyClick(list("name_list"), Qt::Key_Delete);
+    const QString pdf = path(QStringLiteral("w.pdf"));
+    dialogs.files.push_back(pdf);
+    choose(QStringLiteral("Сохранить в PDF…"), "name_list", 0);
+    const QString text = testkit::pdfText(pdf);
+    ASSERT_FALSE(text.isEmpty()) << "pdftotext read nothing";
+    EXPECT_FALSE(text.contains(QStringLiteral("Шайба"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QRegularExpression(QStringLiteral("2 +Завод +Клин +Гайка М6 +120 +3.75 +450"))))
+        << text.toStdString();
+    EXPECT_TRUE(
+        text.contains(QRegularExpression(QStringLiteral("Общая сумма по всем товарам: +1700 усл. ед."))))
+        << text.toStdString();
 }
 
 TEST_F(Lines, ALineOfQuantity0AndPrice0IsRefusedAndTheDialogStays) {
