@@ -100,16 +100,7 @@ void Create::build(QWidget &client) {
     ui::buildControls(Design, client, *this, *c_);
     Controls &c = *c_;
 
-    // Each box is named by the label beside it.
-    const std::pair<ui::Label *, QLineEdit *> named[] = {{c.Label1, c.txt_post},
-                                                         {c.Label2, c.txt_dest},
-                                                         {c.Label3, c.txt_name},
-                                                         {c.Label4, c.txt_quant},
-                                                         {c.Label5, c.txt_price}};
-    for (const auto &[label, box] : named) {
-        ui::nameAfter(box, label);
-        refuseWhatDoesNotFit(box, BoxText::Waybill);
-    }
+    dressLineBoxes(c);
     c.l_recN->setAccessibleDescription(c.Label6->caption());
     ui::describe(c.btn_prev, QStringLiteral("Предыдущая запись"));
     ui::describe(c.btn_next, QStringLiteral("Следующая запись"));

@@ -75,17 +75,7 @@ void LineEdit::build(QWidget &client) {
     // clang-format on
     Controls &c = makeControls();
     ui::buildControls(Design, client, *this, c);
-    // Each box is named by the label beside it and refuses, with the editor's
-    // note, a character the waybill's code page cannot hold.
-    const std::pair<ui::Label *, QLineEdit *> named[] = {{c.Label1, c.txt_post},
-                                                         {c.Label2, c.txt_dest},
-                                                         {c.Label3, c.txt_name},
-                                                         {c.Label4, c.txt_quant},
-                                                         {c.Label5, c.txt_price}};
-    for (const auto &[label, box] : named) {
-        ui::nameAfter(box, label);
-        refuseWhatDoesNotFit(box, BoxText::Waybill);
-    }
+    dressLineBoxes(c);
     // Escape cancels, as in any dialog; the rest of the program waits for the answer.
     ui::onEscape(client, [cancel = c.btn_cancel] { cancel->click(); });
     client.window()->setWindowModality(Qt::ApplicationModal);
