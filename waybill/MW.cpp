@@ -139,6 +139,12 @@ void MW::appendRow(const WaybillRec &rec) {
         lists[i]->addItem(items[i]);
 }
 
+// Open is enabled exactly while no waybill is shown; the file's name may
+// outlast a waybill shown in a window unloaded since.
+bool MW::waybillShown() const {
+    return isLoaded() && !c_->fl002->isEnabled();
+}
+
 Lines MW::lines() {
     Lines lines;
     for (int r = 1; r <= controls().post_list->count(); ++r)
@@ -147,7 +153,8 @@ Lines MW::lines() {
 }
 
 bool MW::writeChange(const LineChange &change) {
-    if (change.records.isEmpty()) return true;
+    // With no waybill shown (closed under a dialog) there is nothing to write into.
+    if (change.records.isEmpty() || !waybillShown()) return true;
     const core::FilePath path = ComDiag.FileName;
     LineChange written = change;
     if (known_.changedElsewhere(path)) {

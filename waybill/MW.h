@@ -50,7 +50,7 @@ public:
 
     // Whether a waybill is shown, and its lines as its file held them when
     // this window last read or wrote it.
-    bool waybillShown() const { return !ComDiag.FileName.isEmpty(); }
+    bool waybillShown() const;
     Lines lines();
 
     // Writes a change of the lines into the waybill's file and shows the
