@@ -53,7 +53,7 @@ const WaybillRec End;
 const WaybillRec Old1 = rec("Старый", "", "Старый товар", 9, 9);
 const WaybillRec Old2 = rec("Старый", "", "Ещё старее", 8, 8);
 
-class Lines : public testing::MainWindowTest {
+class LineCommands : public testing::MainWindowTest {
 protected:
     QString file() const { return path(QStringLiteral("w.dat")); }
     QByteArray bytes() const { return testkit::readFile(file()); }
@@ -132,7 +132,7 @@ protected:
     }
 };
 
-TEST_F(Lines, ACorrectionChangesItsOneRecordAndTheWindowFollows) {
+TEST_F(LineCommands, ACorrectionChangesItsOneRecordAndTheWindowFollows) {
     const QByteArray tail = bytesOf({End, Old1, Old2});
     open(bytesOf({A, B, C}) + tail);
     QTest::mouseClick(child<QPushButton>(*mw, "btn_sum"), Qt::LeftButton);
@@ -189,7 +189,7 @@ TEST_F(Lines, ACorrectionChangesItsOneRecordAndTheWindowFollows) {
     EXPECT_TRUE(core::stampOf(file()) == stamp);
 }
 
-TEST_F(Lines, AnAdditionEndsTheDataBeforeAnOlderWaybillsTail) {
+TEST_F(LineCommands, AnAdditionEndsTheDataBeforeAnOlderWaybillsTail) {
     open(bytesOf({A, B, End, Old1, Old2}));
     choose(QStringLiteral("Добавить строку…"), "post_list", 0);
     ASSERT_TRUE(edit().isVisible());
@@ -225,7 +225,7 @@ TEST_F(Lines, AnAdditionEndsTheDataBeforeAnOlderWaybillsTail) {
     menu->close();
 }
 
-TEST_F(Lines, ARemovalAsksFirstAndMovesTheLaterLinesUp) {
+TEST_F(LineCommands, ARemovalAsksFirstAndMovesTheLaterLinesUp) {
     const QByteArray tail = bytesOf({Old1});
     open(bytesOf({A, B, C, End}) + tail);
     dialogs.answers = {core::Answer::No};
@@ -257,7 +257,7 @@ TEST_F(Lines, ARemovalAsksFirstAndMovesTheLaterLinesUp) {
     EXPECT_EQ(dialogs.shown.size(), 4u);
 }
 
-TEST_F(Lines, ThePdfHoldsTheLinesAsTheFileNowDoes) {
+TEST_F(LineCommands, ThePdfHoldsTheLinesAsTheFileNowDoes) {
     open(bytesOf({A, B, C, End}));
     dialogs.answers = {core::Answer::Yes};
     focusRow("name_list", 1);
@@ -275,7 +275,7 @@ TEST_F(Lines, ThePdfHoldsTheLinesAsTheFileNowDoes) {
         << text.toStdString();
 }
 
-TEST_F(Lines, ALineOfQuantity0AndPrice0IsRefusedAndTheDialogStays) {
+TEST_F(LineCommands, ALineOfQuantity0AndPrice0IsRefusedAndTheDialogStays) {
     const QByteArray content = bytesOf({A, B, C, End});
     open(content);
     focusRow("name_list", 0);
@@ -305,7 +305,7 @@ TEST_F(Lines, ALineOfQuantity0AndPrice0IsRefusedAndTheDialogStays) {
     EXPECT_EQ(column("name_list").size(), 3);
 }
 
-TEST_F(Lines, AFileAnotherProgramWroteIsAskedAbout) {
+TEST_F(LineCommands, AFileAnotherProgramWroteIsAskedAbout) {
     open(bytesOf({A, B, C, End}));
     // Another program saves a shorter waybill under the same name.
     const QByteArray theirs = testing::numberedRecords(2) + bytesOf({End});
@@ -353,7 +353,7 @@ TEST_F(Lines, AFileAnotherProgramWroteIsAskedAbout) {
     EXPECT_EQ(column("price_list"), QStringList{" 7"});
 }
 
-TEST_F(Lines, AFileRemovedMeanwhileIsMadeAgainWhole) {
+TEST_F(LineCommands, AFileRemovedMeanwhileIsMadeAgainWhole) {
     open(bytesOf({A, B}));
     QFile::remove(file());
     focusRow("quant_list", 1);
@@ -367,7 +367,7 @@ TEST_F(Lines, AFileRemovedMeanwhileIsMadeAgainWhole) {
     EXPECT_TRUE(dialogs.shown.empty());
 }
 
-TEST_F(Lines, AFailedWriteIsReportedAndChangesNothing) {
+TEST_F(LineCommands, AFailedWriteIsReportedAndChangesNothing) {
     const QByteArray content = bytesOf({A, B, C, End});
     open(content);
     QTest::mouseClick(child<QPushButton>(*mw, "btn_sum"), Qt::LeftButton);
@@ -409,7 +409,7 @@ TEST_F(Lines, AFailedWriteIsReportedAndChangesNothing) {
     EXPECT_EQ(column("price_list").first(), QStringLiteral(" 13"));
 }
 
-TEST_F(Lines, TheCommandsFollowTheMenusCopyAndPrintAndWaitForAWaybill) {
+TEST_F(LineCommands, TheCommandsFollowTheMenusCopyAndPrintAndWaitForAWaybill) {
     const QStringList off = {"-", "Исправить строку… (off)", "Добавить строку… (off)",
                              "Удалить строку (off)"};
     const auto lineItems = [this](const char *name, int row) {
@@ -457,7 +457,7 @@ TEST_F(Lines, TheCommandsFollowTheMenusCopyAndPrintAndWaitForAWaybill) {
 
 // The dialog's boxes keep what the editor's keep: the same rules, the same
 // refusal of a character Windows-1251 has no byte for.
-TEST_F(Lines, TheBoxesFollowTheEditorsRules) {
+TEST_F(LineCommands, TheBoxesFollowTheEditorsRules) {
     open(bytesOf({A}));
     const struct {
         const char *box;
@@ -486,7 +486,7 @@ TEST_F(Lines, TheBoxesFollowTheEditorsRules) {
         if (w->inherits("QTipLabel")) w->hide();
 }
 
-TEST_F(Lines, TheDialogIsReadAndWalkedAsTheOtherDialogs) {
+TEST_F(LineCommands, TheDialogIsReadAndWalkedAsTheOtherDialogs) {
     open(bytesOf({A}));
     focusRow("post_list", 0);
     QTest::keyClick(list("post_list"), Qt::Key_Return);
@@ -508,12 +508,12 @@ TEST_F(Lines, TheDialogIsReadAndWalkedAsTheOtherDialogs) {
     EXPECT_EQ(testkit::cutCaptions(edit().window()), QStringList());
 }
 
-class DarkLines : public Lines {
+class DarkLineCommands : public LineCommands {
 protected:
     testkit::DarkDesktop dark;
 };
 
-TEST_F(DarkLines, EveryTextOfTheDialogReads) {
+TEST_F(DarkLineCommands, EveryTextOfTheDialogReads) {
     open(bytesOf({A}));
     program->lineEdit().correct(1);
     testkit::settle();
