@@ -288,7 +288,7 @@ bool MW::saveBase() {
             return false;
         }
         const core::FilePath &path = target.value();
-        if (changedElsewhere(path) &&
+        if (known_.changedElsewhere(path) &&
             program_.dialogs().messageBox({QStringLiteral("Файл базы «%1» изменён другой программой.\r\n"
                                                           "Записать поверх него таблицу этого окна?")
                                                .arg(bareName(path).shown()),
@@ -307,16 +307,7 @@ bool MW::saveBase() {
 }
 
 void MW::rememberFile(const core::FilePath &path) {
-    knownPath_ = path;
-    known_ = core::stampOf(path);
-}
-
-// Only a file that is still there and still a file can have been changed by
-// someone: anything else the save reports by itself.
-bool MW::changedElsewhere(const core::FilePath &path) const {
-    if (path != knownPath_ || !known_) return false;
-    const auto now = core::stampOf(path);
-    return now && core::isFile(path) && !(*now == *known_);
+    known_.remember(path);
 }
 
 void MW::clearBase() {

@@ -4,12 +4,11 @@
 // the File and About menus, the legend panel and the 60-second save timer.
 
 #include "gdp/core/year_table.h"
+#include "shared/core/known_file.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/form.h"
 
 #include <QString>
-
-#include <optional>
 
 class QAction;
 
@@ -112,10 +111,8 @@ private:
     void btn_lshow_Click();
 
     Program &program_;
-    bool appended_ = false;    // the table changed since the last load or save
-    core::FilePath knownPath_; // the database file as this program last saw it
-    std::optional<core::FileStamp> known_;
-    bool changedElsewhere(const core::FilePath &path) const;
+    bool appended_ = false; // the table changed since the last load or save
+    core::KnownFile known_; // the database file as this program last saw it
 };
 
 } // namespace gdp

@@ -5,12 +5,11 @@
 #include "gdp/program.h"
 #include "shared/ui/columns.h"
 #include "shared/ui/dialogs.h"
+#include "shared/ui/row_opener.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMimeData>
-#include <QMouseEvent>
 
 namespace gdp {
 
@@ -46,38 +45,6 @@ int focusedRow(MW &mw, const ui::Columns &columns) {
     return tableRow(mw, columns.currentRow(columns.focusColumn()));
 }
 
-// Enter on a row and a double click on one open its correction, before the
-// window takes Enter for a button of its own.
-class RowOpener : public QObject {
-public:
-    RowOpener(Program &program, ui::Columns &columns)
-        : QObject(&columns), program_(program), columns_(columns) {
-        columns.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override {
-        int row = 0;
-        if (event->type() == QEvent::KeyPress) {
-            const auto *e = static_cast<QKeyEvent *>(event);
-            const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-            if (!enter || (e->modifiers() & ~Qt::KeypadModifier)) return false;
-            row = focusedRow(program_.mw(), columns_);
-        } else if (event->type() == QEvent::MouseButtonDblClick) {
-            const auto *e = static_cast<QMouseEvent *>(event);
-            if (e->button() != Qt::LeftButton) return false;
-            row = tableRow(program_.mw(), columns_.itemAt(e->position().toPoint()).second);
-        }
-        if (row == 0) return false;
-        program_.rowEdit().open(row);
-        return true;
-    }
-
-private:
-    Program &program_;
-    ui::Columns &columns_;
-};
-
 } // namespace
 
 void pasteRows(Program &program) {
@@ -112,9 +79,12 @@ void pasteRows(Program &program) {
 }
 
 QList<ui::ContextCommand> tableEditCommands(Program &program, ui::Columns &columns) {
-    new RowOpener(program, columns);
     MW &mw = program.mw();
     ui::Columns *panel = &columns;
+    ui::openRowsFrom(columns, columns,
+                     {[&mw, panel] { return focusedRow(mw, *panel); },
+                      [&mw, panel](QPoint at) { return tableRow(mw, panel->itemAt(at).second); },
+                      [&program](int row) { program.rowEdit().open(row); }});
     return {
         {QStringLiteral("Вставить строки"), QKeySequence::Paste, clipboardHasText,
          [&program] { pasteRows(program); }},

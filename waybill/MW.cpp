@@ -6,6 +6,7 @@
 #include "waybill/about.h"
 #include "waybill/core/totals.h"
 #include "waybill/core/waybill_file.h"
+#include "waybill/line_commands.h"
 #include "waybill/program.h"
 #include "waybill/waybill_copy.h"
 #include "waybill/waybill_print.h"
@@ -21,6 +22,12 @@
 namespace waybill {
 
 namespace {
+
+// The five items of a line, as each column lists it.
+std::array<QString, 5> itemTexts(const WaybillRec &rec) {
+    return {rec.post.shown(), rec.dest.shown(), rec.name.shown(), core::numText(rec.quant),
+            core::numText(rec.price)};
+}
 
 const QString NoWaybill = QStringLiteral("Состояние : Загрузите нужный файл.");
 const QString WaybillShown = QStringLiteral("Состояние : Выполните необходимые действия.");
@@ -93,8 +100,7 @@ void MW::build(QWidget &client) {
     ui::BuiltControls made = ui::buildControls(Design, client, *this, *c_);
     ui::buildMenus(Menus, *menuBar(), *this, program_.dialogs(), made, *c_);
     Controls &c = *c_;
-    const std::array<QListWidget *, 5> lists = {c.post_list, c.dest_list, c.name_list, c.quant_list,
-                                                c.price_list};
+    const std::array<QListWidget *, 5> lists = c.columns();
     // Each column is named by its heading.
     ui::Label *const headings[] = {c.Label1, c.Label2, c.Label3, c.Label4, c.Label5};
     for (std::size_t i = 0; i < lists.size(); ++i)
@@ -102,6 +108,7 @@ void MW::build(QWidget &client) {
     addWaybillCopy(client, lists, *c.l_summ);
     addWaybillPrint(
         client, lists, [this] { return ComDiag.FileName.shown(); }, program_.dialogs());
+    addLineCommands(client, lists, program_);
 }
 
 void MW::fl001_Click() {
@@ -118,6 +125,7 @@ void MW::fl002_Click() {
         program_.dialogs().messageBox(read.error().message);
         return;
     }
+    known_.remember(ComDiag.FileName);
     for (int r = 1; r <= read.value(); ++r)
         appendRow(recs(r));
     c_->stb->setPanelText(WaybillShown);
@@ -125,15 +133,89 @@ void MW::fl002_Click() {
 }
 
 void MW::appendRow(const WaybillRec &rec) {
-    c_->post_list->addItem(rec.post.shown());
-    c_->dest_list->addItem(rec.dest.shown());
-    c_->name_list->addItem(rec.name.shown());
-    c_->quant_list->addItem(core::numText(rec.quant));
-    c_->price_list->addItem(core::numText(rec.price));
+    const std::array<QString, 5> items = itemTexts(rec);
+    const std::array<QListWidget *, 5> lists = c_->columns();
+    for (size_t i = 0; i < lists.size(); ++i)
+        lists[i]->addItem(items[i]);
+}
+
+// Open is enabled exactly while no waybill is shown; the file's name may
+// outlast a waybill shown in a window unloaded since.
+bool MW::waybillShown() const {
+    return isLoaded() && !c_->fl002->isEnabled();
+}
+
+Lines MW::lines() {
+    Lines lines;
+    for (int r = 1; r <= controls().post_list->count(); ++r)
+        lines.append(recs(r));
+    return lines;
+}
+
+bool MW::writeChange(const LineChange &change) {
+    // With no waybill shown (closed under a dialog) there is nothing to write into.
+    if (change.records.isEmpty() || !waybillShown()) return true;
+    const core::FilePath path = ComDiag.FileName;
+    LineChange written = change;
+    if (known_.changedElsewhere(path)) {
+        if (program_.dialogs().messageBox(changedElsewhereQuestion(path), core::Buttons::YesNoDefaultNo) !=
+            core::Answer::Yes) {
+            showFile();
+            return true;
+        }
+        written = writtenWhole(change.lines);
+    } else if (!core::stampOf(path)) {
+        // Gone since it was read: made again, whole, as the window shows it.
+        written = writtenWhole(change.lines);
+    }
+    if (const auto result = writeRecords(path, written.first, written.records); !result.ok()) {
+        program_.dialogs().messageBox(result.error().message);
+        return false;
+    }
+    known_.remember(path);
+    showLines(change.lines);
+    return true;
+}
+
+// The file read again, as Open reads it; one that cannot be read is reported
+// and the window shows what it showed.
+void MW::showFile() {
+    const auto read = readWaybill(ComDiag.FileName, readBuf, recs);
+    if (!read.ok()) {
+        program_.dialogs().messageBox(read.error().message);
+        return;
+    }
+    known_.remember(ComDiag.FileName);
+    Lines lines;
+    for (int r = 1; r <= read.value(); ++r)
+        lines.append(recs(r));
+    showLines(lines);
+}
+
+// Each column keeps its current row where it still has one.
+void MW::showLines(const Lines &lines) {
+    for (int r = 1; r <= lines.size(); ++r)
+        recs(r) = lines.at(r - 1);
+    const std::array<QListWidget *, 5> lists = c_->columns();
+    for (size_t column = 0; column < lists.size(); ++column) {
+        QListWidget *list = lists[column];
+        const int current = list->currentRow();
+        while (list->count() > lines.size())
+            delete list->takeItem(list->count() - 1);
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString text = itemTexts(lines.at(i))[column];
+            if (i < list->count())
+                list->item(i)->setText(text);
+            else
+                list->addItem(text);
+        }
+        if (current >= list->count()) list->setCurrentRow(list->count() - 1);
+    }
+    if (c_->l_summ->caption() != SumCaption) btn_sum_Click();
 }
 
 void MW::fl003_Click() {
-    for (QListWidget *list : {c_->post_list, c_->dest_list, c_->name_list, c_->quant_list, c_->price_list})
+    for (QListWidget *list : c_->columns())
         list->clear();
     c_->l_summ->setCaption(SumCaption);
     c_->stb->setPanelText(NoWaybill);

@@ -3,6 +3,8 @@
 
 #include "waybill/core/codepage.h"
 
+#include "shared/ui/toolkit.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -134,6 +136,13 @@ void refuseWhatDoesNotFit(QLineEdit *box, BoxText kind) {
                            box);
         if (QWidget *note = shownTip()) placeNote(*note, *box);
     });
+}
+
+void dressFieldBoxes(std::span<const std::pair<ui::Label *, QLineEdit *>> boxes) {
+    for (const auto &[label, box] : boxes) {
+        ui::nameAfter(box, label);
+        refuseWhatDoesNotFit(box, BoxText::Waybill);
+    }
 }
 
 } // namespace waybill

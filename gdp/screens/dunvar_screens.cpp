@@ -22,14 +22,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTimer>
 
 #include <cstdlib>
 
@@ -56,29 +54,6 @@ QByteArray database() {
     return bytes;
 }
 
-// Scripted, but for the message boxes named in `snaps`: those are shown as the
-// program shows them, saved as FOLDER/NAME.png and answered No.
-class SnapDialogs : public ui::ScriptedDialogs {
-public:
-    QString folder;
-    QStringList snaps;
-    bool ok = true;
-    core::Answer messageBox(const core::Message &message, core::Buttons buttons) override {
-        if (snaps.isEmpty()) return ScriptedDialogs::messageBox(message, buttons);
-        const QString name = snaps.takeFirst();
-        bool saved = false;
-        QTimer::singleShot(300, [&] {
-            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!box) return;
-            saved = screens::save(*box, folder, name);
-            box->done(0);
-        });
-        ui::QtDialogs().messageBox(message, buttons);
-        ok = ok && saved;
-        return core::Answer::No;
-    }
-};
-
 } // namespace
 
 namespace {
@@ -97,7 +72,7 @@ bool trigger(QWidget &window, const QString &name) {
 
 // Twenty U.S. years: the graph window, its scale fitted; with `prints`, the
 // report and the graph alone printed there.
-bool twentyYears(SnapDialogs &dialogs, const QString &out, const QString &prints) {
+bool twentyYears(screens::SnapDialogs &dialogs, const QString &out, const QString &prints) {
     QTemporaryDir folder;
     QFile file(folder.filePath(QStringLiteral("США.txt")));
     const QByteArray bytes = gdp::testing::usDatabase();
@@ -129,7 +104,7 @@ int main(int argc, char **argv) {
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
     const QString prints = screens::printFolder(argc, argv);
-    SnapDialogs dialogs;
+    screens::SnapDialogs dialogs;
     dialogs.folder = out;
     bool ok = true;
 

@@ -4,11 +4,13 @@
 // then save a picture of it; where the pictures go and how the program
 // starts; pictures of printed pages.
 
+#include "shared/ui/dialogs.h"
 #include "shared/ui/program.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
 #include <QImage>
 #include <QPainter>
@@ -19,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -135,5 +138,28 @@ inline bool saveMenu(QWidget &target, QPoint at, const QString &folder, const QS
     QTextStream(stderr) << "cannot write " << path << '\n';
     return false;
 }
+
+// Scripted, but for the message boxes named in `snaps`: those are shown as the
+// program shows them, saved as FOLDER/NAME.png and answered No.
+class SnapDialogs : public ui::ScriptedDialogs {
+public:
+    QString folder;
+    QStringList snaps;
+    bool ok = true;
+    core::Answer messageBox(const core::Message &message, core::Buttons buttons) override {
+        if (snaps.isEmpty()) return ScriptedDialogs::messageBox(message, buttons);
+        const QString name = snaps.takeFirst();
+        bool saved = false;
+        QTimer::singleShot(300, [&] {
+            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!box) return;
+            saved = save(*box, folder, name);
+            box->done(0);
+        });
+        ui::QtDialogs().messageBox(message, buttons);
+        ok = ok && saved;
+        return core::Answer::No;
+    }
+};
 
 } // namespace screens

@@ -46,7 +46,8 @@ void PrintTo(Icon icon, std::ostream *os) {
     *os << names[int(icon)];
 }
 void PrintTo(Buttons buttons, std::ostream *os) {
-    *os << (buttons == Buttons::Ok ? "Buttons::Ok" : "Buttons::YesNo");
+    static const char *const names[] = {"Buttons::Ok", "Buttons::YesNo", "Buttons::YesNoDefaultNo"};
+    *os << names[int(buttons)];
 }
 void PrintTo(Answer answer, std::ostream *os) {
     static const char *const names[] = {"Answer::Ok", "Answer::Yes", "Answer::No"};
@@ -148,6 +149,25 @@ QString unreadableTexts(QWidget &window, double least) {
         }
     }
     return unreadable.join(QStringLiteral(", "));
+}
+
+QStringList cutCaptions(QWidget &window) {
+    QStringList cut;
+    for (const ui::Label *label : window.findChildren<ui::Label *>()) {
+        if (!label->isVisibleTo(&window) || label->text().isEmpty()) continue;
+        const int margin = label->margin();
+        const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
+        if (needed.width() > room.width() || needed.height() > room.height())
+            cut << QStringLiteral("%1 \"%2\": %3x%4 in %5x%6")
+                       .arg(label->objectName(), label->caption().simplified())
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(room.width())
+                       .arg(room.height());
+    }
+    return cut;
 }
 
 QStringList menuItems(QMenu *menu) {

@@ -96,6 +96,11 @@ private:
 // the controls whose text reads below `least` ("name 1.21"), empty if none.
 QString unreadableTexts(QWidget &window, double least);
 
+// The labels of a window whose caption does not fit their designed box: a
+// caption that wraps onto a line below the box, or runs past its side, is
+// cut. Each with the room it had and needed ("lab1 \"Год\": 40x13 in 30x13").
+QStringList cutCaptions(QWidget &window);
+
 // The context menu that a right click at `at` opens on `target`, null when
 // none opened.
 QMenu *contextMenu(QWidget *target, QPoint at = QPoint(5, 5));

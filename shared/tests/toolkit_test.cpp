@@ -251,6 +251,11 @@ TEST(QtDialogs, ShowTheIconAndButtonsAskedForAndGiveTheAnswerClicked) {
         {Icon::Warning, Buttons::YesNo, QMessageBox::Warning, yesNo, QMessageBox::Yes, Answer::Yes},
         {Icon::Warning, Buttons::YesNo, QMessageBox::Warning, yesNo, QMessageBox::No, Answer::No},
         {Icon::Information, Buttons::YesNo, QMessageBox::Information, yesNo, QMessageBox::No, Answer::No},
+        // No button clicked: Enter answers, with the default button.
+        {Icon::Warning, Buttons::YesNo, QMessageBox::Warning, yesNo, QMessageBox::NoButton, Answer::Yes},
+        {Icon::Warning, Buttons::YesNoDefaultNo, QMessageBox::Warning, yesNo, QMessageBox::NoButton,
+         Answer::No},
+        {Icon::Warning, Buttons::YesNoDefaultNo, QMessageBox::Warning, yesNo, QMessageBox::Yes, Answer::Yes},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(int(&c - cases));
@@ -268,6 +273,7 @@ TEST(QtDialogs, ShowTheIconAndButtonsAskedForAndGiveTheAnswerClicked) {
             look.stop();
             seen = {true,        box->windowTitle(),     box->text(),
                     box->icon(), box->standardButtons(), QAccessible::queryAccessibleInterface(box)->role()};
+            if (c.click == QMessageBox::NoButton) QTest::keyClick(box, Qt::Key_Return);
             if (QAbstractButton *button = box->button(c.click)) button->click();
             if (box->isVisible()) box->reject();
         });

@@ -84,10 +84,10 @@ core::Answer QtDialogs::messageBox(const core::Message &message, core::Buttons b
     case core::Icon::None:
         break;
     }
-    const bool question = buttons == core::Buttons::YesNo;
+    const bool question = core::isQuestion(buttons);
     if (question) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(buttons == core::Buttons::YesNoDefaultNo ? QMessageBox::No : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
@@ -147,7 +147,7 @@ std::optional<core::FilePath> QtDialogs::savePdf(const QString &current) {
 
 core::Answer ScriptedDialogs::messageBox(const core::Message &message, core::Buttons buttons) {
     shown.push_back({message, buttons});
-    if (answers.empty()) return buttons == core::Buttons::YesNo ? core::Answer::Yes : core::Answer::Ok;
+    if (answers.empty()) return core::isQuestion(buttons) ? core::Answer::Yes : core::Answer::Ok;
     const core::Answer answer = answers.front();
     answers.pop_front();
     return answer;

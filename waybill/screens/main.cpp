@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the windows for the documentation: waybill_screens <outdir>
-// saves the main window with a small waybill opened and summed, its print
-// dialog and the note while a print waits, the editor with a record typed,
-// and with a character it refuses, and the about window.
+// saves the main window with a small waybill opened and summed, its columns'
+// menu, the correction of a line and the question before one is removed, its
+// print dialog and the note while a print waits, the editor with a record
+// typed, and with a character it refuses, and the about window.
 // waybill_screens <outdir> <printdir> also prints into printdir a waybill of
 // twenty lines (Vorbel-waybill.png) and one of twenty long lines that takes
 // two pages (Vorbel-waybill-pages.png), as the pages look.
 #include "waybill/Create.h"
+#include "waybill/LineEdit.h"
 #include "waybill/MW.h"
 #include "waybill/about.h"
 #include "waybill/core/waybill_file.h"
@@ -166,7 +168,8 @@ int main(int argc, char **argv) {
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("накладная.dat"));
     if (!writeFixture(file)) return 1;
-    ui::ScriptedDialogs dialogs;
+    screens::SnapDialogs dialogs;
+    dialogs.folder = out;
     dialogs.files.push_back(file);
     waybill::Program program(folder.path(), dialogs);
     screens::start(program);
@@ -179,6 +182,20 @@ int main(int argc, char **argv) {
     ok = screens::saveMenu(*names, names->visualItemRect(names->item(1)).center(), out,
                            QStringLiteral("Vorbel-MW-menu")) &&
          ok;
+
+    // The second line's price corrected, and the question before the first
+    // line is removed, answered No.
+    waybill::LineEdit &edit = program.lineEdit();
+    edit.correct(2, 4);
+    control<QLineEdit>(edit, "txt_price")->setText(QStringLiteral("0.45"));
+    ok = save(edit.window(), out, QStringLiteral("LineEdit")) && ok;
+    edit.unload();
+    names->setFocus();
+    names->setCurrentRow(0);
+    dialogs.snaps = {QStringLiteral("Vorbel-remove-line")};
+    for (QAction *a : mw.window().findChildren<QAction *>())
+        if (a->text() == QStringLiteral("Удалить строку")) a->trigger();
+    ok = dialogs.ok && dialogs.snaps.isEmpty() && ok;
 
     control<QAction>(mw, "fl001")->trigger();
     waybill::Create &ed = program.create();

@@ -57,7 +57,9 @@ TEST_F(PrintingAWaybill, TheMenuOffersThePrintItemsDisabledWhileNoWaybillIsShown
         QMenu *m = menu();
         ASSERT_NE(m, nullptr);
         const QStringList items = testkit::menuItems(m);
-        EXPECT_EQ(items.mid(items.indexOf("-")), testkit::printItems(shown));
+        const QStringList printing = testkit::printItems(shown);
+        // After the copy, before the line commands.
+        EXPECT_EQ(items.mid(items.indexOf("-"), printing.size()), printing);
         m->close();
         testkit::settle();
         // Ctrl+P opens the print dialog only while a waybill is shown.
