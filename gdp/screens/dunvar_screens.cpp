@@ -10,6 +10,7 @@
 #include "gdp/table_edit.h"
 #include "shared/ui/application.h"
 #include "shared/ui/columns.h"
+#include "shared/ui/desktop_font.h"
 #include "shared/ui/dialogs.h"
 
 #include "shared/tests/screens.h"
@@ -76,8 +77,8 @@ public:
 } // namespace
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    ui::setUpApplication(app);
+    const auto app = ui::makeApplication(argc, argv);
+    ui::setUpApplication(*app);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
     SnapDialogs dialogs;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/application.h"
 
+#include "shared/ui/desktop_font.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/program.h"
 #include "shared/ui/toolkit.h"
@@ -141,7 +142,7 @@ void setUpApplication(QApplication &app, const QString &program) {
     for (const char *name : {"MS Sans Serif", "Microsoft Sans Serif", "Arial"})
         QFont::insertSubstitutions(QString::fromLatin1(name),
                                    {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QApplication::setFont(sansSerif(8.25));
+    keepFont(app, sansSerif(DesignedPoints));
 
     auto *translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
@@ -150,13 +151,13 @@ void setUpApplication(QApplication &app, const QString &program) {
 }
 
 int runProgram(int argc, char **argv, const QString &desktopName, const MakeProgram &make) {
-    QApplication app(argc, argv);
-    setUpApplication(app, desktopName);
+    const std::unique_ptr<QApplication> app = makeApplication(argc, argv);
+    setUpApplication(*app, desktopName);
     QtDialogs dialogs;
     const std::unique_ptr<Program> program = make(dialogs);
     if (!program) return 1;
     program->start();
-    return app.exec();
+    return app->exec();
 }
 
 } // namespace ui

@@ -60,6 +60,8 @@ inline constexpr double ReadableContrast = 4.5;
 // The programs' fonts. "MS Sans Serif" and "Arial" are mapped onto installed
 // families of the same metrics when the application starts.
 QFont sansSerif(double points, bool bold = false, bool underline = false);
+// The face the windows are designed in, and the application's font.
+inline constexpr double DesignedPoints = 8.25;
 // The hinting of the programs' faces: full for regular text, the default for bold.
 void setHinting(QFont &font);
 

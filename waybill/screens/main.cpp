@@ -9,6 +9,7 @@
 #include "waybill/program.h"
 
 #include "shared/ui/application.h"
+#include "shared/ui/desktop_font.h"
 #include "shared/ui/dialogs.h"
 
 #include "shared/tests/screens.h"
@@ -86,8 +87,8 @@ bool saveRefusal(QWidget &window, QLineEdit &box, const QString &folder, const Q
 } // namespace
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    ui::setUpApplication(app);
+    const auto app = ui::makeApplication(argc, argv);
+    ui::setUpApplication(*app);
     const QString out = screens::outFolder(argc, argv, "usage: waybill_screens <outdir>\n");
     if (out.isEmpty()) return 2;
 
