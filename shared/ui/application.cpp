@@ -102,6 +102,16 @@ public:
         return QProxyStyle::subControlRect(control, o, sub, w);
     }
 
+    // Some styles grey every text of a window that is not active, and of a
+    // list without the focus (Adwaita: 3:1 on white); here texts read the same
+    // in every window and list.
+    using QProxyStyle::polish;
+    void polish(QPalette &palette) override {
+        QProxyStyle::polish(palette);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    }
+
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
                        const QWidget *widget) const override {
         if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
