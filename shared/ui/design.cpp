@@ -78,9 +78,10 @@ void connectEvent(QObject *control, Kind kind, Notes notes, Form &form, Event ev
 
 QPushButton *button(const ControlDesign &d, QWidget *parent) {
     auto *b = new Button(text(d.caption), parent);
-    if (d.picture && (d.notes & Graphical))
+    if (d.picture && (d.notes & Graphical)) {
         b->setPicture(picture(QString::fromLatin1(d.picture)));
-    else if (d.picture)
+        if (d.back != NoColour) b->setFaceColour(d.back);
+    } else if (d.picture)
         b->setIcon(icon(QString::fromLatin1(d.picture)));
     // Enter presses the default button only; a focused button takes it as well
     // only when it is the default.
