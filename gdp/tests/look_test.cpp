@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace gdp::testing {
 namespace {
@@ -70,9 +71,17 @@ TEST_F(DunvarLook, EachWindowGrowsAsMuchAsTheDesktopFontIsLarger) {
     mw().controls().m_inp->trigger();
     mw().controls().m_graf->trigger();
     for (ui::Form *form : {static_cast<ui::Form *>(&mw()), static_cast<ui::Form *>(&program->inp()),
-                           static_cast<ui::Form *>(&program->graph())})
-        EXPECT_NEAR(form->window().devicePixelRatioF(), testkit::expectedGrowth(), 1e-4)
+                           static_cast<ui::Form *>(&program->graph())}) {
+        QWidget &window = form->window();
+        EXPECT_NEAR(window.devicePixelRatioF(), testkit::expectedGrowth(), 1e-4)
             << form->caption().trimmed().toStdString();
+        // Placed where the design puts it, as far as the screen holds it there.
+        const QRect screen = window.screen()->availableGeometry();
+        if (window.frameGeometry().width() <= screen.width() &&
+            window.frameGeometry().height() <= screen.height()) {
+            EXPECT_TRUE(screen.contains(window.frameGeometry())) << form->caption().trimmed().toStdString();
+        }
+    }
 }
 
 TEST_F(DunvarLook, EveryTextIsWholeInTheDesignedFaceAndReads) {
