@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <vector>
 
+#include <fontconfig/fontconfig.h>
+
 namespace ui {
 
 namespace {
@@ -58,6 +60,11 @@ std::unique_ptr<QApplication> makeApplication(int &argc, char **argv) {
     auto app = std::make_unique<QApplication>(argc, argv);
     const double scale = desktopScale(QFontDatabase::systemFont(QFontDatabase::GeneralFont));
     if (scale == 1) return app;
+    // Qt's font database ends fontconfig's configuration with the application,
+    // and the next one would load it all again, the larger part of a start
+    // under a platform theme: a reference taken here keeps it current for the
+    // next application, which ends it in turn.
+    FcConfigReference(nullptr);
     app.reset();
     std::copy(given.begin(), given.end(), argv);
     argc = int(given.size()) - 1;
