@@ -361,7 +361,9 @@ double desktopPoints() {
 }
 
 double expectedGrowth() {
-    return std::max(desktopPoints() / ui::DesignedPoints, 1.0);
+    bool set = false;
+    const double started = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
+    return std::max(desktopPoints() / ui::DesignedPoints, 1.0) * (set && started > 0 ? started : 1);
 }
 
 QStringList menuItems(QMenu *menu) {

@@ -117,7 +117,7 @@ QString lookFaults(QWidget &window);
 // qt6ct settings name (CTest gives it as TRIMEL_DESKTOP_POINTS), 0 for none.
 double desktopPoints();
 // How much a window of this run is grown: the desktop font's points over the
-// designed ones, at least 1.
+// designed ones, at least 1, times the scale factor the run was started with.
 double expectedGrowth();
 
 // The context menu that a right click at `at` opens on `target`, null when
