@@ -37,6 +37,17 @@ void sayIndicator(ui::Shape &war) {
     war.setToolTip(words);
 }
 
+// The label of the entry box in use stands out in the highlight's text
+// colour, made to read on the window; the label of the box not in use takes
+// the face colour, which hides it, and is disabled with its box.
+void showInUse(ui::Label &label, bool inUse) {
+    label.setEnabled(inUse);
+    if (inUse)
+        ui::setReadableForeColour(&label, ui::HighlightText);
+    else
+        ui::setForeColour(&label, ui::ButtonFace);
+}
+
 } // namespace
 
 MW::MW(Program &program) : FormOf(program.forms()), program_(program) {}
@@ -156,22 +167,22 @@ void MW::sel_One_Click() {
     entryMode = 1;
     c_->txt_All->setEnabled(false);
     ui::setBackColour(c_->txt_All, ui::ButtonFace);
-    ui::setForeColour(c_->l_All, ui::ButtonFace);
+    showInUse(*c_->l_All, false);
     c_->btn_Add->setEnabled(true);
     c_->txt_One->setEnabled(true);
     ui::setBackColour(c_->txt_One, ui::ThreeDHighlight);
-    ui::setForeColour(c_->l_One, ui::HighlightText);
+    showInUse(*c_->l_One, true);
 }
 
 void MW::sel_All_Click() {
     entryMode = 2;
     c_->txt_One->setEnabled(false);
     ui::setBackColour(c_->txt_One, ui::ButtonFace);
-    ui::setForeColour(c_->l_One, ui::ButtonFace);
+    showInUse(*c_->l_One, false);
     c_->btn_Add->setEnabled(false);
     c_->txt_All->setEnabled(true);
     ui::setBackColour(c_->txt_All, ui::ThreeDHighlight);
-    ui::setForeColour(c_->l_All, ui::HighlightText);
+    showInUse(*c_->l_All, true);
 }
 
 // Holds at most five digits, with a minus before them, or the minus alone while

@@ -14,6 +14,7 @@
 #include "gdp/table_edit.h"
 #include "shared/ui/application.h"
 #include "shared/ui/columns.h"
+#include "shared/ui/desktop_font.h"
 #include "shared/ui/dialogs.h"
 
 #include "gdp/tests/us_table.h"
@@ -99,8 +100,8 @@ bool twentyYears(screens::SnapDialogs &dialogs, const QString &out, const QStrin
 } // namespace
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    ui::setUpApplication(app);
+    const auto app = ui::makeApplication(argc, argv);
+    ui::setUpApplication(*app);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
     const QString prints = screens::printFolder(argc, argv);

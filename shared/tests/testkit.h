@@ -100,6 +100,29 @@ QString unreadableTexts(QWidget &window, double least);
 // caption that wraps onto a line below the box, or runs past its side, is
 // cut. Each with the room it had and needed ("lab1 \"Год\": 40x13 in 30x13").
 QStringList cutCaptions(QWidget &window);
+// Every text shown in the window that its control does not hold, as the style
+// lays the control out: each label, frame caption, option, check box, button
+// and text box, each item of a list box or of columns, and each menu of the
+// window's bar that the bar folds away for want of room. Lists them
+// ("name \"text\" 62x13 in 57x15": what the text needs, in the room it has),
+// empty if none.
+QString cutTexts(QWidget &window);
+
+// The controls of the window drawn in a face other than the designed one
+// ("name DejaVu Sans"), and the application's font if it is another; empty if
+// none.
+QString otherFaces(QWidget &window);
+
+// What is wrong with the looks of the window's texts, empty when nothing is:
+// cutTexts, otherFaces and unreadableTexts at the readable contrast, joined.
+QString lookFaults(QWidget &window);
+
+// The desktop font, in points, that a run was started under: what the run's
+// qt6ct settings name (CTest gives it as TRIMEL_DESKTOP_POINTS), 0 for none.
+double desktopPoints();
+// How much a window of this run is grown: the desktop font's points over the
+// designed ones, at least 1, times the scale factor the run was started with.
+double expectedGrowth();
 
 // The context menu that a right click at `at` opens on `target`, null when
 // none opened.

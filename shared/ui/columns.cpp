@@ -259,11 +259,14 @@ int Columns::rowHeight() const {
     return std::max(fontMetrics().height(), 1);
 }
 
+// A list box's border, at most 2 pixels wide: as wide as the styles that
+// tell lists from other frames make a list's (Adwaita: 2, its other frames 4),
+// so that the items keep the room of their text.
 int Columns::frameWidth() const {
     QStyleOptionFrame option;
     option.initFrom(this);
     option.frameShape = QFrame::StyledPanel;
-    return style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    return std::min(style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this), 2);
 }
 
 QRect Columns::viewport(int column) const {

@@ -186,6 +186,20 @@ QAccessibleInterface *windowAccessible(const QString &key, QObject *object) {
     return nullptr;
 }
 
+// A designed place, moved as little as keeps the whole window, frame
+// included, on the screen that holds it: a larger desktop font grows the
+// windows, and a small screen may not hold them where they were designed.
+QPoint onScreen(QPoint place, QSize size, int caption) {
+    const QScreen *screen = QGuiApplication::screenAt(place);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return place;
+    const QRect desk = screen->availableGeometry();
+    const QSize outer = size + QSize(2 * FramePx, caption + 2 * FramePx);
+    place.setX(std::max(std::min(place.x(), desk.x() + desk.width() - outer.width()), desk.x()));
+    place.setY(std::max(std::min(place.y(), desk.y() + desk.height() - outer.height()), desk.y()));
+    return place;
+}
+
 } // namespace
 
 FormSet::FormSet() {
@@ -273,7 +287,7 @@ void Form::load() {
     w->client->setGeometry(0, menuHeight, clientW, clientH);
     if (menu_) menu_->setFixedWidth(clientW);
     w->setFixedSize(clientW, menuHeight + clientH);
-    if (d.left >= 0 && d.top >= 0) w->move(twips(d.left), twips(d.top));
+    if (d.left >= 0 && d.top >= 0) w->move(onScreen(QPoint(twips(d.left), twips(d.top)), w->size(), caption));
 
     set_.loaded(this);
     loading_ = true;

@@ -15,6 +15,7 @@
 #include "waybill/program.h"
 
 #include "shared/ui/application.h"
+#include "shared/ui/desktop_font.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/print_dialog.h"
 #include "shared/ui/print_sending.h"
@@ -159,8 +160,8 @@ bool savePrinting(waybill::MW &mw, ui::ScriptedDialogs &dialogs, const QString &
 } // namespace
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    ui::setUpApplication(app);
+    const auto app = ui::makeApplication(argc, argv);
+    ui::setUpApplication(*app);
     const QString out = screens::outFolder(argc, argv, "usage: waybill_screens <outdir> [<printdir>]\n");
     if (out.isEmpty()) return 2;
     const QString prints = screens::printFolder(argc, argv);
