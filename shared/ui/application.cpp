@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/application.h"
 
+#include "shared/core/command_line.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/program.h"
 #include "shared/ui/toolkit.h"
@@ -15,6 +16,7 @@
 #include <QTranslator>
 
 #include <csignal>
+#include <cstdio>
 
 namespace ui {
 
@@ -149,13 +151,38 @@ void setUpApplication(QApplication &app, const QString &program) {
         QApplication::installTranslator(translator);
 }
 
-int runProgram(int argc, char **argv, const QString &desktopName, const MakeProgram &make) {
-    QApplication app(argc, argv);
-    setUpApplication(app, desktopName);
+namespace {
+
+// Text for a terminal, which takes UTF-8; 1 when it could not be written.
+int print(std::FILE *to, const QString &text, int status) {
+    const QByteArray bytes = text.toUtf8();
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to) == size_t(bytes.size());
+    return std::fflush(to) == 0 && written ? status : 1;
+}
+
+} // namespace
+
+int runProgram(int argc, char **argv, const core::Usage &usage, const MakeProgram &make) {
+    const core::CommandLine line = core::readCommandLine(argc, argv, usage);
+    switch (line.action) {
+    case core::CommandLine::Action::Help:
+        return print(stdout, core::usageText(usage), 0);
+    case core::CommandLine::Action::Version:
+        return print(stdout, core::versionText(usage), 0);
+    case core::CommandLine::Action::Refuse:
+        return print(stderr, line.complaint, core::RefusedStatus);
+    case core::CommandLine::Action::Start:
+        break;
+    }
+    // Qt sees the program's name alone: no argument is taken for one of its
+    // options, so a file's name stays a name.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    setUpApplication(app, usage.program);
     QtDialogs dialogs;
     const std::unique_ptr<Program> program = make(dialogs);
     if (!program) return 1;
-    program->start();
+    program->start(line.file);
     return app.exec();
 }
 

@@ -12,6 +12,10 @@
 
 class QApplication;
 
+namespace core {
+struct Usage;
+}
+
 namespace ui {
 
 class Dialogs;
@@ -26,11 +30,14 @@ QString desktopId(const QString &program);
 // A program names itself; tests and drivers, which are no installed program, do not.
 void setUpApplication(QApplication &app, const QString &program = {});
 
-// The whole of a program's main(): the application set up under the
-// program's desktop ID, the real dialogs, and the program that `make` builds
-// on them, started. `make` gives nothing when the program cannot start (it
-// has told the user why): main() then returns 1.
+// The whole of a program's main(): the command line read (--help and
+// --version answered, and what the program does not take refused, before any
+// display is opened); then the application set up under the program's
+// desktop ID, the real dialogs, and the program that `make` builds on them,
+// started with the file the command line hands over. `make` gives nothing
+// when the program cannot start (it has told the user why): main() then
+// returns 1.
 using MakeProgram = std::function<std::unique_ptr<Program>(Dialogs &dialogs)>;
-int runProgram(int argc, char **argv, const QString &desktopName, const MakeProgram &make);
+int runProgram(int argc, char **argv, const core::Usage &usage, const MakeProgram &make);
 
 } // namespace ui
