@@ -12,6 +12,7 @@
 
 #include "shared/core/conv.h"
 #include "shared/ui/design.h"
+#include "shared/ui/file_drop.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAction>
@@ -102,6 +103,7 @@ void MW::build(QWidget &client) {
     addWaybillCopy(client, lists, *c.l_summ);
     addWaybillPrint(
         client, lists, [this] { return ComDiag.FileName.shown(); }, program_.dialogs());
+    ui::takeDroppedFiles(*client.window(), [this](const core::FilePath &file) { openFile(file); });
 }
 
 void MW::fl001_Click() {
@@ -118,7 +120,26 @@ void MW::fl002_Click() {
         program_.dialogs().messageBox(read.error().message);
         return;
     }
-    for (int r = 1; r <= read.value(); ++r)
+    listRecords(read.value());
+}
+
+void MW::openFile(const core::FilePath &file) {
+    window();
+    // Open's dialog gives only a file that exists: a name handed over that
+    // names none is reported, not made into an empty waybill.
+    const auto read = readWaybill(
+        core::recordsOf(core::RecordFile(file, RecordLength), core::Missing::Report), readBuf, recs);
+    if (!read.ok()) {
+        program_.dialogs().messageBox(read.error().message);
+        return;
+    }
+    if (!c_->fl002->isEnabled()) fl003_Click();
+    ComDiag.FileName = file;
+    listRecords(read.value());
+}
+
+void MW::listRecords(int count) {
+    for (int r = 1; r <= count; ++r)
         appendRow(recs(r));
     c_->stb->setPanelText(WaybillShown);
     c_->fl002->setEnabled(false);

@@ -39,6 +39,11 @@ public:
     Records recs;
     Records readBuf;
 
+    // A waybill handed over on the command line or dropped on the window,
+    // read as Open reads the one chosen; it takes the place of a waybill
+    // shown. One that cannot be read is reported and changes nothing.
+    void openFile(const core::FilePath &file);
+
 private:
     const ui::WindowDesign &design() const override;
     void build(QWidget &client) override;
@@ -50,6 +55,7 @@ private:
     void ab002_Click(); // About
     void btn_sum_Click();
     void appendRow(const WaybillRec &rec);
+    void listRecords(int count); // records 1 to count of recs, and the state of a waybill shown
 
     Program &program_;
     ui::FileDialog ComDiag; // its file name is "" exactly while no waybill is shown

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <array>
 #include <functional>
@@ -109,6 +110,11 @@ QStringList printItems(bool enabled);
 // Makes the window the active one, as a click on it would; false when the
 // platform did not activate it.
 bool activate(QWidget &window);
+
+// Drags what a file manager drags for `urls` onto the window and drops it
+// there, then lets what the drop started run; false when the window refused
+// the drag.
+bool drop(QWidget &window, const QList<QUrl> &urls);
 
 // Byte for byte, under the name's bytes.
 QByteArray readFile(const core::FilePath &path);
