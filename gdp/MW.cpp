@@ -308,7 +308,7 @@ bool MW::saveBase() {
                                                           "Записать поверх него таблицу этого окна?")
                                                .arg(bareName(path).shown()),
                                            core::Icon::Warning, QStringLiteral("Сохранение")},
-                                          core::Buttons::YesNo) != core::Answer::Yes)
+                                          core::Buttons::YesNo, core::Answer::No) != core::Answer::Yes)
             return false;
         if (const auto saved = gdp::saveBase(path, base, ic, removed_); !saved.ok()) {
             program_.dialogs().messageBox(saved.error().message);
@@ -358,7 +358,7 @@ bool MW::mayEnd() {
     // No keeps the program, where New makes a database that takes them.
     return program_.dialogs().messageBox({QStringLiteral("Данные не сохранены в базу. Выйти без сохранения?"),
                                           core::Icon::Warning, QStringLiteral("Выход")},
-                                         core::Buttons::YesNo) == core::Answer::Yes;
+                                         core::Buttons::YesNo, core::Answer::No) == core::Answer::Yes;
 }
 
 void MW::new_Click() {

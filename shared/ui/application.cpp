@@ -50,11 +50,14 @@ void drawCompactField(const QStyleOption *o, QPainter *p) {
 }
 
 // The desktop's own style, but for fields too low for it, which it gets
-// drawn compact, and for the overflow arrow of menu bars: the style would
+// drawn compact, for Alt, which always leads to the menu bar, and for the
+// overflow arrow of menu bars: the style would
 // read it from an image file at the creation of every menu bar, making Qt
 // probe all its image plugins at start-up; a drawn arrow costs nothing.
 class ProgramStyle : public QProxyStyle {
 public:
+    using QProxyStyle::QProxyStyle;
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption *o, QPainter *p,
                        const QWidget *w) const override {
         const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(o);
@@ -103,6 +106,14 @@ public:
         return QProxyStyle::subControlRect(control, o, sub, w);
     }
 
+    // Alt alone leads to the menu bar under every style; some desktop styles
+    // (Adwaita) leave that out.
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
                        const QWidget *widget) const override {
         if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
@@ -120,6 +131,11 @@ public:
 
 } // namespace
 
+QStyle *programStyle(const QString &desktopStyle) {
+    if (desktopStyle.isEmpty()) return new ProgramStyle;
+    return new ProgramStyle(desktopStyle);
+}
+
 QString desktopId(const QString &program) {
     return QStringLiteral("ru.trimel.") + program;
 }
@@ -133,7 +149,7 @@ void setUpApplication(QApplication &app, const QString &program) {
     // A file-size limit then reaches a save as an error it reports, rather
     // than ending the program with the table unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
-    QApplication::setStyle(new ProgramStyle);
+    QApplication::setStyle(programStyle());
     QApplication::setQuitOnLastWindowClosed(false);
     // Menus stay in their windows: the controls are placed below the menu bar,
     // and a desktop's global menu would take the bar out of the window.

@@ -11,6 +11,7 @@
 #include <memory>
 
 class QApplication;
+class QStyle;
 
 namespace core {
 struct Usage;
@@ -26,6 +27,10 @@ class Program;
 // desktop ties a running window to its menu entry. desktop/CMakeLists.txt
 // installs under the same names.
 QString desktopId(const QString &program);
+
+// The programs' style over a desktop style, named as QStyleFactory names it
+// ("Fusion", "Adwaita"); empty: the desktop's own. setUpApplication sets it.
+QStyle *programStyle(const QString &desktopStyle = {});
 
 // A program names itself; tests and drivers, which are no installed program, do not.
 void setUpApplication(QApplication &app, const QString &program = {});

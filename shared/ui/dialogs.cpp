@@ -66,7 +66,8 @@ core::Message notHandedOver(const core::FilePath &path) {
             core::Icon::Warning, QStringLiteral("Имя файла")};
 }
 
-core::Answer QtDialogs::messageBox(const core::Message &message, core::Buttons buttons) {
+core::Answer QtDialogs::messageBox(const core::Message &message, core::Buttons buttons,
+                                   core::Answer byDefault) {
     QMessageBox box(activeWindow());
     box.setWindowTitle(message.title);
     box.setTextFormat(Qt::PlainText);
@@ -87,7 +88,7 @@ core::Answer QtDialogs::messageBox(const core::Message &message, core::Buttons b
     const bool question = buttons == core::Buttons::YesNo;
     if (question) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(byDefault == core::Answer::No ? QMessageBox::No : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
@@ -145,8 +146,10 @@ std::optional<core::FilePath> QtDialogs::savePdf(const QString &current) {
     return chosen(dialog.selectedFiles().constFirst());
 }
 
-core::Answer ScriptedDialogs::messageBox(const core::Message &message, core::Buttons buttons) {
-    shown.push_back({message, buttons});
+core::Answer ScriptedDialogs::messageBox(const core::Message &message, core::Buttons buttons,
+                                         core::Answer byDefault) {
+    const bool question = buttons == core::Buttons::YesNo;
+    shown.push_back({message, buttons, question ? byDefault : core::Answer::Ok});
     if (answers.empty()) return buttons == core::Buttons::YesNo ? core::Answer::Yes : core::Answer::Ok;
     const core::Answer answer = answers.front();
     answers.pop_front();

@@ -35,9 +35,11 @@ struct PrintJob {
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // Modal; the answer is Yes or No when the box offers both, else OK.
-    virtual core::Answer messageBox(const core::Message &message,
-                                    core::Buttons buttons = core::Buttons::Ok) = 0;
+    // Modal; the answer is Yes or No when the box offers both, else OK. Enter
+    // gives a question's `byDefault`: No for one that removes or overwrites,
+    // so that a Return pressed without reading loses nothing.
+    virtual core::Answer messageBox(const core::Message &message, core::Buttons buttons = core::Buttons::Ok,
+                                    core::Answer byDefault = core::Answer::Yes) = 0;
     // The chosen file's full path, or nothing when the user cancels. Qt's
     // dialogs hand it over as text, which a name that is not UTF-8 does not
     // survive (FilePath::intact).
@@ -63,7 +65,8 @@ public:
 // Qt's message box and file dialogs, over the program's active window.
 class QtDialogs : public Dialogs {
 public:
-    core::Answer messageBox(const core::Message &message, core::Buttons buttons = core::Buttons::Ok) override;
+    core::Answer messageBox(const core::Message &message, core::Buttons buttons = core::Buttons::Ok,
+                            core::Answer byDefault = core::Answer::Yes) override;
     std::optional<core::FilePath> openFile(const core::FilePath &current) override;
     std::optional<core::FilePath> saveFile(const core::FilePath &current) override;
     std::optional<SaveChoice> saveFileAs(const QString &current, const QStringList &filters) override;
@@ -80,6 +83,7 @@ class ScriptedDialogs : public Dialogs {
 public:
     struct Shown : core::Message {
         core::Buttons buttons = core::Buttons::Ok;
+        core::Answer byDefault = core::Answer::Ok; // what Enter answers: Ok, or a question's Yes or No
     };
     std::deque<core::Answer> answers;
     std::deque<std::optional<core::FilePath>> files;
@@ -93,7 +97,8 @@ public:
     std::deque<std::optional<QString>> printers;
     std::vector<PrintJob> printed; // every job given to print or preview
 
-    core::Answer messageBox(const core::Message &message, core::Buttons buttons = core::Buttons::Ok) override;
+    core::Answer messageBox(const core::Message &message, core::Buttons buttons = core::Buttons::Ok,
+                            core::Answer byDefault = core::Answer::Yes) override;
     std::optional<core::FilePath> openFile(const core::FilePath &current) override;
     std::optional<core::FilePath> saveFile(const core::FilePath &current) override;
     std::optional<SaveChoice> saveFileAs(const QString &current, const QStringList &filters) override;

@@ -108,13 +108,12 @@ private:
             for (QPushButton *other : buttons())
                 if (other != b) other->setDefault(false);
             b->setDefault(true);
-            if (!mainDefault_) mainDefault_ = b;
         }
     }
 
     // Where the focus starts: a window whose first control is another button
-    // starts on its default button; with no default, the first button that
-    // takes Enter becomes it.
+    // starts on its default button. A window without a default keeps none:
+    // Enter in its boxes presses nothing.
     void focusAtShow() {
         QWidget *focus = focusWidget();
         if (!focus) focus = this;
@@ -123,14 +122,6 @@ private:
             while ((first = first->nextInFocusChain()) != focus && first->focusPolicy() == Qt::NoFocus) {
             }
             if (first != mainDefault_ && qobject_cast<QPushButton *>(first)) mainDefault_->setFocus();
-        }
-        if (!mainDefault_) {
-            for (QWidget *w = focus->nextInFocusChain(); w != focus; w = w->nextInFocusChain())
-                if (QPushButton *b = autoDefault(w); b && b->focusPolicy() != Qt::NoFocus) {
-                    b->setDefault(true);
-                    mainDefault_ = b;
-                    break;
-                }
         }
         if (!focus->hasFocus()) {
             QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
@@ -175,6 +166,21 @@ private:
 };
 
 namespace {
+
+// F10 puts the focus on the menu bar, as a lone Alt does, and takes it away
+// again. QMenuBar keeps that keyboard mode to itself and enters it when it
+// sees Alt pressed and released alone: F10 hands it one.
+void takeF10(QWidget &window) {
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
+    QObject::connect(f10, &QShortcut::activated, &window, [&window] {
+        for (const QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress}) {
+            QKeyEvent pressed(type, Qt::Key_Alt, Qt::AltModifier);
+            QCoreApplication::sendEvent(&window, &pressed);
+        }
+        QKeyEvent released(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &released);
+    });
+}
 
 // A plain widget would be announced as a filler: a window is a frame (a main
 // window) or a dialog.
@@ -255,6 +261,7 @@ void Form::load() {
     if (d.hasMenu) {
         menu_ = new QMenuBar(w);
         menu_->setNativeMenuBar(false);
+        takeF10(*w);
     }
     w->client = new QWidget(w);
     build(*w->client);
