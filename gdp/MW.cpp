@@ -143,6 +143,10 @@ void MW::build(QWidget &client) {
     c.list_m->resize(ui::twips(740 * 7) + ui::twips(740), c.list_m->height());
     c.list_m->setFont(columnFont());
     c.list_m->addColumn(0, ui::twips(740), ColumnNames[0]);
+    // A figure read down its column says which year it is of.
+    c.list_m->describeItem = [panel = c.list_m](int column, int row) {
+        return column > 0 && row >= 2 ? panel->text(0, row).trimmed() + QStringLiteral(" год") : QString();
+    };
     // A database dropped on the window opens as Open opens the one chosen.
     ui::takeDroppedFiles(*client.window(), [this](const core::FilePath &file) { openDatabase(file); });
 }

@@ -99,6 +99,8 @@ void RowEdit::open(int tableRow) {
     const YearRec &rec = mw.base[size_t(row)];
     Controls &c = controls();
     c.lb_year->setCaption(QStringLiteral("Год ") + QString::number(rec.year));
+    // The title, which a screen reader names the dialog by, says which year it corrects.
+    setCaption(QStringLiteral("%1 %2 года").arg(Title).arg(rec.year));
     // Each text runs its box's change, which takes the figure and updates the previews.
     c.txt_potr->setText(QString::number(rec.pr));
     c.txt_invest->setText(QString::number(rec.invest));

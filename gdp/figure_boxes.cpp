@@ -31,6 +31,12 @@ void showGdp(ui::Label *vvp, ui::Label *nvvp, const Figures &figures) {
     nvvp->setCaption(perHead ? NvvpCaption + core::numText(*perHead) : NvvpCaption);
 }
 
+void tellPreviews(std::initializer_list<QLineEdit *> boxes, const ui::Label *vvp, const ui::Label *nvvp) {
+    const QString said = vvp->caption() + QStringLiteral("; ") + nvvp->caption();
+    for (QLineEdit *box : boxes)
+        box->setAccessibleDescription(said);
+}
+
 void keepWindowColour(QWidget *field) {
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));

@@ -11,6 +11,7 @@
 #include "waybill/waybill_print.h"
 
 #include "shared/core/conv.h"
+#include "shared/ui/announce.h"
 #include "shared/ui/design.h"
 #include "shared/ui/file_drop.h"
 #include "shared/ui/toolkit.h"
@@ -185,6 +186,7 @@ void MW::btn_sum_Click() {
         return;
     }
     c_->l_summ->setCaption(SumCaption + core::numText(total.value()) + QStringLiteral(" усл. ед."));
+    ui::announce(window(), c_->l_summ->caption()); // beside the button, where no focus is
 }
 
 } // namespace waybill

@@ -3,6 +3,8 @@
 
 #include "waybill/core/codepage.h"
 
+#include "shared/ui/announce.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -130,9 +132,11 @@ void refuseWhatDoesNotFit(QLineEdit *box, BoxText kind) {
     box->setValidator(filter);
     QObject::connect(box, &QLineEdit::inputRejected, filter, [box, filter, kind] {
         if (filter->refused.isEmpty()) return;
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), refusalHint(kind, filter->refused),
-                           box);
+        const QString hint = refusalHint(kind, filter->refused);
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), hint, box);
         if (QWidget *note = shownTip()) placeNote(*note, *box);
+        // The note is no control: a screen reader hears it from the box.
+        ui::announceOn(*box, hint);
     });
 }
 

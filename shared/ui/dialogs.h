@@ -9,6 +9,7 @@
 #include "shared/core/result.h"
 
 #include <QPageLayout>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -110,6 +111,22 @@ public:
 private:
     std::optional<core::FilePath> nextFile(const char *kind);
     core::Result<bool> toPrinter(const char *kind, const PrintJob &job);
+};
+
+// After a dialog the focus is back where it was: the window that was active
+// is made so again and the control that had the focus has it, while both are
+// still shown. A platform, or a screen reader, that lets the closing dialog
+// take the activation with it would leave the keyboard with nothing to act
+// on. QtDialogs keeps one for each dialog it shows.
+class FocusReturn {
+public:
+    FocusReturn();
+    ~FocusReturn();
+    FocusReturn(const FocusReturn &) = delete;
+    FocusReturn &operator=(const FocusReturn &) = delete;
+
+private:
+    QPointer<QWidget> window_, control_;
 };
 
 // The refusal of a dialog's name that is not intact.

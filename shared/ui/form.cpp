@@ -114,7 +114,17 @@ private:
     // Where the focus starts: a window whose first control is another button
     // starts on its default button. A window without a default keeps none:
     // Enter in its boxes presses nothing.
+    // A window with no control focused gives the focus to its first one, as
+    // Qt does once the window is active: a screen reader that asks earlier,
+    // and Tab, find it there.
     void focusAtShow() {
+        if (!focusWidget())
+            for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+                if (w->window() == this && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+                    w->isVisibleTo(this)) {
+                    w->setFocus(Qt::TabFocusReason);
+                    break;
+                }
         QWidget *focus = focusWidget();
         if (!focus) focus = this;
         if (mainDefault_ && focus->focusPolicy() == Qt::NoFocus) {

@@ -1,12 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/frame.h"
 
+#include <QAccessibleWidget>
 #include <QStylePainter>
 #include <qdrawutil.h>
 
 namespace ui {
 
-Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent) {}
+namespace {
+
+// A frame without a caption only draws a line round controls: to a screen
+// reader it is no group, which would be read out again with the name of the
+// frame around it. A captioned frame is the group its caption names.
+QAccessibleInterface *uncaptionedFrame(const QString &key, QObject *object) {
+    auto *frame = key == QLatin1String("ui::Frame") ? qobject_cast<Frame *>(object) : nullptr;
+    if (!frame || !frame->title().isEmpty()) return nullptr;
+    return new QAccessibleWidget(frame, QAccessible::Client);
+}
+
+} // namespace
+
+Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent) {
+    static const bool factory = (QAccessible::installFactory(uncaptionedFrame), true);
+    (void)factory;
+}
 
 void Frame::setBackColour(const QColor &colour) {
     back_ = colour;

@@ -74,10 +74,12 @@ bool previewJob(const PrintJob &job, Dialogs &dialogs) {
 }
 
 core::Result<bool> QtDialogs::print(const PrintJob &job) {
+    const FocusReturn back;
     return withDialog(job, false);
 }
 
 core::Result<bool> QtDialogs::preview(const PrintJob &job) {
+    const FocusReturn back;
     return withDialog(job, true);
 }
 

@@ -79,6 +79,71 @@ TEST_F(Accessibility, TabFollowsTheControlsInTheirOrder) {
     EXPECT_EQ(tabOrder(program->aboutWindow().window()), QStringList{"cmdOK"});
 }
 
+QString described(QWidget *control) {
+    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+}
+
+// The main window alone, started and active; the editor when a test shows it.
+class Spoken : public testing::MainWindowTest {};
+
+// The refusal note is no control: the box it is about tells it, while the
+// focus stays there; the box then has its own description back.
+TEST_F(Spoken, TheRefusalOfACharacterIsToldByItsBox) {
+    auto *box = child<QLineEdit>(program->create(), "txt_post");
+    activate(program->create());
+    box->setFocus();
+    testkit::type(box, QStringLiteral("Завод\u0101"));
+    EXPECT_EQ(box->text(), QStringLiteral("Завод"));
+    EXPECT_TRUE(described(box).startsWith(QStringLiteral("Не принято: «\u0101».\n")))
+        << described(box).toStdString();
+    child<QLineEdit>(program->create(), "txt_dest")->setFocus();
+    EXPECT_EQ(described(box), QString());
+}
+
+// The total appears beside the button: the focused control tells it.
+TEST_F(Spoken, TheTotalIsToldAfterSum) {
+    auto *sum = child<QAbstractButton>(program->mw(), "btn_sum");
+    sum->setFocus();
+    QTest::keyClick(sum, Qt::Key_Space);
+    EXPECT_EQ(described(sum), QStringLiteral("Общая сумма по всем товарам:  0 усл. ед."));
+    child<QListWidget>(program->mw(), "post_list")->setFocus();
+    EXPECT_EQ(described(sum), QString());
+}
+
+// Shown, the main window has a control with the focus before any activation,
+// so that a screen reader that asks finds it and Tab moves on from it.
+TEST(VorbelFocus, TheMainWindowShowsWithTheFocusOnItsFirstColumn) {
+    QTemporaryDir dir;
+    ui::ScriptedDialogs dialogs;
+    Program program(dir.path(), dialogs);
+    program.forms().onLastUnload = [] {};
+    program.start();
+    EXPECT_EQ(program.mw().window().focusWidget(),
+              program.mw().window().findChild<QWidget *>(QStringLiteral("post_list")));
+    program.mw().unload();
+    testkit::settle();
+}
+
+// After a dialog the window that was active is active again, with the focus
+// on the control that had it.
+TEST_F(Spoken, AfterADialogTheFocusIsBackOnItsControl) {
+    QWidget &main = program->mw().window();
+    auto *column = child<QListWidget>(program->mw(), "quant_list");
+    column->setFocus();
+    {
+        const ui::FocusReturn back;
+        QWidget dialog;
+        auto *box = new QLineEdit(&dialog);
+        dialog.show();
+        ASSERT_TRUE(testkit::activate(dialog));
+        box->setFocus();
+        dialog.hide();
+        QApplication::setActiveWindow(nullptr);
+    }
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_EQ(QApplication::focusWidget(), column);
+}
+
 class DarkDesktop : public testing::VorbelTest {
 protected:
     testkit::DarkDesktop dark;
