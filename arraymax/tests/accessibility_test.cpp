@@ -150,10 +150,13 @@ TEST_F(AccessibilityTest, TheArrayIsToldAfterEnd) {
 // The group of entry modes is read once: its uncaptioned inner frame is no
 // group of its own, while the frame round it is the group its caption names.
 TEST_F(AccessibilityTest, TheEntryGroupIsReadOnce) {
-    QStringList groups;
-    for (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(get("sel_One")); a; a = a->parent())
-        if (a->role() == QAccessible::Grouping) groups << a->text(QAccessible::Name);
-    EXPECT_EQ(groups, QStringList{QStringLiteral("Ввод элементов одномерного массива.")});
+    QStringList around;
+    for (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(get("sel_One"))->parent();
+         a && a->role() != QAccessible::Window; a = a->parent())
+        if (!a->text(QAccessible::Name).isEmpty() || a->role() == QAccessible::Grouping)
+            around << QString::number(a->role()) + QLatin1Char(' ') + a->text(QAccessible::Name);
+    EXPECT_EQ(around, QStringList{QString::number(QAccessible::Grouping) +
+                                  QStringLiteral(" Ввод элементов одномерного массива.")});
 }
 
 // Under a dark desktop every text of the window reads in the desktop's

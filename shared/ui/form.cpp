@@ -317,12 +317,17 @@ void Form::unload() {
     if (!window_) return;
     onUnload();
     auto *w = static_cast<FormWindow *>(window_.data());
+    // A dialog that goes while the user is at it hands the keyboard back to
+    // its main window, which a desktop without a window manager, or one that
+    // lets a screen reader's window take it, would leave with none.
+    Form *const back = w->isActiveWindow() ? owner() : nullptr;
     window_ = nullptr;
     menu_ = nullptr;
     w->form_ = nullptr;
     dropControls();
     w->hide();
     w->deleteLater();
+    if (back && back->isVisible()) back->window().activateWindow();
     set_.unloaded(this);
 }
 

@@ -10,12 +10,21 @@ namespace ui {
 namespace {
 
 // A frame without a caption only draws a line round controls: to a screen
-// reader it is no group, which would be read out again with the name of the
-// frame around it. A captioned frame is the group its caption names.
+// reader it is no group and has no name. Qt would name it after the frame
+// around it, whose group would then be read out twice. A captioned frame is
+// the group its caption names.
+class Uncaptioned : public QAccessibleWidget {
+public:
+    explicit Uncaptioned(Frame *frame) : QAccessibleWidget(frame, QAccessible::Client) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? widget()->accessibleName() : QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface *uncaptionedFrame(const QString &key, QObject *object) {
     auto *frame = key == QLatin1String("ui::Frame") ? qobject_cast<Frame *>(object) : nullptr;
     if (!frame || !frame->title().isEmpty()) return nullptr;
-    return new QAccessibleWidget(frame, QAccessible::Client);
+    return new Uncaptioned(frame);
 }
 
 } // namespace

@@ -144,6 +144,20 @@ TEST_F(Spoken, AfterADialogTheFocusIsBackOnItsControl) {
     EXPECT_EQ(QApplication::focusWidget(), column);
 }
 
+// The editor closed with the keyboard hands it back to the main window, which
+// no window manager may activate by itself.
+TEST_F(Spoken, AClosedEditorHandsTheKeyboardBackToTheMainWindow) {
+    QWidget &main = program->mw().window();
+    auto *sum = child<QWidget>(program->mw(), "btn_sum");
+    sum->setFocus();
+    activate(program->create());
+    QTest::keyClick(child<QLineEdit>(program->create(), "txt_post"), Qt::Key_Escape);
+    testkit::settle();
+    EXPECT_FALSE(program->create().isLoaded());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_EQ(QApplication::focusWidget(), sum);
+}
+
 class DarkDesktop : public testing::VorbelTest {
 protected:
     testkit::DarkDesktop dark;
