@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QUrl>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace gdp::testing {
@@ -64,18 +63,7 @@ TEST_F(HandedOver, ADatabaseElsewhereOpensAndIsSavedIntoTheProgramFolder) {
     EXPECT_EQ(testkit::readFile(path("gdp.txt")), records(2000, 3));
 }
 
-// Each case is named after what stands under the name handed over.
-struct Unreadable : testkit::Case {
-    void (*make)(const QString &path);
-};
-
-const Unreadable Unreadables[] = {
-    {"Nothing", [](const QString &) {}},
-    {"AFolder", [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }},
-    {"APipe", [](const QString &p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0666), 0); }},
-};
-
-class AFileThatCannotBeOpened : public HandedOver, public ::testing::WithParamInterface<Unreadable> {};
+class AFileThatCannotBeOpened : public HandedOver, public ::testing::WithParamInterface<testkit::NotAFile> {};
 
 // The start then goes on as without it: the folder's database opens, or the
 // new-database dialog asks for one.
@@ -103,7 +91,8 @@ TEST_P(AFileThatCannotBeOpened, GetsOpensMessageAndTheStartGoesOnWithoutIt) {
     EXPECT_EQ(column(0).size(), 5);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, AFileThatCannotBeOpened, ::testing::ValuesIn(Unreadables), testkit::caseName);
+INSTANTIATE_TEST_SUITE_P(Kinds, AFileThatCannotBeOpened, ::testing::ValuesIn(testkit::NotFiles),
+                         testkit::caseName);
 
 TEST_F(HandedOver, ADroppedDatabaseOpensAsOpensChoiceDoes) {
     testkit::writeFile(path("gdp.txt"), records(2000, 3));

@@ -181,6 +181,12 @@ bool chooseItem(QMenu *menu, const QString &text) {
     return false;
 }
 
+const std::array<NotAFile, 3> NotFiles = {{
+    {{"Nothing"}, [](const QString &) {}},
+    {{"AFolder"}, [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }},
+    {{"APipe"}, [](const QString &p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0666), 0); }},
+}};
+
 bool activate(QWidget &window) {
     QApplication::setActiveWindow(&window);
     return QTest::qWaitForWindowActive(&window);

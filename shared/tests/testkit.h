@@ -187,6 +187,13 @@ inline const QString Pipe = QStringLiteral("это именованный кан
 inline const QString Device = QStringLiteral("это устройство, а не обычный файл");
 } // namespace reason
 
+// What stands under a name that no program can open as a file: nothing, a
+// folder or a named pipe, made at `path` by each case.
+struct NotAFile : Case {
+    void (*make)(const QString &path);
+};
+extern const std::array<NotAFile, 3> NotFiles;
+
 // Names each case of a parameterised test after its `name`.
 inline constexpr auto caseName = [](const auto &info) { return std::string(info.param.name); };
 

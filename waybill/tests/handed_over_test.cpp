@@ -14,7 +14,6 @@
 #include <QListWidget>
 #include <QUrl>
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace waybill {
@@ -62,18 +61,7 @@ TEST_F(HandedOver, AWaybillOnTheCommandLineIsShownAtStart) {
     EXPECT_TRUE(suppliers().isEmpty());
 }
 
-// Each case is named after what stands under the name handed over.
-struct Unreadable : testkit::Case {
-    void (*make)(const QString &path);
-};
-
-const Unreadable Unreadables[] = {
-    {"Nothing", [](const QString &) {}},
-    {"AFolder", [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }},
-    {"APipe", [](const QString &p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0666), 0); }},
-};
-
-class AFileThatCannotBeRead : public HandedOver, public ::testing::WithParamInterface<Unreadable> {};
+class AFileThatCannotBeRead : public HandedOver, public ::testing::WithParamInterface<testkit::NotAFile> {};
 
 TEST_P(AFileThatCannotBeRead, IsReportedAndChangesNothing) {
     const QString given = path(QStringLiteral("w.dat"));
@@ -99,7 +87,8 @@ TEST_P(AFileThatCannotBeRead, IsReportedAndChangesNothing) {
     EXPECT_EQ(status(), WaybillShown);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, AFileThatCannotBeRead, ::testing::ValuesIn(Unreadables), testkit::caseName);
+INSTANTIATE_TEST_SUITE_P(Kinds, AFileThatCannotBeRead, ::testing::ValuesIn(testkit::NotFiles),
+                         testkit::caseName);
 
 TEST_F(HandedOver, ADroppedWaybillTakesThePlaceOfTheOneShown) {
     program->start();
