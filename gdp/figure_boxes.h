@@ -30,7 +30,7 @@ void takeFigure(QLineEdit *box, int32_t &variable, FigureBox rule);
 // exponents) or a population of 0 has no value to show.
 void showGdp(ui::Label *vvp, ui::Label *nvvp, const Figures &figures);
 // The previews change beside the box being typed in: each box describes them
-// to a screen reader, which speaks the change of the focused one.
+// to a screen reader, which is told of them once the typing pauses.
 void tellPreviews(std::initializer_list<QLineEdit *> boxes, const ui::Label *vvp, const ui::Label *nvvp);
 // The frame's colour is for its ground: a text field inside keeps the
 // desktop's window colour, white, like the text boxes of every other window.

@@ -135,8 +135,8 @@ void refuseWhatDoesNotFit(QLineEdit *box, BoxText kind) {
         const QString hint = refusalHint(kind, filter->refused);
         QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), hint, box);
         if (QWidget *note = shownTip()) placeNote(*note, *box);
-        // The note is no control: a screen reader hears it from the box.
-        ui::announceOn(*box, hint);
+        // The note is no control: a screen reader hears it as news.
+        ui::announce(*box, hint);
     });
 }
 

@@ -133,18 +133,15 @@ TEST_F(AccessibilityTest, TabWalksTheControlsInTheirOrderAndComesRound) {
     EXPECT_FALSE(sel_One->isChecked());
 }
 
-// The array appears in a box the user is not at: after End the focused
-// control tells it.
+// The array appears in a box the user is not at: after End a screen reader
+// is told it as news.
 TEST_F(AccessibilityTest, TheArrayIsToldAfterEnd) {
     QTest::mouseClick(get("sel_All"), Qt::LeftButton, {}, QPoint(6, get("sel_All")->height() / 2));
     testkit::type(get("txt_All"), QStringLiteral("5 3 9"));
     get("btn_End")->setFocus();
     QTest::keyClick(get("btn_End"), Qt::Key_Space);
-    QWidget *focus = QApplication::focusWidget();
-    ASSERT_TRUE(focus);
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Description),
-              QStringLiteral("Полученный массив.  5 3 9\nКоличество введённых элементов =  3"))
-        << focus->objectName().toStdString();
+    EXPECT_EQ(testkit::toldAsNews(window()),
+              QStringLiteral("Полученный массив.  5 3 9\nКоличество введённых элементов =  3"));
 }
 
 // The group of entry modes is read once: its uncaptioned inner frame is no

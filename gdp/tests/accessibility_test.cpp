@@ -192,8 +192,8 @@ TEST_F(Accessibility, TheCorrectionDialogNamesItsYear) {
 }
 
 // The previews change beside the box typed in: each box describes what they
-// now say, and a screen reader speaks the change of the focused one, in the
-// input window and in the correction of a row.
+// now say, and once the typing pauses a screen reader is told them as news,
+// in the input window and in the correction of a row.
 TEST_F(Accessibility, EachFigureBoxDescribesThePreviews) {
     const auto described = [](QWidget *box) {
         return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description).toStdString();
@@ -201,6 +201,7 @@ TEST_F(Accessibility, EachFigureBoxDescribesThePreviews) {
     Inp &inp = program->inp();
     testkit::type(inp.controls().txt_gos, QStringLiteral("12"));
     EXPECT_EQ(described(inp.controls().txt_gos), "ВВП =  12; ВВП (на 1 чел.) =  12");
+    EXPECT_EQ(testkit::toldAsNews(inp.window(), 3000), "ВВП =  12; ВВП (на 1 чел.) =  12");
     testkit::type(inp.controls().txt_nas, QStringLiteral("0"));
     for (QWidget *box : {inp.controls().txt_gos, inp.controls().txt_nas, inp.controls().txt_potr})
         EXPECT_EQ(described(box), "ВВП =  12; ВВП (на 1 чел.) = ") << box->objectName().toStdString();
@@ -210,6 +211,8 @@ TEST_F(Accessibility, EachFigureBoxDescribesThePreviews) {
     EXPECT_EQ(described(program->rowEdit().controls().txt_pure), "ВВП =  100; ВВП (на 1 чел.) =  33.33333");
     testkit::type(program->rowEdit().controls().txt_pure, QStringLiteral("0")); // 10 becomes 100
     EXPECT_EQ(described(program->rowEdit().controls().txt_pure), "ВВП =  190; ВВП (на 1 чел.) =  63.33333");
+    EXPECT_EQ(testkit::toldAsNews(program->rowEdit().window(), 3000),
+              "ВВП =  190; ВВП (на 1 чел.) =  63.33333");
 }
 
 class DarkDesktop : public GdpProgram {

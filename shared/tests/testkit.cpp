@@ -2,6 +2,7 @@
 #include "shared/tests/testkit.h"
 
 #include "shared/core/recordfile.h"
+#include "shared/ui/announce.h"
 #include "shared/ui/application.h"
 #include "shared/ui/form.h"
 #include "shared/ui/frame.h"
@@ -78,6 +79,18 @@ void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString toldAsNews(QWidget &window, int waitMs) {
+    const auto told = [&window] {
+        QWidget *n = ui::notice(window);
+        QAccessibleInterface *iface = n ? QAccessible::queryAccessibleInterface(n) : nullptr;
+        return iface && n->isVisible() && iface->role() == QAccessible::Notification
+                   ? iface->text(QAccessible::Name)
+                   : QString();
+    };
+    if (waitMs > 0) (void)QTest::qWaitFor([&] { return !told().isEmpty(); }, waitMs);
+    return told();
 }
 
 QString accessibleName(QWidget *control) {

@@ -68,6 +68,10 @@ void settle();
 // What a screen reader says a control is called.
 QString accessibleName(QWidget *control);
 
+// What the window last told a screen reader as news (ui::announce), once it
+// has been told within `waitMs`; "" when nothing was.
+QString toldAsNews(QWidget &window, int waitMs = 0);
+
 // What a desktop is told of a window: a normal window of its own, or a dialog
 // kept above the main window.
 struct WindowKind {

@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Telling a screen reader of a change it would not otherwise hear of: a
-// label, a note or a result that changes beside the control the user is at.
-// Qt 6.4 has no live regions, and Orca speaks a change of the description of
-// the control that has the focus: the text becomes that description, until
-// the focus next leaves the control, which then has its own description back.
+// note, a total or a preview that changes beside the control the user is at.
+// Qt 6.4 has no live regions, and its AT-SPI bridge sends a changed name or
+// description without the new text, which Orca then cannot speak. What Orca
+// does speak is a notification that shows: each window has one, a control
+// that is never drawn and takes no focus, which takes the news as its name
+// and shows for a moment.
 
 class QString;
 class QWidget;
 
 namespace ui {
 
-// The news goes to the control that has the focus in `window`, or to the
-// window itself when none has. The same text again is news as well.
-void announce(QWidget &window, const QString &text);
+// The news, in the window of `widget`; with a delay, once that much time has
+// passed without newer news, so that a preview typed digit by digit is told
+// once the typing pauses.
+void announce(QWidget &widget, const QString &text, int delayMs = 0);
 
-// The same for a control of the caller's choosing, the one the change is about.
-void announceOn(QWidget &control, const QString &text);
+// The window's notification control, null before its first news: for tests.
+QWidget *notice(QWidget &window);
 
 } // namespace ui

@@ -79,35 +79,25 @@ TEST_F(Accessibility, TabFollowsTheControlsInTheirOrder) {
     EXPECT_EQ(tabOrder(program->aboutWindow().window()), QStringList{"cmdOK"});
 }
 
-QString described(QWidget *control) {
-    return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
-}
-
 // The main window alone, started and active; the editor when a test shows it.
 class Spoken : public testing::MainWindowTest {};
 
-// The refusal note is no control: the box it is about tells it, while the
-// focus stays there; the box then has its own description back.
-TEST_F(Spoken, TheRefusalOfACharacterIsToldByItsBox) {
+// The refusal note is no control, nor is the total beside Sum: a screen
+// reader is told each as news.
+TEST_F(Spoken, TheRefusalOfACharacterIsToldAsNews) {
     auto *box = child<QLineEdit>(program->create(), "txt_post");
     activate(program->create());
     box->setFocus();
     testkit::type(box, QStringLiteral("Завод\u0101"));
     EXPECT_EQ(box->text(), QStringLiteral("Завод"));
-    EXPECT_TRUE(described(box).startsWith(QStringLiteral("Не принято: «\u0101».\n")))
-        << described(box).toStdString();
-    child<QLineEdit>(program->create(), "txt_dest")->setFocus();
-    EXPECT_EQ(described(box), QString());
+    const QString told = testkit::toldAsNews(program->create().window());
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Не принято: «\u0101».\n"))) << told.toStdString();
 }
 
-// The total appears beside the button: the focused control tells it.
 TEST_F(Spoken, TheTotalIsToldAfterSum) {
-    auto *sum = child<QAbstractButton>(program->mw(), "btn_sum");
-    sum->setFocus();
-    QTest::keyClick(sum, Qt::Key_Space);
-    EXPECT_EQ(described(sum), QStringLiteral("Общая сумма по всем товарам:  0 усл. ед."));
-    child<QListWidget>(program->mw(), "post_list")->setFocus();
-    EXPECT_EQ(described(sum), QString());
+    QTest::mouseClick(child<QAbstractButton>(program->mw(), "btn_sum"), Qt::LeftButton);
+    EXPECT_EQ(testkit::toldAsNews(program->mw().window()),
+              QStringLiteral("Общая сумма по всем товарам:  0 усл. ед."));
 }
 
 // Shown, the main window has a control with the focus before any activation,
