@@ -4,6 +4,7 @@
 #include "arraymax/core/maximum.h"
 #include "arraymax/program.h"
 #include "shared/core/conv.h"
+#include "shared/ui/announce.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/pictures.h"
@@ -241,6 +242,8 @@ void MW::btn_End_Click() {
     listText += QLatin1Char(' ');
     elems.takeList(values);
     setArrayText(arrayText() + arrayShown(elems));
+    // The array appears in a box the user is not at: a screen reader hears it.
+    ui::announce(window(), c_->Frame3->title() + QLatin1Char(' ') + c_->txt_Array->toPlainText());
 }
 
 void MW::btn_Max_Click() {

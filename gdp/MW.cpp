@@ -10,6 +10,7 @@
 #include "shared/ui/columns.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
+#include "shared/ui/file_drop.h"
 #include "shared/ui/pictures.h"
 #include "shared/ui/toolkit.h"
 
@@ -142,6 +143,12 @@ void MW::build(QWidget &client) {
     c.list_m->resize(ui::twips(740 * 7) + ui::twips(740), c.list_m->height());
     c.list_m->setFont(columnFont());
     c.list_m->addColumn(0, ui::twips(740), ColumnNames[0]);
+    // A figure read down its column says which year it is of.
+    c.list_m->describeItem = [panel = c.list_m](int column, int row) {
+        return column > 0 && row >= 2 ? panel->text(0, row).trimmed() + QStringLiteral(" год") : QString();
+    };
+    // A database dropped on the window opens as Open opens the one chosen.
+    ui::takeDroppedFiles(*client.window(), [this](const core::FilePath &file) { openDatabase(file); });
 }
 
 // The close button does what Exit does.
@@ -157,6 +164,25 @@ void MW::onLoad() {
     ic = 1;
     appended_ = false;
 
+    // A database handed over on the command line opens in place of the
+    // folder's; when it cannot be read, the start goes on as without it.
+    const core::FilePath given = program_.handedOver();
+    if (given.isEmpty()) lookForDatabase();
+
+    createColumns();
+    addHeaders(false);
+    c_->legend->setCaption(legendText());
+    if (!given.isEmpty()) {
+        Fname = c_->cd_1.FileName = given;
+        setDatabaseCaption();
+        autoload = true;
+        open_Click();
+        if (Fname.isEmpty()) lookForDatabase();
+    }
+    if (autoload) open_Click();
+}
+
+void MW::lookForDatabase() {
     const core::FilePath found = core::firstMatch(program_.folder() / QStringLiteral("*.txt"));
     if (found.isEmpty()) {
         program_.wdiag().controls().lb_quote->setCaption(firstStartGreeting());
@@ -167,11 +193,6 @@ void MW::onLoad() {
         setDatabaseCaption();
         autoload = true;
     }
-
-    createColumns();
-    addHeaders(false);
-    c_->legend->setCaption(legendText());
-    if (autoload) open_Click();
 }
 
 void MW::onUnload() {
@@ -293,7 +314,7 @@ bool MW::saveBase() {
                                                           "Записать поверх него таблицу этого окна?")
                                                .arg(bareName(path).shown()),
                                            core::Icon::Warning, QStringLiteral("Сохранение")},
-                                          core::Buttons::YesNo) != core::Answer::Yes)
+                                          core::Buttons::YesNo, core::Answer::No) != core::Answer::Yes)
             return false;
         if (const auto saved = gdp::saveBase(path, base, ic); !saved.ok()) {
             program_.dialogs().messageBox(saved.error().message);
@@ -334,7 +355,7 @@ bool MW::mayEnd() {
     // No keeps the program, where New makes a database that takes them.
     return program_.dialogs().messageBox({QStringLiteral("Данные не сохранены в базу. Выйти без сохранения?"),
                                           core::Icon::Warning, QStringLiteral("Выход")},
-                                         core::Buttons::YesNo) == core::Answer::Yes;
+                                         core::Buttons::YesNo, core::Answer::No) == core::Answer::Yes;
 }
 
 void MW::new_Click() {
@@ -347,6 +368,10 @@ void MW::new_Click() {
 }
 
 void MW::open_Click() {
+    openDatabase(std::nullopt);
+}
+
+void MW::openDatabase(const std::optional<core::FilePath> &dropped) {
     const bool atStart = autoload;
     const core::FilePath oldName = Fname;
     const QString oldCaption = caption();
@@ -354,7 +379,11 @@ void MW::open_Click() {
     if (!atStart) {
         // The file's rows take the table's place: rows added since the last
         // load or save are offered for saving even before the minute's mark.
-        if (!(appended_ ? askToSave() : savePrompt()) || !c_->cd_1.showOpen()) return;
+        if (!(appended_ ? askToSave() : savePrompt())) return;
+        if (dropped)
+            c_->cd_1.FileName = *dropped;
+        else if (!c_->cd_1.showOpen())
+            return;
         Fname = c_->cd_1.FileName;
     }
     autoload = false;

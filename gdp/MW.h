@@ -94,6 +94,10 @@ protected:
     void onCloseButton() override;
 
 private:
+    // At start: the first database of the folder, or the new-database dialog.
+    void lookForDatabase();
+    // Open, with the dialog's choice or the file dropped on the window.
+    void openDatabase(const std::optional<core::FilePath> &dropped);
     void createColumns();
     void addHeaders(bool atClose);
     void appendRow(const YearRec &rec);

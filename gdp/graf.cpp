@@ -123,6 +123,7 @@ void graf::build(QWidget &client) {
     c.ch_filled->setPalette(palette);
     c.ch_legend->setToolTip(QStringLiteral("Показать легенду на графике"));
     ui::describe(c.btn_OK, QStringLiteral("Закрыть график"));
+    ui::onEscape(client, [ok = c.btn_OK] { ok->click(); }); // the window's only way out
     ui::addPictureCommands(client, *c.img_main, QStringLiteral("График"), program_.dialogs());
     addGraphPrint(client, program_, *c.img_main);
     ui::addContextMenu(client, {c.img_main},

@@ -57,7 +57,10 @@ void pasteRows(Program &program) {
         program.dialogs().messageBox(plan.error().message);
         return;
     }
-    if (program.dialogs().messageBox(plan->question, core::Buttons::YesNo) != core::Answer::Yes) return;
+    // Rows that take the place of rows held are an overwrite: Enter keeps them.
+    const core::Answer byDefault = plan->replaced.empty() ? core::Answer::Yes : core::Answer::No;
+    if (program.dialogs().messageBox(plan->question, core::Buttons::YesNo, byDefault) != core::Answer::Yes)
+        return;
     // The plan was tried on a copy of the table, so the table takes every row;
     // should one still be refused, the user hears why and the rest stays out.
     const auto taken = [&program](const core::Result<void> &step) {
@@ -96,8 +99,8 @@ QList<ui::ContextCommand> tableEditCommands(Program &program, ui::Columns &colum
          {},
          [&mw] { return mw.ic > 1; },
          [&program, &mw] {
-             if (program.dialogs().messageBox(removalQuestion(mw.base, mw.ic), core::Buttons::YesNo) !=
-                 core::Answer::Yes)
+             if (program.dialogs().messageBox(removalQuestion(mw.base, mw.ic), core::Buttons::YesNo,
+                                              core::Answer::No) != core::Answer::Yes)
                  return;
              mw.removeLastRow();
              mw.tableChanged();

@@ -106,6 +106,8 @@ void Create::build(QWidget &client) {
     ui::describe(c.btn_next, QStringLiteral("Следующая запись"));
     c.txt_Fname->setAccessibleName(QStringLiteral("Имя файла"));
     refuseWhatDoesNotFit(c.txt_Fname, BoxText::FileName);
+    // Escape closes the editor as its close button does.
+    ui::onEscape(client, [this] { onCloseButton(); });
 }
 
 void Create::onLoad() {

@@ -12,7 +12,9 @@
 #include "waybill/waybill_print.h"
 
 #include "shared/core/conv.h"
+#include "shared/ui/announce.h"
 #include "shared/ui/design.h"
+#include "shared/ui/file_drop.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAction>
@@ -109,6 +111,7 @@ void MW::build(QWidget &client) {
     addWaybillPrint(
         client, lists, [this] { return ComDiag.FileName.shown(); }, program_.dialogs());
     addLineCommands(client, lists, program_);
+    ui::takeDroppedFiles(*client.window(), [this](const core::FilePath &file) { openFile(file); });
 }
 
 void MW::fl001_Click() {
@@ -125,8 +128,29 @@ void MW::fl002_Click() {
         program_.dialogs().messageBox(read.error().message);
         return;
     }
+    listRecords(read.value());
+}
+
+void MW::openFile(const core::FilePath &file) {
+    window();
+    // Open's dialog gives only a file that exists: a name handed over that
+    // names none is reported, not made into an empty waybill.
+    const auto read = readWaybill(
+        core::recordsOf(core::RecordFile(file, RecordLength), core::Missing::Report), readBuf, recs);
+    if (!read.ok()) {
+        program_.dialogs().messageBox(read.error().message);
+        return;
+    }
+    if (!c_->fl002->isEnabled()) fl003_Click();
+    ComDiag.FileName = file;
+    listRecords(read.value());
+}
+
+// The lines a read gave become the waybill shown; a later line command asks
+// before it writes over what another program wrote to the file since.
+void MW::listRecords(int count) {
     known_.remember(ComDiag.FileName);
-    for (int r = 1; r <= read.value(); ++r)
+    for (int r = 1; r <= count; ++r)
         appendRow(recs(r));
     c_->stb->setPanelText(WaybillShown);
     c_->fl002->setEnabled(false);
@@ -158,8 +182,8 @@ bool MW::writeChange(const LineChange &change) {
     const core::FilePath path = ComDiag.FileName;
     LineChange written = change;
     if (known_.changedElsewhere(path)) {
-        if (program_.dialogs().messageBox(changedElsewhereQuestion(path), core::Buttons::YesNoDefaultNo) !=
-            core::Answer::Yes) {
+        if (program_.dialogs().messageBox(changedElsewhereQuestion(path), core::Buttons::YesNo,
+                                          core::Answer::No) != core::Answer::Yes) {
             showFile();
             return true;
         }
@@ -246,6 +270,7 @@ void MW::btn_sum_Click() {
         return;
     }
     c_->l_summ->setCaption(SumCaption + core::numText(total.value()) + QStringLiteral(" усл. ед."));
+    ui::announce(window(), c_->l_summ->caption()); // beside the button, where no focus is
 }
 
 } // namespace waybill

@@ -60,6 +60,10 @@ public:
     // as it now is. False when the write failed, which it reports: the change
     // is still to be made, and the window shows what it showed.
     bool writeChange(const LineChange &change);
+    // A waybill handed over on the command line or dropped on the window,
+    // read as Open reads the one chosen; it takes the place of a waybill
+    // shown. One that cannot be read is reported and changes nothing.
+    void openFile(const core::FilePath &file);
 
 private:
     const ui::WindowDesign &design() const override;
@@ -74,6 +78,7 @@ private:
     void appendRow(const WaybillRec &rec);
     void showLines(const Lines &lines);
     void showFile();
+    void listRecords(int count); // records 1 to count of recs, and the state of a waybill shown
 
     Program &program_;
     ui::FileDialog ComDiag; // its file name is "" exactly while no waybill is shown

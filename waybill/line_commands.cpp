@@ -52,7 +52,7 @@ private:
 void removeFocusedLine(Program &program, int line) {
     MW &mw = program.mw();
     const Lines lines = mw.lines();
-    if (program.dialogs().messageBox(removalQuestion(lines, line), core::Buttons::YesNoDefaultNo) !=
+    if (program.dialogs().messageBox(removalQuestion(lines, line), core::Buttons::YesNo, core::Answer::No) !=
         core::Answer::Yes)
         return;
     const auto change = removeLine(lines, line);

@@ -28,4 +28,8 @@ ui::Form &Program::mainWindow() {
     return *mw_;
 }
 
+void Program::openHandedOver(const core::FilePath &file) {
+    mw_->openFile(file);
+}
+
 } // namespace waybill

@@ -32,6 +32,7 @@ public:
 
 private:
     ui::Form &mainWindow() override;
+    void openHandedOver(const core::FilePath &file) override;
     std::unique_ptr<MW> mw_;
     std::unique_ptr<Create> create_;
     std::unique_ptr<waybill::about> about_;

@@ -10,14 +10,7 @@ namespace core {
 
 enum class Icon { None, Error, Warning, Information };
 
-enum class Buttons {
-    Ok,
-    YesNo,          // Yes the default
-    YesNoDefaultNo, // for a question whose Yes removes or overwrites: Enter answers No
-};
-inline bool isQuestion(Buttons buttons) {
-    return buttons != Buttons::Ok;
-}
+enum class Buttons { Ok, YesNo };
 
 enum class Answer { Ok, Yes, No };
 

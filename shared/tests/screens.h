@@ -146,8 +146,9 @@ public:
     QString folder;
     QStringList snaps;
     bool ok = true;
-    core::Answer messageBox(const core::Message &message, core::Buttons buttons) override {
-        if (snaps.isEmpty()) return ScriptedDialogs::messageBox(message, buttons);
+    core::Answer messageBox(const core::Message &message, core::Buttons buttons,
+                            core::Answer byDefault) override {
+        if (snaps.isEmpty()) return ScriptedDialogs::messageBox(message, buttons, byDefault);
         const QString name = snaps.takeFirst();
         bool saved = false;
         QTimer::singleShot(300, [&] {
@@ -156,7 +157,7 @@ public:
             saved = save(*box, folder, name);
             box->done(0);
         });
-        ui::QtDialogs().messageBox(message, buttons);
+        ui::QtDialogs().messageBox(message, buttons, byDefault);
         ok = ok && saved;
         return core::Answer::No;
     }

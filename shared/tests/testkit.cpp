@@ -2,6 +2,7 @@
 #include "shared/tests/testkit.h"
 
 #include "shared/core/recordfile.h"
+#include "shared/ui/announce.h"
 #include "shared/ui/application.h"
 #include "shared/ui/columns.h"
 #include "shared/ui/form.h"
@@ -16,6 +17,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDirIterator>
+#include <QDragEnterEvent>
 #include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -26,6 +28,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QStyleOption>
+#include <QMimeData>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -57,7 +60,7 @@ void PrintTo(Icon icon, std::ostream *os) {
     *os << names[int(icon)];
 }
 void PrintTo(Buttons buttons, std::ostream *os) {
-    static const char *const names[] = {"Buttons::Ok", "Buttons::YesNo", "Buttons::YesNoDefaultNo"};
+    static const char *const names[] = {"Buttons::Ok", "Buttons::YesNo"};
     *os << names[int(buttons)];
 }
 void PrintTo(Answer answer, std::ostream *os) {
@@ -88,6 +91,18 @@ void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString toldAsNews(QWidget &window, int waitMs) {
+    const auto told = [&window] {
+        QWidget *n = ui::notice(window);
+        QAccessibleInterface *iface = n ? QAccessible::queryAccessibleInterface(n) : nullptr;
+        return iface && n->isVisible() && iface->role() == QAccessible::Notification
+                   ? iface->text(QAccessible::Name)
+                   : QString();
+    };
+    if (waitMs > 0) (void)QTest::qWaitFor([&] { return !told().isEmpty(); }, waitMs);
+    return told();
 }
 
 QString accessibleName(QWidget *control) {
@@ -415,9 +430,31 @@ bool chooseItem(QMenu *menu, const QString &text) {
     return false;
 }
 
+const std::array<NotAFile, 3> NotFiles = {{
+    {{"Nothing"}, [](const QString &) {}},
+    {{"AFolder"}, [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }},
+    {{"APipe"}, [](const QString &p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0666), 0); }},
+}};
+
 bool activate(QWidget &window) {
     QApplication::setActiveWindow(&window);
     return QTest::qWaitForWindowActive(&window);
+}
+
+bool drop(QWidget &window, const QList<QUrl> &urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at(window.width() / 2, window.height() / 2);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QCoreApplication::sendEvent(&window, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent dropped(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    dropped.setAccepted(false);
+    QCoreApplication::sendEvent(&window, &dropped);
+    settle();
+    return dropped.isAccepted();
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <array>
 #include <functional>
@@ -66,6 +67,10 @@ void settle();
 
 // What a screen reader says a control is called.
 QString accessibleName(QWidget *control);
+
+// What the window last told a screen reader as news (ui::announce), once it
+// has been told within `waitMs`; "" when nothing was.
+QString toldAsNews(QWidget &window, int waitMs = 0);
 
 // What a desktop is told of a window: a normal window of its own, or a dialog
 // kept above the main window.
@@ -138,6 +143,11 @@ QStringList printItems(bool enabled);
 // platform did not activate it.
 bool activate(QWidget &window);
 
+// Drags what a file manager drags for `urls` onto the window and drops it
+// there, then lets what the drop started run; false when the window refused
+// the drag.
+bool drop(QWidget &window, const QList<QUrl> &urls);
+
 // Byte for byte, under the name's bytes.
 QByteArray readFile(const core::FilePath &path);
 void writeFile(const core::FilePath &path, const QByteArray &bytes);
@@ -208,6 +218,13 @@ inline const QString TooBig = QStringLiteral("файл слишком велик
 inline const QString Pipe = QStringLiteral("это именованный канал, а не обычный файл");
 inline const QString Device = QStringLiteral("это устройство, а не обычный файл");
 } // namespace reason
+
+// What stands under a name that no program can open as a file: nothing, a
+// folder or a named pipe, made at `path` by each case.
+struct NotAFile : Case {
+    void (*make)(const QString &path);
+};
+extern const std::array<NotAFile, 3> NotFiles;
 
 // Names each case of a parameterised test after its `name`.
 inline constexpr auto caseName = [](const auto &info) { return std::string(info.param.name); };

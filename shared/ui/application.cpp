@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/application.h"
 
+#include "shared/core/command_line.h"
 #include "shared/ui/desktop_font.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/program.h"
@@ -18,6 +19,7 @@
 #include <QTranslator>
 
 #include <csignal>
+#include <cstdio>
 #include <optional>
 
 namespace ui {
@@ -78,12 +80,15 @@ std::optional<QRect> fittedMark(QStyle::SubElement element, const QStyleOption *
 // The desktop's own style, but for the controls as small as the windows
 // were designed, which keep the room of their texts: fields too low for the
 // style are drawn compact, option buttons and check boxes get marks that fit
-// their height, and buttons' captions a narrower margin; and but for the
-// overflow arrow of menu bars: the style would read it from an image file at
-// the creation of every menu bar, making Qt probe all its image plugins at
-// start-up; a drawn arrow costs nothing.
+// their height, and buttons' captions a narrower margin; for Alt, which
+// always leads to the menu bar; and for the overflow arrow of menu bars: the
+// style would read it from an image file at the creation of every menu bar,
+// making Qt probe all its image plugins at start-up; a drawn arrow costs
+// nothing.
 class ProgramStyle : public QProxyStyle {
 public:
+    using QProxyStyle::QProxyStyle;
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption *o, QPainter *p,
                        const QWidget *w) const override {
         if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(o);
@@ -225,6 +230,14 @@ private:
     }
 
 public:
+    // Alt alone leads to the menu bar under every style; some desktop styles
+    // (Adwaita) leave that out.
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
                        const QWidget *widget) const override {
         if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
@@ -242,6 +255,11 @@ public:
 
 } // namespace
 
+QStyle *programStyle(const QString &desktopStyle) {
+    if (desktopStyle.isEmpty()) return new ProgramStyle;
+    return new ProgramStyle(desktopStyle);
+}
+
 QString desktopId(const QString &program) {
     return QStringLiteral("ru.trimel.") + program;
 }
@@ -255,7 +273,7 @@ void setUpApplication(QApplication &app, const QString &program) {
     // A file-size limit then reaches a save as an error it reports, rather
     // than ending the program with the table unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
-    QApplication::setStyle(new ProgramStyle);
+    QApplication::setStyle(programStyle());
     QApplication::setQuitOnLastWindowClosed(false);
     // Menus stay in their windows: the controls are placed below the menu bar,
     // and a desktop's global menu would take the bar out of the window.
@@ -273,13 +291,38 @@ void setUpApplication(QApplication &app, const QString &program) {
         QApplication::installTranslator(translator);
 }
 
-int runProgram(int argc, char **argv, const QString &desktopName, const MakeProgram &make) {
-    const std::unique_ptr<QApplication> app = makeApplication(argc, argv);
-    setUpApplication(*app, desktopName);
+namespace {
+
+// Text for a terminal, which takes UTF-8; 1 when it could not be written.
+int print(std::FILE *to, const QString &text, int status) {
+    const QByteArray bytes = text.toUtf8();
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to) == size_t(bytes.size());
+    return std::fflush(to) == 0 && written ? status : 1;
+}
+
+} // namespace
+
+int runProgram(int argc, char **argv, const core::Usage &usage, const MakeProgram &make) {
+    const core::CommandLine line = core::readCommandLine(argc, argv, usage);
+    switch (line.action) {
+    case core::CommandLine::Action::Help:
+        return print(stdout, core::usageText(usage), 0);
+    case core::CommandLine::Action::Version:
+        return print(stdout, core::versionText(usage), 0);
+    case core::CommandLine::Action::Refuse:
+        return print(stderr, line.complaint, core::RefusedStatus);
+    case core::CommandLine::Action::Start:
+        break;
+    }
+    // Qt sees the program's name alone: no argument is taken for one of its
+    // options, so a file's name stays a name.
+    int qtArgc = 1;
+    const std::unique_ptr<QApplication> app = makeApplication(qtArgc, argv);
+    setUpApplication(*app, usage.program);
     QtDialogs dialogs;
     const std::unique_ptr<Program> program = make(dialogs);
     if (!program) return 1;
-    program->start();
+    program->start(line.file);
     return app->exec();
 }
 

@@ -35,7 +35,11 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override {
-        return isValid() && t == QAccessible::Name ? columns_->text(column_, row_) : QString();
+        if (!isValid()) return {};
+        if (t == QAccessible::Name) return columns_->text(column_, row_);
+        if (t == QAccessible::Description && columns_->describeItem)
+            return columns_->describeItem(column_, row_);
+        return {};
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override {

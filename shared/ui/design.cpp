@@ -83,9 +83,9 @@ QPushButton *button(const ControlDesign &d, QWidget *parent) {
         if (d.back != NoColour) b->setFaceColour(d.back);
     } else if (d.picture)
         b->setIcon(icon(QString::fromLatin1(d.picture)));
-    // Enter presses the default button only; a focused button takes it as well
-    // only when it is the default.
-    b->setAutoDefault(d.notes & Default);
+    // Enter presses the focused command button, or else the window's default
+    // one; a check box, even one drawn as a button, is toggled by Space alone.
+    b->setAutoDefault(d.kind == Kind::Button);
     if (d.notes & Default) b->setDefault(true);
     if (d.kind == Kind::CheckBox) b->setCheckable(true);
     return b;

@@ -84,10 +84,12 @@ bool previewJob(const PrintJob &job, Dialogs &dialogs) {
 }
 
 core::Result<bool> QtDialogs::print(const PrintJob &job) {
+    const FocusReturn back;
     return withDialog(job, false, *this);
 }
 
 core::Result<bool> QtDialogs::preview(const PrintJob &job) {
+    const FocusReturn back;
     return withDialog(job, true, *this);
 }
 

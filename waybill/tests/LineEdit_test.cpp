@@ -233,7 +233,8 @@ TEST_F(LineCommands, ARemovalAsksFirstAndMovesTheLaterLinesUp) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Удалить строку 2 («Шайба 6 мм»)?"));
     EXPECT_EQ(dialogs.shown[0].title, QStringLiteral("Удаление строки"));
-    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::YesNo);
+    EXPECT_EQ(dialogs.shown[0].byDefault, core::Answer::No);
     EXPECT_EQ(bytes(), bytesOf({A, B, C, End}) + tail);
     EXPECT_EQ(column("quant_list").size(), 3);
 
@@ -322,7 +323,8 @@ TEST_F(LineCommands, AFileAnotherProgramWroteIsAskedAbout) {
     ASSERT_EQ(dialogs.shown.size(), 1u);
     EXPECT_EQ(dialogs.shown[0].text,
               QStringLiteral("Файл «w.dat» изменён другой программой. Записать поверх него?"));
-    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::YesNoDefaultNo);
+    EXPECT_EQ(dialogs.shown[0].buttons, core::Buttons::YesNo);
+    EXPECT_EQ(dialogs.shown[0].byDefault, core::Answer::No);
     EXPECT_FALSE(edit().isLoaded());
     EXPECT_EQ(bytes(), theirs);
     EXPECT_EQ(column("name_list"),
