@@ -3,11 +3,13 @@
 // each into the folder given as the first argument (Dunvar-<window>.png): the
 // new-database dialog of a first start, the main window on three years, the
 // input window with a row typed, and the graph with its legend on; the
-// question and the refusal of a paste and the correction of a row. Exits 1
-// when a picture could not be made or a message box came up on the way.
+// question and the refusal of a paste and the correction of a row; the
+// structure of twenty U.S. years and its menu. Exits 1 when a picture could
+// not be made or a message box came up on the way.
 
 #include "gdp/program.h"
 #include "gdp/table_edit.h"
+#include "gdp/tests/us_table.h"
 #include "shared/ui/application.h"
 #include "shared/ui/columns.h"
 #include "shared/ui/dialogs.h"
@@ -22,6 +24,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -146,5 +149,24 @@ int main(int argc, char **argv) {
         ok = screens::saveMenu(*picture, QPoint(picture->width() / 2, picture->height() / 3), out,
                                QStringLiteral("Dunvar-graf-menu")) &&
              ok;
+
+    // The structure of the twenty U.S. years, 2005 to 2024, and its menu on
+    // the table's third year.
+    QTemporaryDir usFolder;
+    QFile us(usFolder.filePath(QStringLiteral("usa.txt")));
+    if (!us.open(QIODevice::WriteOnly) || us.write(gdp::testing::usDatabase()) != 20 * gdp::RecordLength)
+        return 1;
+    us.close();
+    gdp::Program usProgram(usFolder.path(), dialogs);
+    screens::start(usProgram);
+    usProgram.structure().open();
+    gdp::GdpStructure &structure = usProgram.structure();
+    ok = screens::save(structure.window(), out, QStringLiteral("Dunvar-structure")) && ok;
+    QTableWidget *shares = structure.controls().tbl_shares;
+    shares->setCurrentCell(2, 0);
+    ok = screens::saveMenu(
+             *shares, shares->viewport()->mapTo(shares, shares->visualItemRect(shares->item(2, 1)).center()),
+             out, QStringLiteral("Dunvar-structure-menu")) &&
+         ok;
     return ok && dialogs.shown.empty() ? 0 : 1;
 }
