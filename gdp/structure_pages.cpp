@@ -29,8 +29,10 @@ struct Sheet {
     }
 };
 
-// Each column as wide as its widest text, the figures at its right edge; a
-// table wider than the page takes a smaller font.
+// Each column as wide as its widest text, and no narrower than a figure's
+// usual room, the figures at its right edge; a table wider than the page
+// takes a smaller font.
+constexpr qreal MinColumn = 20; // mm
 void drawTable(Sheet &sheet, const core::Table &table) {
     qreal points = 9;
     const qreal pad = 0.8 * sheet.mm;
@@ -43,7 +45,7 @@ void drawTable(Sheet &sheet, const core::Table &table) {
             qreal w = bold.horizontalAdvance(table.heading[c]);
             for (const QStringList &row : table.rows)
                 w = std::max(w, body.horizontalAdvance(row.value(c)));
-            widths.append(w + 4 * pad);
+            widths.append(std::max(w + 4 * pad, MinColumn * sheet.mm));
         }
         qreal total = 0;
         for (const qreal w : widths)
