@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Dunvar: a keystroke in the input window, through the change handler and the
 // GDP preview; one in the graph window's x scale, which redraws the graph; and
-// "Сохранить в PDF…" of a 20-row table, from the menu item to the file written.
+// "Сохранить в PDF…" of a 20-row table, from the menu item to the file written;
+// Ctrl+V of a 100 MB clipboard, from the shortcut to the message it gives.
 #include "bench/gdp_years.h"
 #include "bench/keystrokes.h"
 #include "gdp/program.h"
@@ -11,13 +12,19 @@
 #include "shared/ui/toolkit.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
+
+#include <fstream>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -77,5 +84,64 @@ void dunvar_tableToPdf(benchmark::State &state) {
         state.SkipWithError("no PDF was written");
 }
 BENCHMARK(dunvar_tableToPdf)->Unit(benchmark::kMillisecond);
+
+// The resident memory now and at its peak, in MiB.
+double residentMiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+double peakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+// Ctrl+V of 100 MB: rows of figures (0), one line without a break (1),
+// lines of one word (2), or the rows as text/csv (3). The clipboard's own
+// copy is counted in the peak; the counters say how far the paste grew the
+// program beyond it.
+void dunvar_pasteHuge(benchmark::State &state) {
+    QTemporaryDir dir;
+    const bench::TwentyYears years;
+    (void)gdp::saveBase(dir.filePath(QStringLiteral("base.txt")), years.base, 4); // three years
+    ui::ScriptedDialogs dialogs;
+    gdp::Program program(dir.path(), dialogs);
+    program.forms().onLastUnload = [] {};
+    program.start();
+    QAction *paste = nullptr;
+    for (QAction *a : program.mw().window().findChildren<QAction *>())
+        if (a->text() == QStringLiteral("Вставить строки")) paste = a;
+    if (!paste) return state.SkipWithError("the main window has no Вставить строки");
+
+    constexpr qsizetype Size = 100 << 20;
+    const QByteArray piece = state.range(0) == 1   ? QByteArray("1234567890")
+                             : state.range(0) == 2 ? QByteArray("x\n")
+                                                   : QByteArray("1995\t2950\t900\t1100\t-250\t147\n");
+    QByteArray bytes;
+    bytes.reserve(Size);
+    while (bytes.size() + piece.size() <= Size)
+        bytes += piece;
+    auto *data = new QMimeData;
+    if (state.range(0) == 3)
+        data->setData(QStringLiteral("text/csv"), bytes.replace('\t', ','));
+    else
+        data->setText(QString::fromLatin1(bytes));
+    bytes = QByteArray();
+    QGuiApplication::clipboard()->setMimeData(data);
+
+    const double before = residentMiB();
+    for (auto _ : state) {
+        dialogs.shown.clear();
+        paste->trigger();
+    }
+    if (dialogs.shown.size() != 1) return state.SkipWithError("the paste said nothing, or asked");
+    state.counters["rss_before_MiB"] = before;
+    state.counters["peak_MiB"] = peakMiB();
+    state.counters["rss_after_MiB"] = residentMiB();
+    QGuiApplication::clipboard()->clear();
+}
+BENCHMARK(dunvar_pasteHuge)->ArgName("shape")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,10 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed GDP report, one A4 page: the title and the database's name, the
-// date of printing; the table's eight columns under their headings; the graph
-// of the five series as the graph window draws it, in vector form; the legend
-// of the main window. And the graph alone, scaled to the page's width.
+// date of printing; the table's eight columns under their headings, figures
+// in the paper form ("5 259", ВВП(1) with two decimals), each column as wide
+// as its widest figure needs; the graph of the five series drawn for the page
+// (every year of the table and every value inside it, whatever the graph
+// window's settings), in vector form, with a key of the lines' colours under
+// it; the legend of the main window. And the graph alone as the graph window
+// draws it, scaled to the page's width.
 
+#include "gdp/core/page_plot.h"
 #include "shared/core/display_list.h"
 #include "shared/core/tabular.h"
 
@@ -29,7 +34,7 @@ struct Report {
     QString name; // of the database
     QDate date;
     core::Table table;
-    GraphPicture graph;
+    PageSeries series;
     QStringList legend; // the lines of the main window's legend
 };
 

@@ -18,16 +18,22 @@ namespace {
 
 const QString Csv = QStringLiteral("text/csv");
 
+// By the formats alone: another program's text crosses to this one only
+// when it is asked for, and it may be large.
 bool clipboardHasText() {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data && (data->hasFormat(Csv) || !data->text().isEmpty());
+    return data && (data->hasFormat(Csv) || data->hasText());
 }
 
-QString clipboardTable() {
+// text/csv when it is offered, otherwise the text; CSV bytes too many for
+// any paste are not decoded (UTF-8 takes at most three bytes a character).
+core::Result<QString> clipboardTable() {
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!data) return QString();
-    if (data->hasFormat(Csv)) return QString::fromUtf8(data->data(Csv));
-    return data->text();
+    if (!data->hasFormat(Csv)) return data->text();
+    const QByteArray bytes = data->data(Csv);
+    if (bytes.size() > 3 * LongestPaste) return tooLongToPaste();
+    return QString::fromUtf8(bytes);
 }
 
 // The table row of a panel item: item 0 is the heading and 1 the separator.
@@ -77,9 +83,9 @@ private:
 void pasteRows(Program &program) {
     MW &mw = program.mw();
     MM &mm = program.mm();
-    const QString text = clipboardTable();
-    const auto plan =
-        planPaste(mw.base, mw.ic, mm.yfirst, mm.ylast, readPastedTable(text, separatorOf(text)));
+    const auto text = clipboardTable();
+    const auto plan = text.ok() ? planPastedText(mw.base, mw.ic, mm.yfirst, mm.ylast, *text)
+                                : core::Result<PastePlan>(text.error());
     if (!plan.ok()) {
         program.dialogs().messageBox(plan.error().message);
         return;

@@ -4,6 +4,9 @@
 #include "gdp/core/input_rules.h"
 #include "shared/core/tabular.h"
 
+#include <QLocale>
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <array>
 #include <map>
@@ -14,6 +17,14 @@ namespace {
 
 const QString Title = QStringLiteral("Вставка строк");
 constexpr int64_t Huge = 1'000'000'000'000'000; // beyond every limit, so that no sum overflows
+// A field in a message: enough to recognise it, not a whole line's worth.
+constexpr qsizetype Quoted = 24;
+// The lines a refusal names; the others are counted.
+constexpr size_t Shown = 15;
+
+QString cut(const QString &text) {
+    return text.size() <= Quoted ? text : text.left(Quoted) + QChar(0x2026);
+}
 
 bool isGroupBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QChar(0x00A0) || c == QChar(0x202F) || c == QChar(0x2009);
@@ -25,49 +36,69 @@ constexpr int Needed = Popul + 1;
 const std::array<QString, ColumnCount> Short = {"ГОД", "ПР", "ВИР", "Г", "ЧЭ", "НАС", "ВВП", "ВВП(1)"};
 
 QString normalised(QString text) {
+    text.replace(QLatin1Char('_'), QLatin1Char(' ')); // net_exports
     text = text.simplified().toLower();
     text.replace(QChar(0x0451), QChar(0x0435)); // ё
+    text.replace(QStringLiteral(".)"), QStringLiteral(")"));
     while (text.endsWith(QLatin1Char(';')) || text.endsWith(QLatin1Char('.')) ||
            text.endsWith(QLatin1Char(':')))
         text.chop(1);
     return text.trimmed();
 }
 
+// The headings each column is known by besides its short name, in any case:
+// the program's own (the input window's captions, the record's fields) and
+// those of English sources (gretl's series names cannot be Cyrillic).
+struct KnownNames {
+    Column column;
+    QStringList names;
+};
+const std::array<KnownNames, ColumnCount> &knownNames() {
+    static const std::array<KnownNames, ColumnCount> known = {{
+        {Year, {"наблюдаемый период", "year", "obs"}},
+        {Pr, {"потребительские расходы", "pr", "consumption", "cons", "c"}},
+        {Invest,
+         {"валовые инвестиционные расходы фирм", "валовые инвестиционные расходы", "invest", "investment",
+          "inv", "i"}},
+        {Gos, {"госзакупки товаров и услуг", "госзакупки", "gos", "government", "govt", "gov", "g"}},
+        {Pe, {"чистый экспорт", "pe", "net exports", "netexports", "nx"}},
+        {Popul, {"население", "popul", "population", "pop"}},
+        {Vvp, {"валовой внутренний продукт", "vvp"}},
+        {Nvvp, {"ввп на душу населения", "ввп (на 1 чел.)", "nvvp"}},
+    }};
+    return known;
+}
+
+// What a refused heading line adds: every heading known, and the order of
+// the columns without one.
+QString knownHeadings() {
+    QStringList lines = {QStringLiteral("Столбцы узнаются по заголовкам, в любом регистре:")};
+    for (const KnownNames &k : knownNames())
+        lines << QStringLiteral("%1: %2%3")
+                     .arg(Short[k.column], k.names.join(QStringLiteral(", ")),
+                          k.column == Nvvp ? QStringLiteral(".") : QStringLiteral(";"));
+    lines << QStringLiteral(
+                 "Так же и «ПР - Потребительские расходы» или «Потребительские расходы (ПР)». ВВП и "
+                 "ВВП(1) не вставляются: таблица считает их сама.")
+          << QStringLiteral("Без строки заголовков столбцы идут по порядку: ГОД, ПР, ВИР, Г, ЧЭ, НАС.");
+    return lines.join(QStringLiteral("\r\n"));
+}
+
 std::optional<Column> columnNamed(const QString &heading) {
-    static const std::map<QString, Column> names = {
-        {"год", Year},
-        {"наблюдаемый период", Year},
-        {"year", Year},
-        {"obs", Year},
-        {"пр", Pr},
-        {"потребительские расходы", Pr},
-        {"pr", Pr},
-        {"вир", Invest},
-        {"валовые инвестиционные расходы фирм", Invest},
-        {"валовые инвестиционные расходы", Invest},
-        {"invest", Invest},
-        {"г", Gos},
-        {"госзакупки товаров и услуг", Gos},
-        {"госзакупки", Gos},
-        {"gos", Gos},
-        {"чэ", Pe},
-        {"чистый экспорт", Pe},
-        {"pe", Pe},
-        {"нас", Popul},
-        {"население", Popul},
-        {"popul", Popul},
-        {"ввп", Vvp},
-        {"валовой внутренний продукт", Vvp},
-        {"vvp", Vvp},
-        {"ввп(1)", Nvvp},
-        {"ввп на душу населения", Nvvp},
-        {"ввп (на 1 чел)", Nvvp},
-        {"nvvp", Nvvp},
-    };
+    static const std::map<QString, Column> names = [] {
+        std::map<QString, Column> byName;
+        for (const KnownNames &k : knownNames()) {
+            byName.emplace(normalised(Short[k.column]), k.column);
+            for (const QString &name : k.names)
+                byName.emplace(normalised(name), k.column);
+        }
+        return byName;
+    }();
     // "ЧЭ - Чистый Экспорт" and "Чистый экспорт (ЧЭ)" name it by either part.
     const QString text = normalised(heading);
     QStringList candidates = {text};
-    for (const QString &part : text.split(QStringLiteral(" - ")))
+    static const QRegularExpression dash(QStringLiteral(" [-\u2013\u2014] "));
+    for (const QString &part : text.split(dash))
         candidates << part.trimmed();
     const qsizetype open = text.lastIndexOf(QLatin1Char('('));
     if (open > 0 && text.endsWith(QLatin1Char(')'))) {
@@ -104,8 +135,10 @@ core::Error refusal(const QString &text) {
     return {{text, core::Icon::Warning, Title}};
 }
 
-// Every faulty line once, in the order of the text, its faults together.
-core::Error lineRefusal(std::vector<LineFault> faults) {
+// Every faulty line once, in the order of the text, its faults together;
+// `untold` lines more were counted and not kept. A refused heading adds the
+// headings known.
+core::Error lineRefusal(std::vector<LineFault> faults, int untold, bool headingRefused) {
     std::stable_sort(faults.begin(), faults.end(),
                      [](const LineFault &a, const LineFault &b) { return a.line < b.line; });
     QStringList lines;
@@ -114,13 +147,13 @@ core::Error lineRefusal(std::vector<LineFault> faults) {
         QString &why = byLine[f.line];
         why += (why.isEmpty() ? QString() : QStringLiteral("; ")) + f.why;
     }
-    constexpr int Shown = 15;
     for (const auto &[line, why] : byLine) {
-        if (lines.size() == Shown) break;
+        if (size_t(lines.size()) == Shown) break;
         lines << QStringLiteral("строка %1: %2").arg(line).arg(why);
     }
-    if (int(byLine.size()) > Shown)
-        lines << QStringLiteral("…и ещё строк: %1").arg(int(byLine.size()) - Shown);
+    if (const int more = int(byLine.size() - std::min(byLine.size(), Shown)) + untold; more > 0)
+        lines << QStringLiteral("…и ещё строк: %1").arg(more);
+    if (headingRefused) lines << QString() << knownHeadings();
     return refusal(QStringLiteral("Строки не вставлены, таблица не изменилась.\r\n") +
                    lines.join(QStringLiteral("\r\n")));
 }
@@ -129,9 +162,9 @@ core::Error lineRefusal(std::vector<LineFault> faults) {
 
 FieldNumber wholeNumber(const QString &field) {
     const QString text = field.trimmed(); // no-break spaces too
-    if (text.isEmpty()) return {std::nullopt, QStringLiteral("пусто")};
+    if (text.isEmpty()) return {std::nullopt, QStringLiteral("пусто"), {}};
     const auto notNumber = [&] {
-        return FieldNumber{std::nullopt, QStringLiteral("«%1» — не число").arg(field.trimmed())};
+        return FieldNumber{std::nullopt, QStringLiteral("«%1» — не число").arg(cut(text)), {}};
     };
     qsizetype i = 0;
     bool negative = false;
@@ -142,6 +175,7 @@ FieldNumber wholeNumber(const QString &field) {
     int64_t value = 0;
     int digits = 0, fraction = 0;
     bool fractionZero = true, mark = false;
+    QString read = negative ? QStringLiteral("-") : QString();
     for (; i < text.size(); ++i) {
         const QChar c = text[i];
         if (c.isDigit() && c.unicode() < 128) {
@@ -152,6 +186,7 @@ FieldNumber wholeNumber(const QString &field) {
             } else {
                 value = std::min(Huge, value * 10 + d);
                 ++digits;
+                if ((value > 0 || d > 0) && read.size() <= Quoted + 1) read += c;
             }
         } else if (!mark && (c == QLatin1Char(',') || c == QLatin1Char('.')) && digits > 0) {
             mark = true;
@@ -162,37 +197,70 @@ FieldNumber wholeNumber(const QString &field) {
         }
     }
     if (digits == 0 || (mark && fraction == 0)) return notNumber();
-    if (!fractionZero) return {std::nullopt, QStringLiteral("«%1» — дробное число").arg(field.trimmed())};
+    if (!fractionZero) return {std::nullopt, QStringLiteral("«%1» — дробное число").arg(cut(text)), {}};
     if (fraction == 3 && digits <= 3)
-        return {std::nullopt, QStringLiteral("«%1» — неясно, дробь это или тысячи; уберите знак после %2")
-                                  .arg(field.trimmed())
-                                  .arg(value)};
-    return {negative ? -value : value, QString()};
+        return {std::nullopt,
+                QStringLiteral("«%1» — неясно, дробь это или тысячи; уберите знак после %2")
+                    .arg(cut(text))
+                    .arg(value),
+                {}};
+    if (value == 0) read = QStringLiteral("0");
+    return {negative ? -value : value, QString(), cut(read)};
 }
 
 QChar separatorOf(const QString &text) {
-    qsizetype end = 0;
-    while (end < text.size() && text[end] != QLatin1Char('\r') && text[end] != QLatin1Char('\n'))
-        ++end;
-    const QString first = text.left(end);
-    if (first.contains(QLatin1Char('\t'))) return QLatin1Char('\t');
-    if (first.contains(QLatin1Char(';'))) return QLatin1Char(';');
-    return QLatin1Char(',');
+    const auto separating = [](QChar c) {
+        return c == QLatin1Char('\t') || c == QLatin1Char(';') || c == QLatin1Char(',');
+    };
+    bool tab = false, semicolon = false, comma = false;
+    bool quoted = false, fieldStart = true;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            // A doubled quote is one quote of the field.
+            if (c == QLatin1Char('"') && i + 1 < text.size() && text[i + 1] == QLatin1Char('"'))
+                ++i;
+            else if (c == QLatin1Char('"'))
+                quoted = false;
+            continue;
+        }
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            if (tab || semicolon || comma) break;
+            fieldStart = true;
+        } else if (separating(c)) {
+            tab = tab || c == QLatin1Char('\t');
+            semicolon = semicolon || c == QLatin1Char(';');
+            comma = comma || c == QLatin1Char(',');
+            fieldStart = true;
+        } else if (c == QLatin1Char('"') && fieldStart) {
+            quoted = true; // as readSeparated takes a quote: only where a field starts
+        } else if (c != QLatin1Char(' ')) {
+            fieldStart = false;
+        }
+    }
+    return tab ? QLatin1Char('\t') : semicolon ? QLatin1Char(';') : QLatin1Char(',');
 }
 
 PastedTable readPastedTable(const QString &text, QChar separator) {
     PastedTable table;
-    const QList<QStringList> records = core::readSeparated(text, separator);
+    const QList<core::Record> records = core::readRecords(text, separator);
     std::array<int, ColumnCount> at{};
     for (int c = 0; c < ColumnCount; ++c)
         at[size_t(c)] = c;
     bool headingSeen = false;
-    int line = 0;
-    for (const QStringList &record : records) {
-        ++line;
+    // A refusal shows the first faulty lines: the rest are only counted, so
+    // that a text of many bad lines costs no more than a few.
+    const auto fault = [&table](int line, const QString &why) {
+        if (table.faults.size() < Shown)
+            table.faults.push_back({line, why});
+        else
+            ++table.untold;
+    };
+    for (const auto &[line, record] : records) {
         if (std::all_of(record.begin(), record.end(), [](const QString &f) { return f.trimmed().isEmpty(); }))
             continue;
-        if (!headingSeen) {
+        const bool first = !headingSeen;
+        if (first) {
             headingSeen = true;
             std::array<int, ColumnCount> named;
             named.fill(-1);
@@ -205,19 +273,22 @@ PastedTable readPastedTable(const QString &text, QChar separator) {
                     named[*column] = i;
                 }
             if (any) {
-                QStringList missing;
+                QStringList missing, faults;
                 for (int c = 0; c < Needed; ++c)
                     if (named[size_t(c)] < 0) missing << Short[size_t(c)];
-                if (!missing.isEmpty())
-                    table.faults.push_back({line, QStringLiteral("нет столбца %1").arg(missing.join(", "))});
-                if (!twice.isEmpty())
-                    table.faults.push_back({line, QStringLiteral("столбец %1 дважды").arg(twice.join(", "))});
+                if (!missing.isEmpty()) faults << QStringLiteral("нет столбца %1").arg(missing.join(", "));
+                if (!twice.isEmpty()) faults << QStringLiteral("столбец %1 дважды").arg(twice.join(", "));
+                if (!faults.isEmpty()) {
+                    fault(line, faults.join(QStringLiteral("; ")));
+                    table.headingRefused = true;
+                }
                 at = named;
                 continue;
             }
         }
         QStringList faults;
         std::array<int64_t, Needed> values{};
+        QString yearText;
         for (int c = 0; c < Needed; ++c) {
             const int i = at[size_t(c)];
             if (i < 0) continue; // reported with the heading
@@ -231,16 +302,24 @@ PastedTable readPastedTable(const QString &text, QChar separator) {
                 continue;
             }
             values[size_t(c)] = *number.value;
-            if (const QString why = limitFault(Column(c), *number.value); !why.isEmpty()) faults << why;
+            if (c == Year) yearText = number.text;
+            // A value held at the bound shows as it was written.
+            if (QString why = limitFault(Column(c), *number.value); !why.isEmpty())
+                faults << why.replace(QString::number(*number.value), number.text);
         }
         if (!faults.isEmpty()) {
-            table.faults.push_back({line, faults.join(QStringLiteral("; "))});
+            fault(line, faults.join(QStringLiteral("; ")));
+            // A first line without a digit names columns, by names the paste does not know.
+            const auto hasDigit = [](const QString &f) {
+                return std::any_of(f.begin(), f.end(), [](QChar c) { return c.isDigit(); });
+            };
+            if (first && std::none_of(record.begin(), record.end(), hasDigit)) table.headingRefused = true;
             continue;
         }
         if (std::any_of(at.begin(), at.begin() + Needed, [](int i) { return i < 0; })) continue;
         const Figures f{int32_t(values[Pr]), int32_t(values[Invest]), int32_t(values[Gos]),
                         int32_t(values[Pe]), int32_t(values[Popul])};
-        table.rows.push_back({line, int(std::clamp<int64_t>(values[Year], -Huge, Huge)), f});
+        table.rows.push_back({line, values[Year], yearText, f});
     }
     return table;
 }
@@ -262,7 +341,7 @@ core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, 
     const int high =
         std::max(offered.empty() ? low : offered.back(), count > 0 ? int(base[size_t(count)].year) : 0);
     const int lastYear = count > 0 ? base[size_t(count)].year : 0;
-    const auto rowOf = [&](int year) {
+    const auto rowOf = [&](int64_t year) {
         for (int r = 1; r <= count; ++r)
             if (base[size_t(r)].year == year) return r;
         return 0;
@@ -275,7 +354,8 @@ core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, 
     for (const PastedRow &row : rows) {
         if (row.year < low || row.year > high) {
             faults.push_back(
-                {row.line, QStringLiteral("год %1 вне диапазона %2–%3").arg(row.year).arg(low).arg(high)});
+                {row.line,
+                 QStringLiteral("год %1 вне диапазона %2–%3").arg(row.yearText).arg(low).arg(high)});
             continue;
         }
         if (count > 0 && row.year < lastYear && !rowOf(row.year)) {
@@ -301,7 +381,7 @@ core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, 
                                                   .arg(row.year - 1)});
         previous = &row;
     }
-    if (!faults.empty()) return lineRefusal(faults);
+    if (!faults.empty()) return lineRefusal(faults, table.untold, table.headingRefused);
 
     PastePlan plan;
     plan.yfirst = yfirst;
@@ -313,7 +393,7 @@ core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, 
     for (const PastedRow &row : rows)
         if (!rowOf(row.year)) added.push_back(&row);
     if (!added.empty()) {
-        const int gap = count > 0 ? std::max(0, added.front()->year - lastYear - 1) : 0;
+        const int gap = count > 0 ? int(std::max<int64_t>(0, added.front()->year - lastYear - 1)) : 0;
         const int free = MaxRows - count;
         if (gap + int(added.size()) > free) {
             core::Error full = noRoom(free, gap + int(added.size()));
@@ -372,6 +452,19 @@ core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, 
                     .arg(lastYear);
     plan.question = {text, core::Icon::Information, Title};
     return plan;
+}
+
+core::Error tooLongToPaste() {
+    return refusal(QStringLiteral("Текст в буфере обмена слишком длинный для 20 строк таблицы (с заголовками "
+                                  "они занимают не больше %1 знаков).\r\nСтроки не вставлены, таблица не "
+                                  "изменилась.")
+                       .arg(QLocale(QLocale::Russian, QLocale::Russia).toString(qlonglong(LongestPaste))));
+}
+
+core::Result<PastePlan> planPastedText(const Base &base, int16_t ic, int16_t yfirst, int16_t ylast,
+                                       const QString &text) {
+    if (text.size() > LongestPaste) return tooLongToPaste();
+    return planPaste(base, ic, yfirst, ylast, readPastedTable(text, separatorOf(text)));
 }
 
 core::Result<void> replaceRow(Base &base, int16_t ic, int row, const Figures &f) {

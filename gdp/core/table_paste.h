@@ -20,17 +20,23 @@ namespace gdp {
 // no-break spaces between groups of digits, a leading minus, and a point or a
 // comma before a fraction of zeros only ("1995,00"). Three zeros after the
 // mark are refused too: "1.000" may be a thousand. Otherwise the value, or
-// why the field is no whole number.
+// why the field is no whole number. A value beyond a billion billions is
+// held at that bound, so that no sum overflows; `text` is the number as
+// read, for messages: its sign and digits, cut after a few dozen.
 struct FieldNumber {
     std::optional<int64_t> value;
     QString why;
+    QString text;
 };
 FieldNumber wholeNumber(const QString &field);
 
 // A pasted line that gives a row, by its number in the pasted text (from 1).
+// The year is the field's whole number, held to the table's range only when
+// the paste is planned.
 struct PastedRow {
     int line = 0;
-    int year = 0;
+    int64_t year = 0;
+    QString yearText; // as a message shows it
     Figures figures;
 };
 struct LineFault {
@@ -39,19 +45,26 @@ struct LineFault {
 };
 struct PastedTable {
     std::vector<PastedRow> rows;
-    std::vector<LineFault> faults;
+    std::vector<LineFault> faults; // the first lines that cannot be taken, as many as a refusal names
+    int untold = 0;                // how many lines after those cannot be taken either
+    // The first line names columns, and not as a paste can take them: its
+    // refusal says which headings are known.
+    bool headingRefused = false;
 };
 
-// The field separator of a copy: a tab when its first line has one, else a
-// semicolon when it has one, else a comma.
+// The field separator of a copy, from the first line that holds a tab, a
+// semicolon or a comma outside quotes (blank lines and a one-column line
+// come before it): a tab when that line has one, else a semicolon when it
+// has one, else a comma. A comma too when no line has any.
 QChar separatorOf(const QString &text);
 
 // The rows of a pasted table. When its first line names columns (the headings
-// of the copy, ГОД ... ВВП(1), their names in the legend, the record's field
-// names, gretl's "obs" for the year; any case), they are taken by name and
-// other columns are left out; otherwise by position: ГОД, ПР, ВИР, Г, ЧЭ,
-// НАС. ВВП and ВВП(1) are always left out: the table computes them. Blank
-// lines are skipped; every other line gives a row or a fault.
+// of the copy, ГОД ... ВВП(1), their names in the legend and the input
+// window, the record's field names, and those of English sources such as
+// gretl's "obs", "cons", "inv", "govt", "nx", "pop"; any case), they are taken
+// by name and other columns are left out; otherwise by position: ГОД, ПР,
+// ВИР, Г, ЧЭ, НАС. ВВП and ВВП(1) are always left out: the table computes
+// them. Blank lines are skipped; every other line gives a row or a fault.
 PastedTable readPastedTable(const QString &text, QChar separator);
 
 // A paste that goes ahead: rows for the years after the table's last one (a
@@ -77,6 +90,31 @@ struct PastePlan {
 // line that cannot be taken; nothing is planned then.
 core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, int16_t ylast,
                                   const PastedTable &table);
+
+// The most characters a pasted text can hold and still be a table of 20
+// rows, generously: a heading line and the rows, each of up to twice the
+// eight columns of the copy (a sheet may carry columns of its own), every
+// field as wide as a heading or a figure can be, quoted, with a blank on
+// either side and its separator, and a blank line after each line. The
+// longest heading known, a legend's line, has 107 characters; the widest
+// figure is a population with groups and gretl's six zero decimals,
+// "2 147 483 647,000000".
+inline constexpr qsizetype WidestHeading = 128;
+inline constexpr qsizetype WidestFigure = 20 + 2 + 2;
+inline constexpr qsizetype FieldsPerLine = 2 * 8;
+inline constexpr qsizetype LineEnd = 2;
+inline constexpr qsizetype LongestPaste = FieldsPerLine * (WidestHeading + 1) + LineEnd +
+                                          MaxRows * (FieldsPerLine * (WidestFigure + 1) + LineEnd) +
+                                          (MaxRows + 1) * (FieldsPerLine + LineEnd);
+
+// The refusal of a text longer than LongestPaste, given before it is read.
+core::Error tooLongToPaste();
+
+// The plan of a pasted text as the clipboard gives it: refused unread when it
+// is longer than LongestPaste, else read by the separator of its first line
+// and planned.
+core::Result<PastePlan> planPastedText(const Base &base, int16_t ic, int16_t yfirst, int16_t ylast,
+                                       const QString &text);
 
 // Row `row` takes new figures; GDP and GDP per head are computed as Massign
 // computes them, the year stays.

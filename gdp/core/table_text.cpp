@@ -8,6 +8,7 @@ core::Table yearTable(const Base &base, int16_t ic) {
     table.heading = QStringList{QStringLiteral("ГОД"), QStringLiteral("ПР"),    QStringLiteral("ВИР"),
                                 QStringLiteral("Г"),   QStringLiteral("ЧЭ"),    QStringLiteral("НАС"),
                                 QStringLiteral("ВВП"), QStringLiteral("ВВП(1)")};
+    table.numberColumns = {0, 1, 2, 3, 4, 5, 6, 7};
     for (int r = 1; r < ic && r <= MaxRows; ++r) {
         QStringList row;
         for (const QString &item : panelItems(base[size_t(r)]))

@@ -3,17 +3,21 @@
 // each into the folder given as the first argument (Dunvar-<window>.png): the
 // new-database dialog of a first start, the main window on three years, the
 // input window with a row typed, and the graph with its legend on; the
-// question and the refusal of a paste and the correction of a row; the
-// structure of twenty U.S. years and its menu. Exits 1 when a picture could
-// not be made or a message box came up on the way.
+// question and the refusal of a paste and the correction of a row; and the
+// graph of twenty real years, 2005 to 2024, its scale fitted from its menu,
+// and their structure with its menu. Given a second folder, it prints there
+// the report of those twenty years, their graph alone and their structure,
+// as the pages look (Dunvar-report.png, Dunvar-graph.png,
+// Dunvar-structure.png). Exits 1 when a picture could not be made or a
+// message box came up on the way.
 
 #include "gdp/program.h"
 #include "gdp/table_edit.h"
-#include "gdp/tests/us_table.h"
 #include "shared/ui/application.h"
 #include "shared/ui/columns.h"
 #include "shared/ui/dialogs.h"
 
+#include "gdp/tests/us_table.h"
 #include "shared/tests/screens.h"
 
 #include <QAction>
@@ -26,6 +30,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QTimer>
 
 #include <cstdlib>
@@ -78,11 +83,67 @@ public:
 
 } // namespace
 
+namespace {
+
+// The command of that name among the window's, run as its menu item runs it.
+bool trigger(QWidget &window, const QString &name) {
+    for (QAction *action : window.findChildren<QAction *>())
+        if (action->text() == name) {
+            action->trigger();
+            screens::settle();
+            return true;
+        }
+    QTextStream(stderr) << "no command " << name << '\n';
+    return false;
+}
+
+// Twenty U.S. years: the graph window, its scale fitted, and the structure
+// window with its menu on the third year; with `prints`, the report, the
+// graph alone and the structure printed there.
+bool twentyYears(SnapDialogs &dialogs, const QString &out, const QString &prints) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("США.txt")));
+    const QByteArray bytes = gdp::testing::usDatabase();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return false;
+    file.close();
+    gdp::Program program(folder.path(), dialogs);
+    screens::start(program);
+    program.mw().controls().m_graf->trigger();
+    gdp::graf &graph = program.graph();
+    if (!graph.isLoaded()) return false;
+    bool ok = trigger(graph.window(), QStringLiteral("Подобрать масштаб"));
+    ok = screens::save(graph.window(), out, QStringLiteral("Dunvar-graf-2005-2024")) && ok;
+    gdp::GdpStructure &structure = program.structure();
+    structure.open();
+    ok = screens::save(structure.window(), out, QStringLiteral("Dunvar-structure")) && ok;
+    QTableWidget *shares = structure.controls().tbl_shares;
+    shares->setCurrentCell(2, 0);
+    const QPoint third =
+        shares->viewport()->mapTo(shares, shares->visualItemRect(shares->item(2, 1)).center());
+    ok = screens::saveMenu(*shares, third, out, QStringLiteral("Dunvar-structure-menu")) && ok;
+    if (prints.isEmpty()) return ok;
+    const QString page = folder.filePath(QStringLiteral("structure.pdf"));
+    dialogs.files.push_back(page);
+    ok = trigger(structure.window(), QStringLiteral("Сохранить в PDF…")) && ok;
+    ok = screens::savePdfPages(page, prints, QStringLiteral("Dunvar-structure")) && ok;
+    const QString report = folder.filePath(QStringLiteral("report.pdf"));
+    dialogs.files.push_back(report);
+    ok = trigger(program.mw().window(), QStringLiteral("Сохранить в PDF…")) && ok;
+    ok = screens::savePdfPages(report, prints, QStringLiteral("Dunvar-report")) && ok;
+    const QString alone = folder.filePath(QStringLiteral("graph.pdf"));
+    dialogs.printers.push_back(alone);
+    ok = trigger(graph.window(), QStringLiteral("Печать…")) && ok;
+    return screens::savePdfPages(alone, prints, QStringLiteral("Dunvar-graph")) && ok;
+}
+
+} // namespace
+
 int main(int argc, char **argv) {
     QApplication app(argc, argv);
     ui::setUpApplication(app);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
+    const QString prints = screens::printFolder(argc, argv);
     SnapDialogs dialogs;
     dialogs.folder = out;
     bool ok = true;
@@ -149,24 +210,6 @@ int main(int argc, char **argv) {
         ok = screens::saveMenu(*picture, QPoint(picture->width() / 2, picture->height() / 3), out,
                                QStringLiteral("Dunvar-graf-menu")) &&
              ok;
-
-    // The structure of the twenty U.S. years, 2005 to 2024, and its menu on
-    // the table's third year.
-    QTemporaryDir usFolder;
-    QFile us(usFolder.filePath(QStringLiteral("usa.txt")));
-    if (!us.open(QIODevice::WriteOnly) || us.write(gdp::testing::usDatabase()) != 20 * gdp::RecordLength)
-        return 1;
-    us.close();
-    gdp::Program usProgram(usFolder.path(), dialogs);
-    screens::start(usProgram);
-    usProgram.structure().open();
-    gdp::GdpStructure &structure = usProgram.structure();
-    ok = screens::save(structure.window(), out, QStringLiteral("Dunvar-structure")) && ok;
-    QTableWidget *shares = structure.controls().tbl_shares;
-    shares->setCurrentCell(2, 0);
-    ok = screens::saveMenu(
-             *shares, shares->viewport()->mapTo(shares, shares->visualItemRect(shares->item(2, 1)).center()),
-             out, QStringLiteral("Dunvar-structure-menu")) &&
-         ok;
+    ok = twentyYears(dialogs, out, prints) && ok;
     return ok && dialogs.shown.empty() ? 0 : 1;
 }

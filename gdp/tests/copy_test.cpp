@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFontInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -31,13 +32,23 @@ namespace {
 TEST(YearTableText, HeadingThenEveryRowWithoutTheBlanksOfThePanel) {
     const struct {
         QList<QByteArray> records;
-        QStringList lines;
+        QStringList lines, russianLines;
     } cases[] = {
-        {{}, {}},
-        {{gdp::testing::record(1995, 400, 300, 200, 100, 10)}, {"1995\t400\t300\t200\t100\t10\t1000\t100"}},
-        // Net exports below zero keep their sign; GDP per head its fraction, with a point.
+        {{}, {}, {}},
+        {{gdp::testing::record(1995, 400, 300, 200, 100, 10)},
+         {"1995\t400\t300\t200\t100\t10\t1000\t100"},
+         {"1995\t400\t300\t200\t100\t10\t1000\t100"}},
+        // Net exports below zero keep their sign; GDP per head its fraction,
+        // with a point, or a comma for a Russian spreadsheet.
         {{gdp::testing::record(1995, 400, 300, 200, -100, 3), gdp::testing::record(1996, 7, 0, 0, 0, 2)},
-         {"1995\t400\t300\t200\t-100\t3\t800\t266.6667", "1996\t7\t0\t0\t0\t2\t7\t3.5"}},
+         {"1995\t400\t300\t200\t-100\t3\t800\t266.6667", "1996\t7\t0\t0\t0\t2\t7\t3.5"},
+         {"1995\t400\t300\t200\t-100\t3\t800\t266,6667", "1996\t7\t0\t0\t0\t2\t7\t3,5"}},
+    };
+    const auto text = [](const QStringList &lines) {
+        QString out = QStringLiteral("ГОД\tПР\tВИР\tГ\tЧЭ\tНАС\tВВП\tВВП(1)\n");
+        for (const QString &line : lines)
+            out += line + QLatin1Char('\n');
+        return out;
     };
     for (const auto &c : cases) {
         Base base{};
@@ -46,10 +57,11 @@ TEST(YearTableText, HeadingThenEveryRowWithoutTheBlanksOfThePanel) {
             const YearRec r = decode(bytes);
             EXPECT_TRUE(massign(base, ic, r.popul, r.gos, r.invest, r.pr, r.pe, r.year).ok());
         }
-        QString expected = QStringLiteral("ГОД\tПР\tВИР\tГ\tЧЭ\tНАС\tВВП\tВВП(1)\n");
-        for (const QString &line : c.lines)
-            expected += line + QLatin1Char('\n');
-        EXPECT_EQ(core::tabSeparated(yearTable(base, ic)), expected);
+        EXPECT_EQ(core::tabSeparated(yearTable(base, ic)), text(c.lines));
+        EXPECT_EQ(core::tabSeparated(yearTable(base, ic), QLocale(QLocale::Russian, QLocale::Russia)),
+                  text(c.russianLines));
+        EXPECT_EQ(core::commaSeparated(yearTable(base, ic)),
+                  text(c.lines).replace(QLatin1Char('\t'), QLatin1Char(',')).replace("\n", "\r\n"));
     }
 }
 
@@ -153,6 +165,18 @@ TEST_F(CopyTest, CtrlCInTheMainWindowCopiesTheTableNotTheListItem) {
     fillClipboard();
     press(mw(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(clipboardText(), ThreeRows);
+}
+
+// Run again under a Russian desktop (LC_ALL=ru_RU.UTF-8), where the plain text
+// has decimal commas; CSV keeps its points.
+TEST_F(CopyTest, ThePlainTextTakesTheDesktopsDecimalSeparator) {
+    start(3);
+    ASSERT_TRUE(testkit::activate(mw().window()));
+    press(mw(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(clipboardText(),
+              QString(ThreeRows).replace(QLatin1Char('.'), QLocale::system().decimalPoint()));
+    EXPECT_EQ(QString::fromUtf8(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/csv"))),
+              QString(ThreeRows).replace(QLatin1Char('\t'), QLatin1Char(',')).replace("\n", "\r\n"));
 }
 
 struct MenuOpening : testkit::Case {

@@ -86,6 +86,10 @@ const Source Sources[] = {
      QStringLiteral("\"obs\",\"pr\",\"invest\",\"gos\",\"pe\",\"popul\"\r\n"
                     "1998,2950,900,1100,-250,147\r\n1999,3100,950,1150,300,146\r\n"),
      true},
+    // gretl's own series names: they cannot be Cyrillic.
+    {"gretlSeries",
+     QStringLiteral("obs,cons,inv,govt,nx,pop\n1998,2950,900,1100,-250,147\n1999,3100,950,1150,300,146\n"),
+     true},
     {"Dunvar",
      QStringLiteral("ГОД\tПР\tВИР\tГ\tЧЭ\tНАС\tВВП\tВВП(1)\n"
                     "1998\t2950\t900\t1100\t-250\t147\t4700\t31.97279\n"
@@ -139,7 +143,14 @@ struct Unchanged : testkit::Case {
     QString text;
     core::Answer answer;
     const char *says;
+    bool csv = false;
 };
+
+// A megabyte of one-word lines, that once cost the program 200 MB.
+const QString Megabyte = QStringLiteral("x\n").repeated(1 << 19);
+const char *const TooLong = "Текст в буфере обмена слишком длинный для 20 строк таблицы (с заголовками они "
+                            "занимают не больше 10\u00A0484 знаков).\r\nСтроки не вставлены, таблица не "
+                            "изменилась.";
 
 const Unchanged Unchanging[] = {
     {"Refused",
@@ -148,6 +159,11 @@ const Unchanged Unchanging[] = {
      "Строки не вставлены, таблица не изменилась.\r\nстрока 3: год 1999 уже есть в строке 2\r\nстрока 4: "
      "год "
      "1850 вне диапазона 1995–2014"},
+    // 2^32 + 1998 is no 1998.
+    {"YearBeyond32Bits", QStringLiteral("4294969294\t1\t1\t1\t1\t1\n"), core::Answer::Yes,
+     "Строки не вставлены, таблица не изменилась.\r\nстрока 1: год 4294969294 вне диапазона 1995–2014"},
+    {"TooLong", Megabyte, core::Answer::Yes, TooLong},
+    {"TooLongAsCsv", Megabyte, core::Answer::Yes, TooLong, true},
     {"Declined", QStringLiteral("1996\t1\t1\t1\t1\t1\n1998\t1\t1\t1\t1\t1\n1997\t1\t1\t1\t1\t1"),
      core::Answer::No, "Добавить 1 год и заменить данные за 1996 и 1997?"},
 };
@@ -158,7 +174,7 @@ TEST_P(UnchangingPaste, ChangesNothing) {
     const Unchanged &c = GetParam();
     start(records(1995, 3));
     const QStringList before = column(0);
-    putOnClipboard(c.text, false);
+    putOnClipboard(c.text, c.csv);
     dialogs.answers = {c.answer};
     press(mw(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(texts(), QStringList(QString::fromUtf8(c.says)));

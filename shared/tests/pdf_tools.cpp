@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace testkit {
 
 QString output(const QString &program, const QStringList &arguments) {
@@ -69,6 +71,18 @@ QSizeF pdfPageSize(const QString &file) {
     static const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
     const QRegularExpressionMatch m = page.match(bboxOf(file));
     return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+std::pair<qreal, qreal> roomBeside(const QImage &page, int dpi, const QRectF &box) {
+    const qreal scale = dpi / 72.0;
+    const int y = int(box.center().y() * scale);
+    const auto dark = [&](int x) { return qGray(page.pixel(x, y)) < 128; };
+    int left = int(box.left() * scale) - 1, right = int(std::ceil(box.right() * scale)) + 1;
+    while (left > 0 && !dark(left))
+        --left;
+    while (right < page.width() - 1 && !dark(right))
+        ++right;
+    return {box.left() - left / scale, right / scale - box.right()};
 }
 
 } // namespace testkit

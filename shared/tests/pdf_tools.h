@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace testkit {
 
 // The output of a program run to its end; empty when it could not run.
@@ -38,5 +40,10 @@ struct PdfWord {
 QList<PdfWord> pdfWords(const QString &file);
 // The size of the pages in points, as pdftotext -bbox gives it.
 QSizeF pdfPageSize(const QString &file);
+
+// How far the nearest dark pixels lie left and right of a word's box on its
+// page drawn at `dpi`, in points: the room between the word and the borders
+// of the cell it stands in.
+std::pair<qreal, qreal> roomBeside(const QImage &page, int dpi, const QRectF &box);
 
 } // namespace testkit

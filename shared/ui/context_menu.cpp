@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -203,7 +204,7 @@ void addContextMenu(QWidget &owner, const QList<QWidget *> &targets, const QList
 
 void copyTable(const core::Table &table) {
     auto *data = new QMimeData;
-    data->setText(core::tabSeparated(table));
+    data->setText(core::tabSeparated(table, QLocale::system()));
     data->setData(QStringLiteral("text/csv"), core::commaSeparated(table).toUtf8());
     QGuiApplication::clipboard()->setMimeData(data);
 }

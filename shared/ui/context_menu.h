@@ -34,7 +34,8 @@ struct ContextCommand {
 // join it after a separator, and the other targets get that menu too.
 void addContextMenu(QWidget &owner, const QList<QWidget *> &targets, const QList<ContextCommand> &commands);
 
-// A table on the clipboard: tab-separated as plain text, and as text/csv.
+// A table on the clipboard: tab-separated as plain text, its numbers in the
+// form of the desktop's language (QLocale::system()), and as text/csv.
 void copyTable(const core::Table &table);
 
 // The command `name`, also Ctrl+C, that copies what `table` gives; disabled

@@ -30,6 +30,9 @@ struct PrintJob {
     QString title;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     std::function<bool(QPagedPaintDevice &device)> paint;
+    // The name a print to a file proposes, without folder and ".pdf"; the
+    // title when empty.
+    QString documentName = {};
 };
 
 class Dialogs {
@@ -53,9 +56,10 @@ public:
     // The save dialog of "Сохранить в PDF", offering PDF files, with `current`
     // proposed; nothing on cancel.
     virtual std::optional<core::FilePath> savePdf(const QString &current) = 0;
-    // The system's print dialog, then the pages on the printer chosen there;
-    // and the print preview, from which the user may print. False when the
-    // user cancelled; an error when the printer refused the job.
+    // The print dialog, then the pages on the printer or in the PDF file
+    // chosen there; and the print preview, from which the user may print.
+    // False when the user cancelled; an error when the job was refused, or
+    // when what became of it is not known.
     virtual core::Result<bool> print(const PrintJob &job) = 0;
     virtual core::Result<bool> preview(const PrintJob &job) = 0;
 };
@@ -68,8 +72,9 @@ public:
     std::optional<core::FilePath> saveFile(const core::FilePath &current) override;
     std::optional<SaveChoice> saveFileAs(const QString &current, const QStringList &filters) override;
     std::optional<core::FilePath> savePdf(const QString &current) override;
-    // Qt's print dialogs, from the printing module that the program loads
-    // when it first prints (see printing.h).
+    // The program's print dialog (print_dialog.h) and its note while a job
+    // goes (print_sending.h), over the preview and the print system of the
+    // module that the program loads when it first prints (output_module.h).
     core::Result<bool> print(const PrintJob &job) override;
     core::Result<bool> preview(const PrintJob &job) override;
 };

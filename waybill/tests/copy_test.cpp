@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QListWidget>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -28,7 +29,7 @@ TEST(WaybillText, TextsLoseTheirPaddingNumbersTheirBlankAndAShownTotalEndsIt) {
         QStringList{QStringLiteral(" 100"), QStringLiteral("-5")},
         QStringList{QStringLiteral(" 12.5"), QStringLiteral(" .5")}};
     const QString rows = QStringLiteral("Завод\tМосква\tБолт М6\t100\t12.5\n"
-                                        " ООО Ромашка\t\t\t-5\t.5\n");
+                                        " ООО Ромашка\t\t\t-5\t0.5\n");
     const struct {
         QString caption, last;
     } cases[] = {
@@ -42,6 +43,11 @@ TEST(WaybillText, TextsLoseTheirPaddingNumbersTheirBlankAndAShownTotalEndsIt) {
         EXPECT_EQ(core::tabSeparated(waybillTable(two, c.caption)), Heading + rows + c.last);
     for (const auto &c : cases)
         EXPECT_EQ(core::tabSeparated(waybillTable({}, c.caption)), Heading);
+    // For a Russian spreadsheet the prices and the total take a decimal comma.
+    EXPECT_EQ(
+        core::tabSeparated(waybillTable(two, cases[2].caption), QLocale(QLocale::Russian, QLocale::Russia)),
+        Heading + QStringLiteral("Завод\tМосква\tБолт М6\t100\t12,5\n ООО Ромашка\t\t\t-5\t0,5\n"
+                                 "Общая сумма по всем товарам:\t\t\t\t-2,5\n"));
 }
 
 class WaybillCopy : public testing::MainWindowTest {
@@ -70,11 +76,28 @@ protected:
 
 const char *const Columns[] = {"post_list", "dest_list", "name_list", "quant_list", "price_list"};
 
+// Run again under a Russian desktop (LC_ALL=ru_RU.UTF-8), where the plain text
+// has decimal commas; CSV keeps its points.
+TEST_F(WaybillCopy, ThePlainTextTakesTheDesktopsDecimalSeparator) {
+    open(recordBytes("Zavod", "Moskva", "Bolt M6", 100, 12.5f) +
+         recordBytes("Sklad", "", "Shayba", -3, 0.5f));
+    QTest::mouseClick(child<QPushButton>(*mw, "btn_sum"), Qt::LeftButton);
+    copy(list("price_list"));
+    EXPECT_EQ(clipboardText(), Heading + QStringLiteral("Zavod\tMoskva\tBolt M6\t100\t12.5\n"
+                                                        "Sklad\t\tShayba\t-3\t0.5\n"
+                                                        "Общая сумма по всем товарам:\t\t\t\t1248.5\n")
+                                             .replace(QLatin1Char('.'), QLocale::system().decimalPoint()));
+    EXPECT_EQ(QString::fromUtf8(QGuiApplication::clipboard()->mimeData()->data(QStringLiteral("text/csv"))),
+              QStringLiteral("Поставщик,Пункт назначения,Название товара,Количество,Цена\r\n"
+                             "Zavod,Moskva,Bolt M6,100,12.5\r\nSklad,,Shayba,-3,.5\r\n"
+                             "Общая сумма по всем товарам:,,,,1248.5\r\n"));
+}
+
 TEST_F(WaybillCopy, CtrlCAndTheColumnsMenuCopyTheWaybillShown) {
     open(recordBytes("Zavod", "Moskva", "Bolt M6", 100, 12.5f) +
          recordBytes("Sklad, 2", "", "Shayba \"5\"", 3, 0.5f));
     const QString rows = QStringLiteral("Zavod\tMoskva\tBolt M6\t100\t12.5\n"
-                                        "Sklad, 2\t\t\"Shayba \"\"5\"\"\"\t3\t.5\n");
+                                        "Sklad, 2\t\t\"Shayba \"\"5\"\"\"\t3\t0.5\n");
     for (const char *column : Columns) {
         QListWidget *l = list(column);
         l->setCurrentRow(1);
