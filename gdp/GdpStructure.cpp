@@ -10,16 +10,10 @@
 #include "shared/ui/printing.h"
 #include "shared/ui/toolkit.h"
 
-#include <QClipboard>
-#include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
-#include <QGuiApplication>
 #include <QHeaderView>
-#include <QLocale>
-#include <QMimeData>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QTableWidget>
 
 namespace gdp {
@@ -47,16 +41,6 @@ QStringList spokenRow(const QStringList &cells) {
     }
     spoken[0] = cells[0] + QStringLiteral(": ") + figures.join(QStringLiteral(", "));
     return spoken;
-}
-
-// Tab-separated with the desktop's decimal separator, for a spreadsheet of
-// its language; text/csv with a point, as CSV writes numbers everywhere.
-void copyRows(const QList<YearStructure> &rows) {
-    auto *data = new QMimeData;
-    data->setText(core::tabSeparated(structureTable(rows, QLocale::system().decimalPoint())));
-    data->setData(QStringLiteral("text/csv"),
-                  core::commaSeparated(structureTable(rows, QStringLiteral("."))).toUtf8());
-    QGuiApplication::clipboard()->setMimeData(data);
 }
 
 } // namespace
@@ -118,34 +102,35 @@ void GdpStructure::build(QWidget &client) {
 }
 
 void GdpStructure::addCommands(QWidget &client) {
-    const auto hasRows = [this] { return program_.mw().ic > 1; };
     const auto drawn = [this] { return c_ && !c_->img_main->list().items.empty(); };
-    ui::addContextMenu(
-        client, {c_->tbl_shares, c_->img_main},
-        {{QStringLiteral("Копировать таблицу"), QKeySequence::Copy, hasRows, [this] { copyRows(rows()); }},
-         {QStringLiteral("Копировать изображение"), QKeySequence(), drawn,
-          [this] { ui::copyPicture(*c_->img_main); }},
-         {QStringLiteral("Сохранить изображение…"), QKeySequence(), drawn,
-          [this] { ui::savePicture(*c_->img_main, Title, program_.dialogs()); }}});
+    // The figures with a point, which the copy writes in the desktop's form.
+    ui::addContextMenu(client, {c_->tbl_shares, c_->img_main},
+                       {ui::tableCopyCommand(QStringLiteral("Копировать таблицу"),
+                                             [this] { return structureTable(rows(), QStringLiteral(".")); }),
+                        {QStringLiteral("Копировать изображение"), QKeySequence(), drawn,
+                         [this] { ui::copyPicture(*c_->img_main); }},
+                        {QStringLiteral("Сохранить изображение…"), QKeySequence(), drawn,
+                         [this] { ui::savePicture(*c_->img_main, Title, program_.dialogs()); }}});
     ui::PrintCommands print;
-    print.available = hasRows;
+    print.available = [this] { return program_.mw().ic > 1; };
     print.job = [this] {
         const QString name = QFileInfo(program_.mw().Fname.shown()).fileName();
         const StructurePage page{name, QDate::currentDate(), structureTable(rows(), QStringLiteral(",")),
                                  picture()};
         return ui::PrintJob{Title + QStringLiteral(" - ") + name, QPageLayout::Portrait,
-                            [page](QPagedPaintDevice &device) { return paintStructure(device, page); }};
+                            [page](QPagedPaintDevice &device) { return paintStructure(device, page); },
+                            documentName()};
     };
     // In the user's documents, under the database's name.
-    print.pdfName = [this] {
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-        const QString name = QFileInfo(program_.mw().Fname.shown()).completeBaseName();
-        return folder + QLatin1Char('/') + (name.isEmpty() ? Title : name + QStringLiteral(" - структура")) +
-               QStringLiteral(".pdf");
-    };
+    print.pdfName = [this] { return ui::inDocuments(documentName()); };
     print.creator = QStringLiteral("Dunvar");
     ui::addPrintCommands(client, {c_->tbl_shares, c_->img_main}, print, program_.dialogs());
+}
+
+// The name of the page's PDF file: the database's, without ".txt".
+QString GdpStructure::documentName() const {
+    const QString name = QFileInfo(program_.mw().Fname.shown()).completeBaseName();
+    return name.isEmpty() ? Title : name + QStringLiteral(" - структура");
 }
 
 void GdpStructure::onLoad() {

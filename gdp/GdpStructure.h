@@ -54,6 +54,7 @@ private:
     BarCanvas canvas() const;
     void showRows();
     void addCommands(QWidget &client);
+    QString documentName() const;
     void btn_OK_Click();
 
     Program &program_;

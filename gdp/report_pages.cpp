@@ -36,6 +36,8 @@ struct Page {
     }
 };
 
+} // namespace
+
 // The picture in `place` at the scale that fits it there, its texts in the
 // picture's own pixels so that they keep their place among the lines.
 void drawGraph(QPainter &p, const GraphPicture &graph, const QRectF &place) {
@@ -58,6 +60,8 @@ void drawGraph(QPainter &p, const GraphPicture &graph, const QRectF &place) {
     ui::render(shown, p, font, graph.size);
     p.restore();
 }
+
+namespace {
 
 // The figures of the report's columns in the paper form: the year as it is,
 // the whole figures grouped, GDP per head with two decimals.

@@ -19,6 +19,8 @@
 #include <QString>
 
 class QPagedPaintDevice;
+class QPainter;
+class QRectF;
 
 namespace gdp {
 
@@ -39,6 +41,8 @@ struct Report {
 };
 
 bool paintReport(QPagedPaintDevice &device, const Report &report);
+// A window's picture on a page: in `place`, at the scale that fits it there.
+void drawGraph(QPainter &p, const GraphPicture &graph, const QRectF &place);
 bool paintGraph(QPagedPaintDevice &device, const GraphPicture &graph);
 
 } // namespace gdp

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gdp/structure_pages.h"
 
+#include "shared/ui/page_table.h"
 #include "shared/ui/printing.h"
-#include "shared/ui/toolkit.h"
 
-#include <QFontInfo>
 #include <QPagedPaintDevice>
 #include <QPainter>
 
@@ -29,67 +28,48 @@ struct Sheet {
     }
 };
 
-// Each column as wide as its widest text, and no narrower than a figure's
-// usual room, the figures at its right edge; a table wider than the page
-// takes a smaller font.
-constexpr qreal MinColumn = 20; // mm
+// Each column as wide as a figure's usual room, wider where its widest text
+// needs it; the figures of a column with their commas lined up, the headings
+// at the columns' right edges.
 void drawTable(Sheet &sheet, const core::Table &table) {
-    qreal points = 9;
+    const QFont body = ui::pageFont(9), bold = ui::pageFont(9, true);
     const qreal pad = 0.8 * sheet.mm;
-    QList<qreal> widths;
-    const auto measure = [&] {
-        const QFontMetricsF body = sheet.metrics(ui::pageFont(points)),
-                            bold = sheet.metrics(ui::pageFont(points, true));
-        widths.clear();
-        for (qsizetype c = 0; c < table.heading.size(); ++c) {
-            qreal w = bold.horizontalAdvance(table.heading[c]);
-            for (const QStringList &row : table.rows)
-                w = std::max(w, body.horizontalAdvance(row.value(c)));
-            widths.append(std::max(w + 4 * pad, MinColumn * sheet.mm));
-        }
-        qreal total = 0;
-        for (const qreal w : widths)
-            total += w;
-        return total;
-    };
-    if (const qreal total = measure(); total > sheet.width) {
-        points *= sheet.width / total;
-        measure();
+    const qreal rowHeight = sheet.metrics(body).lineSpacing() + 2 * pad;
+    const qsizetype columns = table.heading.size();
+    QList<ui::FigureColumn> figures;
+    QList<ui::ColumnSpace> spaces;
+    for (qsizetype c = 0; c < columns; ++c) {
+        ui::FigureColumn column(body, &sheet.device);
+        for (const QStringList &row : table.rows)
+            column.measure(row.value(c));
+        figures.append(column);
+        const qreal least =
+            std::max(column.width(), sheet.metrics(bold).horizontalAdvance(table.heading[c])) + 2 * pad;
+        spaces.append({22 * sheet.mm, least});
     }
-    const auto row = [&](const QStringList &cells, const QFont &font) {
-        sheet.p.setFont(font);
-        const QFontMetricsF m = sheet.metrics(font);
-        const qreal height = m.height() + 2 * pad;
-        qreal x = 0;
-        for (qsizetype c = 0; c < widths.size(); ++c) {
-            const QRectF cell(x, sheet.y, widths[c], height);
-            sheet.p.drawRect(cell);
-            const QString s = cells.value(c);
-            sheet.p.drawText(
-                QPointF(cell.right() - 2 * pad - m.horizontalAdvance(s), sheet.y + pad + m.ascent()), s);
-            x += widths[c];
-        }
-        sheet.y += height;
-    };
-    sheet.p.setPen(QPen(Qt::black, 0.2 * sheet.mm));
-    row(table.heading, ui::pageFont(points, true));
-    for (const QStringList &cells : table.rows)
-        row(cells, ui::pageFont(points));
-}
+    QList<qreal> lefts = {0};
+    for (const qreal width : ui::columnWidths(spaces, sheet.width))
+        lefts.append(lefts.back() + width);
 
-// The picture in `place` at the scale that fits, its texts in its own pixels
-// so that they keep their places among the bars.
-void drawPicture(QPainter &p, const GraphPicture &picture, const QRectF &place) {
-    const QSizeF size = picture.size;
-    const qreal scale = std::min(place.width() / size.width(), place.height() / size.height());
-    QFont font = picture.font;
-    font.setPixelSize(QFontInfo(picture.font).pixelSize());
-    p.save();
-    p.translate(place.left() + (place.width() - size.width() * scale) / 2, place.top());
-    p.scale(scale, scale);
-    p.setClipRect(QRect(QPoint(0, 0), picture.size));
-    ui::render(picture.list, p, font, picture.size);
-    p.restore();
+    sheet.p.setPen(QPen(Qt::black, 0.2 * sheet.mm));
+    sheet.p.setFont(bold);
+    for (qsizetype c = 0; c < columns; ++c) {
+        sheet.p.drawRect(QRectF(lefts[c], sheet.y, lefts[c + 1] - lefts[c], rowHeight));
+        const QString &s = table.heading[c];
+        sheet.p.drawText(QPointF(lefts[c + 1] - pad - sheet.metrics(bold).horizontalAdvance(s),
+                                 sheet.y + pad + sheet.metrics(bold).ascent()),
+                         s);
+    }
+    sheet.y += rowHeight;
+    sheet.p.setFont(body);
+    for (const QStringList &row : table.rows) {
+        for (qsizetype c = 0; c < columns; ++c) {
+            sheet.p.drawRect(QRectF(lefts[c], sheet.y, lefts[c + 1] - lefts[c], rowHeight));
+            figures[c].draw(sheet.p, row.value(c), lefts[c] + pad, lefts[c + 1] - pad,
+                            sheet.y + pad + sheet.metrics(body).ascent());
+        }
+        sheet.y += rowHeight;
+    }
 }
 
 } // namespace
@@ -107,7 +87,7 @@ bool paintStructure(QPagedPaintDevice &device, const StructurePage &page) {
     sheet.y += 3 * sheet.mm;
     drawTable(sheet, page.table);
     sheet.y += 5 * sheet.mm;
-    drawPicture(painter, page.picture, QRectF(0, sheet.y, sheet.width, sheet.height - sheet.y));
+    drawGraph(painter, page.picture, QRectF(0, sheet.y, sheet.width, sheet.height - sheet.y));
     return painter.end();
 }
 

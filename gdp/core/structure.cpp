@@ -142,6 +142,7 @@ core::Table structureTable(const QList<YearStructure> &rows, const QString &deci
         QStringList{QStringLiteral("ГОД"),           QStringLiteral("ПР, %"), QStringLiteral("ВИР, %"),
                     QStringLiteral("Г, %"),          QStringLiteral("ЧЭ, %"), QStringLiteral("Рост ВВП, %"),
                     QStringLiteral("Рост ВВП(1), %")};
+    table.numberColumns = {1, 2, 3, 4, 5, 6};
     for (const YearStructure &row : rows) {
         QStringList cells = {QString::number(row.year)};
         for (int k = 0; k < Components; ++k)

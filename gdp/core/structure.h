@@ -56,7 +56,8 @@ QList<YearStructure> structureOf(const Base &base, int16_t ic);
 QString percentText(std::optional<Tenths> value, const QString &decimal);
 
 // The table as the window shows it and its copy gives it: the year, the four
-// shares, the two growths, under their headings.
+// shares, the two growths, under their headings; the figures are numbers
+// for the copy.
 core::Table structureTable(const QList<YearStructure> &rows, const QString &decimal);
 
 // The texts of the components in the key, and their colours, those of the

@@ -314,8 +314,8 @@ TEST_F(StructureWindow, ThePictureLeavesAsItIsShown) {
 }
 
 // The page of the twenty U.S. years, read back with poppler: every row of the
-// window on a line of its own in the table's order, each column's figures
-// ending at one right edge, and the picture's texts below the table.
+// window on a line of its own in the table's order, each column's commas
+// lined up, and the picture's texts below the table.
 TEST_F(StructureWindow, APdfPageHoldsTheTableAndThePicture) {
     start(usDatabase());
     openFromMenu();
@@ -369,8 +369,9 @@ TEST_F(StructureWindow, APdfPageHoldsTheTableAndThePicture) {
         for (const testkit::PdfWord &w : line)
             texts << w.text;
         ASSERT_EQ(texts, cells) << r;
+        // One decimal each: the commas line up where the right edges do.
         for (int c = 1; c < 7; ++c)
-            rightEdges[size_t(c)].push_back(line[c].box.right());
+            if (cells[c].contains(QLatin1Char(','))) rightEdges[size_t(c)].push_back(line[c].box.right());
     }
     for (int c = 1; c < 7; ++c) {
         const auto [low, high] =
