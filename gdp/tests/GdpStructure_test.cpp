@@ -134,8 +134,12 @@ TEST_F(StructureWindow, OpensFromTheColumnsMenuAndItsKeyOnce) {
     for (QWidget *w : QApplication::topLevelWidgets())
         windows += w->isVisible() && w->windowTitle() == QStringLiteral("Структура ВВП");
     EXPECT_EQ(windows, 1);
-    // OK closes it; Exit closes it with the main window.
+    // OK and Escape close it; Exit closes it with the main window.
     QTest::mouseClick(structure().controls().btn_OK, Qt::LeftButton);
+    EXPECT_FALSE(structure().isLoaded());
+    openFromMenu();
+    QTest::keyClick(table(), Qt::Key_Escape);
+    testkit::settle();
     EXPECT_FALSE(structure().isLoaded());
     openFromMenu();
     mw().menuItem("exit")->trigger();

@@ -275,6 +275,11 @@ TEST(StructurePicture, TheYearsStartAtTheTablesFirstAndNeverTouch) {
 TEST(StructurePicture, EverythingLiesInsideThePictureAndTheTickLabelsApart) {
     QList<YearStructure> foreign = years(1995, 2);
     foreign[1].shares = Shares{1000, 1000, 0, -1000};
+    // 32-bit figures of a file written elsewhere, whose sum is 1.
+    int16_t ic = 1;
+    Base base{};
+    ASSERT_TRUE(massign(base, ic, 1, 0, 0, 2147483647, -2147483646, 1995).ok());
+    const QList<YearStructure> huge = structureOf(base, ic);
     const struct {
         const char *name;
         QList<YearStructure> rows;
@@ -285,6 +290,7 @@ TEST(StructurePicture, EverythingLiesInsideThePictureAndTheTickLabelsApart) {
         {"twenty rows", years(2005, 20), 632, 280},
         {"twenty rows, small", years(2005, 20), 220, 140},
         {"a net export of -100 %", foreign, 632, 280},
+        {"shares in the billions of per cent", huge, 632, 280},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
