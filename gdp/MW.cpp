@@ -8,6 +8,7 @@
 #include "shared/core/conv.h"
 #include "shared/ui/button.h"
 #include "shared/ui/columns.h"
+#include "shared/ui/context_menu.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/file_drop.h"
@@ -200,6 +201,7 @@ void MW::onUnload() {
     program_.inp().unload();
     program_.graph().unload();
     program_.rowEdit().unload();
+    program_.structure().unload();
 }
 
 void MW::createColumns() {
@@ -208,6 +210,10 @@ void MW::createColumns() {
         c_->list_m->addColumn(ui::twips(740 * i), ui::twips(740), ColumnNames[i]);
     addTableCopy(*c_->list_m->parentWidget(), program_, *c_->list_m);
     addTablePrint(*c_->list_m->parentWidget(), program_, *c_->list_m);
+    // The shares and growths of the table, in a window of their own.
+    ui::addContextMenu(*c_->list_m->parentWidget(), {c_->list_m},
+                       {{QStringLiteral("Структура ВВП…"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                         [] { return true; }, [this] { program_.structure().open(); }}});
 }
 
 void MW::addHeaders(bool atClose) {
@@ -248,6 +254,7 @@ core::Result<void> MW::Massign(int32_t popul, int32_t gos, int32_t invest, int32
     if (result.ok()) {
         appendRow(base[size_t(ic - 1)]);
         appended_ = true;
+        program_.structure().follow();
     }
     return result;
 }
@@ -260,6 +267,7 @@ core::Result<void> MW::replaceRow(int row, const Figures &figures) {
         for (int i = 0; i < 8; ++i)
             c_->list_m->setText(i, row + 1, items[i]);
         appended_ = true;
+        program_.structure().follow();
     }
     return result;
 }
@@ -271,6 +279,7 @@ void MW::removeLastRow() {
     for (int i = 0; i < 8; ++i)
         c_->list_m->truncate(i, ic + 1);
     appended_ = true;
+    program_.structure().follow();
 }
 
 void MW::tableChanged() {
@@ -294,6 +303,7 @@ bool MW::loadBase() {
     if (loaded.value() > 0) {
         showTable();
         appended_ = false;
+        program_.structure().follow();
     }
     return true;
 }
@@ -409,6 +419,7 @@ void MW::close_Click() {
     setCaption(Caption);
     Fname.clear();
     c_->save->setEnabled(false);
+    program_.structure().follow();
 }
 
 void MW::m_inp_Click() {

@@ -15,26 +15,30 @@
 
 namespace gdp {
 
-namespace {
+qreal Page::ascent(const QFont &font) const {
+    return QFontMetricsF(font, &device).ascent();
+}
+qreal Page::line(const QFont &font) const {
+    return QFontMetricsF(font, &device).lineSpacing();
+}
+qreal Page::advance(const QFont &font, const QString &s) const {
+    return QFontMetricsF(font, &device).horizontalAdvance(s);
+}
 
-struct Page {
-    QPagedPaintDevice &device;
-    QPainter &p;
-    qreal width, height, mm;
-    qreal y = 0;
+void Page::text(const QString &s, const QFont &font) {
+    p.setFont(font);
+    p.drawText(QPointF(0, y + ascent(font)), s);
+    y += line(font);
+}
 
-    qreal ascent(const QFont &font) const { return QFontMetricsF(font, &device).ascent(); }
-    qreal line(const QFont &font) const { return QFontMetricsF(font, &device).lineSpacing(); }
-    qreal advance(const QFont &font, const QString &s) const {
-        return QFontMetricsF(font, &device).horizontalAdvance(s);
-    }
-
-    void text(const QString &s, const QFont &font) {
-        p.setFont(font);
-        p.drawText(QPointF(0, y + ascent(font)), s);
-        y += line(font);
-    }
-};
+void Page::heading(const QString &title, const QString &name, const QDate &date) {
+    text(title, ui::pageFont(16, true));
+    y += mm;
+    text(QStringLiteral("База: %1").arg(name), ui::pageFont(10));
+    text(QStringLiteral("Дата печати: %1").arg(date.toString(QStringLiteral("dd.MM.yyyy"))),
+         ui::pageFont(10));
+    y += 3 * mm;
+}
 
 // The picture in `place` at the scale that fits it there, its texts in the
 // picture's own pixels so that they keep their place among the lines.
@@ -59,34 +63,21 @@ void drawGraph(QPainter &p, const GraphPicture &graph, const QRectF &place) {
     p.restore();
 }
 
-// The figures of the report's columns in the paper form: the year as it is,
-// the whole figures grouped, GDP per head with two decimals.
-QString written(int column, const QString &cell) {
-    if (column == 0) return cell;
-    return column == 7 ? core::paperNumber(cell, 2, 2) : core::paperNumber(cell, 0, 0);
-}
-
+// Each column as it always was, wider where a figure needs it.
 void drawTable(Page &page, const core::Table &table) {
     const QFont body = ui::pageFont(9), bold = ui::pageFont(9, true);
     const qreal pad = 0.6 * page.mm;
     const qreal rowHeight = page.line(body) + 2 * pad;
-    QList<QStringList> rows;
-    for (const QStringList &cells : table.rows) {
-        QStringList row;
-        for (int c = 0; c < 8; ++c)
-            row.append(written(c, cells.value(c)));
-        rows.append(row);
-    }
-    // Each column as it always was, wider where a figure needs it.
+    const int columns = int(table.heading.size());
     QList<ui::FigureColumn> figures;
     QList<ui::ColumnSpace> spaces;
-    for (int c = 0; c < 8; ++c) {
+    for (int c = 0; c < columns; ++c) {
         ui::FigureColumn column(body, &page.device);
-        for (const QStringList &row : rows)
-            column.measure(row[c]);
+        for (const QStringList &row : table.rows)
+            column.measure(row.value(c));
         figures.append(column);
         const qreal least = std::max(column.width(), page.advance(bold, table.heading.value(c))) + 2 * pad;
-        spaces.append({std::min(page.width / 8, 22 * page.mm), least});
+        spaces.append({std::min(page.width / columns, 22 * page.mm), least});
     }
     QList<qreal> lefts = {0};
     for (const qreal width : ui::columnWidths(spaces, page.width))
@@ -94,7 +85,7 @@ void drawTable(Page &page, const core::Table &table) {
 
     page.p.setPen(QPen(Qt::black, 0.2 * page.mm));
     page.p.setFont(bold);
-    for (int c = 0; c < 8; ++c) {
+    for (int c = 0; c < columns; ++c) {
         page.p.drawRect(QRectF(lefts[c], page.y, lefts[c + 1] - lefts[c], rowHeight));
         const QString s = table.heading.value(c);
         page.p.drawText(QPointF(lefts[c + 1] - pad - page.advance(bold, s), page.y + pad + page.ascent(bold)),
@@ -102,14 +93,30 @@ void drawTable(Page &page, const core::Table &table) {
     }
     page.y += rowHeight;
     page.p.setFont(body);
-    for (const QStringList &row : rows) {
-        for (int c = 0; c < 8; ++c) {
+    for (const QStringList &row : table.rows) {
+        for (int c = 0; c < columns; ++c) {
             page.p.drawRect(QRectF(lefts[c], page.y, lefts[c + 1] - lefts[c], rowHeight));
-            figures[c].draw(page.p, row[c], lefts[c] + pad, lefts[c + 1] - pad,
+            figures[c].draw(page.p, row.value(c), lefts[c] + pad, lefts[c + 1] - pad,
                             page.y + pad + page.ascent(body));
         }
         page.y += rowHeight;
     }
+}
+
+namespace {
+
+// The figures of the report's columns in the paper form: the year as it is,
+// the whole figures grouped, GDP per head with two decimals.
+core::Table written(const core::Table &table) {
+    core::Table paper{table.heading, {}};
+    for (const QStringList &cells : table.rows) {
+        QStringList row = {cells.value(0)};
+        for (int c = 1; c < 8; ++c)
+            row.append(c == 7 ? core::paperNumber(cells.value(c), 2, 2)
+                              : core::paperNumber(cells.value(c), 0, 0));
+        paper.rows.append(row);
+    }
+    return paper;
 }
 
 // The graph drawn for its place on the page, in units of a quarter of a
@@ -166,13 +173,8 @@ bool paintReport(QPagedPaintDevice &device, const Report &report) {
     if (!painter.begin(&device)) return false;
     const QRect area = device.pageLayout().paintRectPixels(device.logicalDpiX());
     Page page{device, painter, qreal(area.width()), qreal(area.height()), device.logicalDpiX() / 25.4};
-    page.text(QStringLiteral("ВВП - динамика структуры."), ui::pageFont(16, true));
-    page.y += page.mm;
-    page.text(QStringLiteral("База: %1").arg(report.name), ui::pageFont(10));
-    page.text(QStringLiteral("Дата печати: %1").arg(report.date.toString(QStringLiteral("dd.MM.yyyy"))),
-              ui::pageFont(10));
-    page.y += 3 * page.mm;
-    drawTable(page, report.table);
+    page.heading(QStringLiteral("ВВП - динамика структуры."), report.name, report.date);
+    drawTable(page, written(report.table));
     page.y += 5 * page.mm;
     // The legend closes the page; the graph and its key take the room above
     // it, the graph no taller than three fifths of its width.

@@ -19,6 +19,8 @@
 #include <QString>
 
 class QPagedPaintDevice;
+class QPainter;
+class QRectF;
 
 namespace gdp {
 
@@ -39,6 +41,29 @@ struct Report {
 };
 
 bool paintReport(QPagedPaintDevice &device, const Report &report);
+
+// A page drawn from its top down: its size and a millimetre in the device's
+// units, and how far down the drawing has come.
+struct Page {
+    QPagedPaintDevice &device;
+    QPainter &p;
+    qreal width, height, mm;
+    qreal y = 0;
+
+    qreal ascent(const QFont &font) const;
+    qreal line(const QFont &font) const;
+    qreal advance(const QFont &font, const QString &s) const;
+    // A line of text at the left edge.
+    void text(const QString &s, const QFont &font);
+    // The title, the database's name and the date of printing.
+    void heading(const QString &title, const QString &name, const QDate &date);
+};
+// The table under its headings, bold; each column as wide as a figure's
+// usual room, wider where its widest text needs it, the figures of a column
+// with their commas lined up.
+void drawTable(Page &page, const core::Table &table);
+// A window's picture on a page: in `place`, at the scale that fits it there.
+void drawGraph(QPainter &p, const GraphPicture &graph, const QRectF &place);
 bool paintGraph(QPagedPaintDevice &device, const GraphPicture &graph);
 
 } // namespace gdp

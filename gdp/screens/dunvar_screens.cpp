@@ -4,11 +4,12 @@
 // new-database dialog of a first start, the main window on three years, the
 // input window with a row typed, and the graph with its legend on; the
 // question and the refusal of a paste and the correction of a row; and the
-// graph of twenty real years, 2005 to 2024, its scale fitted from its menu.
-// Given a second folder, it prints there the report of those twenty years
-// and their graph alone, as the pages look (Dunvar-report.png,
-// Dunvar-graph.png). Exits 1 when a picture could not be made or a message
-// box came up on the way.
+// graph of twenty real years, 2005 to 2024, its scale fitted from its menu,
+// and their structure with its menu. Given a second folder, it prints there
+// the report of those twenty years, their graph alone and their structure,
+// as the pages look (Dunvar-report.png, Dunvar-graph.png,
+// Dunvar-structure.png). Exits 1 when a picture could not be made or a
+// message box came up on the way.
 
 #include "gdp/program.h"
 #include "gdp/table_edit.h"
@@ -27,6 +28,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextStream>
 
@@ -71,8 +73,9 @@ bool trigger(QWidget &window, const QString &name) {
     return false;
 }
 
-// Twenty U.S. years: the graph window, its scale fitted; with `prints`, the
-// report and the graph alone printed there.
+// Twenty U.S. years: the graph window, its scale fitted, and the structure
+// window with its menu on the third year; with `prints`, the report, the
+// graph alone and the structure printed there.
 bool twentyYears(screens::SnapDialogs &dialogs, const QString &out, const QString &prints) {
     QTemporaryDir folder;
     QFile file(folder.filePath(QStringLiteral("США.txt")));
@@ -86,7 +89,19 @@ bool twentyYears(screens::SnapDialogs &dialogs, const QString &out, const QStrin
     if (!graph.isLoaded()) return false;
     bool ok = trigger(graph.window(), QStringLiteral("Подобрать масштаб"));
     ok = screens::save(graph.window(), out, QStringLiteral("Dunvar-graf-2005-2024")) && ok;
+    gdp::GdpStructure &structure = program.structure();
+    structure.open();
+    ok = screens::save(structure.window(), out, QStringLiteral("Dunvar-structure")) && ok;
+    QTableWidget *shares = structure.controls().tbl_shares;
+    shares->setCurrentCell(2, 0);
+    const QPoint third =
+        shares->viewport()->mapTo(shares, shares->visualItemRect(shares->item(2, 1)).center());
+    ok = screens::saveMenu(*shares, third, out, QStringLiteral("Dunvar-structure-menu")) && ok;
     if (prints.isEmpty()) return ok;
+    const QString page = folder.filePath(QStringLiteral("structure.pdf"));
+    dialogs.files.push_back(page);
+    ok = trigger(structure.window(), QStringLiteral("Сохранить в PDF…")) && ok;
+    ok = screens::savePdfPages(page, prints, QStringLiteral("Dunvar-structure")) && ok;
     const QString report = folder.filePath(QStringLiteral("report.pdf"));
     dialogs.files.push_back(report);
     ok = trigger(program.mw().window(), QStringLiteral("Сохранить в PDF…")) && ok;

@@ -64,7 +64,7 @@ TEST_F(PrintingTheTable, TheItemsAreDisabledWhileTheTableIsEmpty) {
         QMenu *menu = testkit::contextMenu(mw().controls().list_m);
         ASSERT_NE(menu, nullptr);
         const QStringList shown = testkit::menuItems(menu);
-        EXPECT_EQ(shown.mid(shown.indexOf("-")), testkit::printItems(rows > 0));
+        EXPECT_EQ(shown.mid(shown.indexOf("-"), 4), testkit::printItems(rows > 0));
         menu->close();
         testkit::settle();
         QTest::keyClick(mw().controls().list_m, Qt::Key_P, Qt::ControlModifier);

@@ -13,8 +13,10 @@
 #include "shared/ui/whole_paste_edit.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableWidget>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -122,6 +124,17 @@ QWidget *line(const ControlDesign &d, QWidget *parent) {
     return l;
 }
 
+QTableWidget *table(QWidget *parent) {
+    auto *t = new QTableWidget(parent);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setTabKeyNavigation(false);
+    t->verticalHeader()->hide();
+    t->setWordWrap(false);
+    return t;
+}
+
 QObject *make(const ControlDesign &d, QWidget *parent) {
     switch (d.kind) {
     case Kind::Frame:
@@ -183,6 +196,8 @@ QObject *make(const ControlDesign &d, QWidget *parent) {
     }
     case Kind::FileDialog:
         break;
+    case Kind::Table:
+        return table(parent);
     }
     return nullptr;
 }
