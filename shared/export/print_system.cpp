@@ -135,6 +135,7 @@ JobOutcome sendJob(const JobOrder &order, PrintErrand &errand) {
                 HTTP_STATUS_CONTINUE)
             return silence(JobFate::Unconfirmed);
     }
+    if (order.afterPages) order.afterPages();
     errand.allow(Minute);
     const ipp_status_t finished = cupsFinishDestDocument(http.get(), to.dest, to.info);
     if (!failed(finished)) return {JobFate::Accepted, 0, true};

@@ -86,9 +86,10 @@ struct JobOrder {
     std::string queue, title;
     int copies = 1;
     std::string pdf; // the pages, as a PDF file
-    // Runs on the errand's thread right before the pages go (tests stop the
-    // print server there).
-    std::function<void()> beforePages;
+    // Run on the errand's thread right before the pages go, and once they are
+    // all written, right before the end of the document (tests stop the print
+    // server at the first and cancel after the second).
+    std::function<void()> beforePages, afterPages;
 };
 
 enum class JobFate {

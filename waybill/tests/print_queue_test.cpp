@@ -31,6 +31,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+
 #include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
@@ -208,7 +211,8 @@ protected:
         return {};
     }
 
-    core::Result<bool> send(const ui::PrintJob &job, std::function<void()> beforePages = {}) {
+    core::Result<bool> send(const ui::PrintJob &job, std::function<void()> beforePages = {},
+                            std::function<void()> afterPages = {}) {
         const auto pdf = ui::pdfOf(job, QStringLiteral("Vorbel"));
         if (!pdf.ok()) return pdf.error();
         ui::JobOrder order;
@@ -216,6 +220,7 @@ protected:
         order.title = job.title.toStdString();
         order.pdf = pdf.value().toStdString();
         order.beforePages = std::move(beforePages);
+        order.afterPages = std::move(afterPages);
         return ui::sendWithNote(ui::sendJob, std::move(order), job.title, nullptr);
     }
 };
@@ -316,8 +321,23 @@ TEST_F(PrintQueue, AStoppedServerLeavesTheWindowAnsweringAndACancelEndsThePrint)
 TEST_F(PrintQueue, PagesSentToAStoppedServerMayStillPrintAndTheBoxSaysSo) {
     const QDateTime started = QDateTime::currentDateTime().addSecs(-1);
     int ticksSeen = 0;
-    WhileWaiting waiting(3000, [&](QProgressDialog *note) { cancel(note, &ticksSeen, waiting); });
-    const auto sent = send(job(queue), [this] { server.stop(); });
+    // The cancel comes once every page is written, the end of the document
+    // right after: the stopped server then holds the whole job, which a busy
+    // machine would otherwise not always have sent by a fixed time.
+    std::atomic<bool> pagesOut = false;
+    WhileWaiting *waits = nullptr;
+    std::function<void(QProgressDialog *)> cancelOnceWritten = [&](QProgressDialog *note) {
+        QTimer::singleShot(pagesOut ? 1000 : 50, [&, note, ready = bool(pagesOut)] {
+            if (ready)
+                cancel(note, &ticksSeen, *waits);
+            else
+                cancelOnceWritten(note);
+        });
+    };
+    WhileWaiting waiting(3000, cancelOnceWritten);
+    waits = &waiting;
+    const auto sent = send(
+        job(queue), [this] { server.stop(); }, [&pagesOut] { pagesOut = true; });
     ASSERT_FALSE(sent.ok());
     EXPECT_EQ(
         sent.error().message.text,
