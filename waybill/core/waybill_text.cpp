@@ -6,6 +6,7 @@
 #include "waybill/core/totals.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace waybill {
 
@@ -60,18 +61,31 @@ WaybillSheet waybillSheet(const std::array<QStringList, 5> &columns) {
                                 QStringLiteral("Сумма")};
     const QStringList &quant = columns[3];
     const QStringList &price = columns[4];
-    const auto money = [](const core::Result<float> &sum) {
-        return sum.ok() ? core::paperNumber(core::numText(sum.value()), 2, 2) : QString();
+    // Money on paper is kept to the kopeck: a line's sum is its quantity times
+    // its price as listed, in double precision, rounded half to even to two
+    // places, and the total adds the sums as printed. (The window's Sum keeps
+    // its float total of seven digits, which the page agrees with to them.) A
+    // sum beyond what a total can hold stays empty, and so does the total.
+    std::optional<double> total = 0;
+    const auto lineSum = [](const QString &q, const QString &p) -> std::optional<double> {
+        const double sum = core::roundTo(core::leadingNumber(q) * core::leadingNumber(p), 2);
+        if (!toSingle(sum)) return std::nullopt;
+        return sum;
+    };
+    const auto money = [](const std::optional<double> &sum) {
+        return sum ? core::paperNumber(QString::number(*sum, 'f', 2), 2, 2) : QString();
     };
     for (qsizetype i = 0; i < price.size(); ++i) {
         const QString q = quant.value(i), p = price.at(i);
+        const std::optional<double> sum = lineSum(q, p);
+        total = total && sum && toSingle(*total + *sum) ? std::optional<double>(*total + *sum) : std::nullopt;
         sheet.lines.append(QStringList{QString::number(i + 1), unpadded(columns[0].value(i)),
                                        unpadded(columns[1].value(i)), unpadded(columns[2].value(i)),
                                        core::paperNumber(q, 0, 0), core::paperNumber(p, 2, core::AllDecimals),
-                                       money(sumOfRows({q}, {p}))});
+                                       money(sum)});
     }
     sheet.totalLabel = TotalLabel.chopped(1) + QStringLiteral(",") + TotalUnit + QStringLiteral(":");
-    sheet.total = money(sumOfRows(quant, price));
+    sheet.total = money(total ? std::optional<double>(core::roundTo(*total, 2)) : std::nullopt);
     return sheet;
 }
 

@@ -17,10 +17,10 @@ core::Table waybillTable(const std::array<QStringList, 5> &columns, const QStrin
 
 // The waybill as it goes on paper: a line per listed row with its number,
 // the texts without their padding blanks, the quantity, the price and the
-// line's sum, quantity times price in the arithmetic of the total; then the
-// total as Sum computes it. The figures are written out in the paper form:
-// the price with every digit it is listed with, at least two decimals; the
-// sums with two. A sum beyond what the total can hold stays empty.
+// line's sum, quantity times price as listed, to the kopeck; then the total
+// of those sums. The figures are written out in the paper form: the price
+// with every digit it is listed with, at least two decimals; the sums with
+// two. A sum beyond what a total can hold stays empty, and so does the total.
 struct WaybillSheet {
     QStringList heading;
     QList<QStringList> lines;

@@ -236,7 +236,7 @@ TEST_F(PrintingTwentyLines, MoneyInTheRussianFormOnOneLineCommasLinedUpInsideIts
     for (const testkit::PdfWord &w : words)
         if (std::abs(w.box.top() - total->box.top()) < 0.5 && w.box.left() > total->box.right())
             totalLine.append(w);
-    EXPECT_EQ(joined(totalLine), paper("405_072_700,00"));
+    EXPECT_EQ(joined(totalLine), paper("405_072_602,24"));
     ASSERT_FALSE(totalLine.isEmpty());
     sumEnds.push_back(totalLine.back().box.right());
     for (const qreal end : sumEnds)

@@ -12,8 +12,9 @@ namespace waybill::testing {
 
 // Twenty lines as a real waybill holds them: names that wrap, a return of
 // goods, a price in the thousands with kopecks and a line whose sum the
-// window lists as 4.045306E+08. Each with its price and sum as the page
-// writes them ("_" for the no-break space between groups).
+// window lists as 4.045306E+08 (404 530 568,89 to the kopeck). Each with its
+// price and sum as the page writes them ("_" for the no-break space between
+// groups).
 struct Line {
     const char *post, *dest, *name;
     int16_t quant;
@@ -29,7 +30,7 @@ inline const Line TwentyLines[] = {
     {"Станкозавод", "Рязань", "Станок токарный 16К20", 1, 15400.75f, "15_400,75", "15_400,75"},
     {"ООО «Металлист»", "Москва", "Возврат: краска ПФ-115", -5, 412.3f, "412,30", "-2_061,50"},
     {"Профиль-Центр", "Серпухов", "Профнастил С8 оцинкованный", 32767, 12345.67f, "12_345,67",
-     "404_530_600,00"},
+     "404_530_568,89"},
     {"Склад №3", "Тверь", "Саморез 4,2x19", 2000, 0.125f, "0,125", "250,00"},
     {"ЗАО «Стройснаб»", "Калуга", "Плитка тротуарная", 300, 640.0f, "640,00", "192_000,00"},
     {"Лесторг", "Кострома", "Доска обрезная 50x150x6000", 60, 1180.0f, "1_180,00", "70_800,00"},
