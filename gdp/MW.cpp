@@ -5,6 +5,7 @@
 #include "gdp/program.h"
 #include "gdp/table_copy.h"
 #include "gdp/table_print.h"
+#include "gdp/table_steps.h"
 #include "shared/core/conv.h"
 #include "shared/ui/button.h"
 #include "shared/ui/columns.h"
@@ -15,6 +16,7 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QUndoStack>
 
 namespace gdp {
 
@@ -78,7 +80,8 @@ QString newGreeting() {
 
 } // namespace
 
-MW::MW(Program &program) : FormOf(program.forms()), program_(program) {}
+MW::MW(Program &program)
+    : FormOf(program.forms()), program_(program), history_(std::make_unique<QUndoStack>()) {}
 MW::~MW() = default;
 
 const ui::WindowDesign &MW::design() const {
@@ -155,7 +158,7 @@ void MW::onLoad() {
     saved = true;
     autoload = false;
     ic = 1;
-    appended_ = false;
+    forgetHistory();
 
     const core::FilePath found = core::firstMatch(program_.folder() / QStringLiteral("*.txt"));
     if (found.isEmpty()) {
@@ -220,36 +223,88 @@ QAction *MW::menuItem(const QString &name) {
     return nullptr;
 }
 
+// Each operation is tried on a copy of the table first: a refused one is no
+// step, and leaves the steps that can be done again as they were.
 core::Result<void> MW::Massign(int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32_t pe,
                                int16_t year) {
     window();
-    auto result = massign(base, ic, popul, gos, invest, pr, pe, year);
-    if (result.ok()) {
-        appendRow(base[size_t(ic - 1)]);
-        appended_ = true;
-    }
-    return result;
+    Base trial = base;
+    int16_t next = ic;
+    if (auto tried = massign(trial, next, popul, gos, invest, pr, pe, year); !tried.ok()) return tried;
+    push(new AppendYear(table(), {year, {pr, invest, gos, pe, popul}}));
+    appendRow(base[size_t(ic - 1)]);
+    return {};
 }
 
 core::Result<void> MW::replaceRow(int row, const Figures &figures) {
     window();
-    auto result = gdp::replaceRow(base, ic, row, figures);
-    if (result.ok()) {
-        const QStringList items = panelItems(base[size_t(row)]);
-        for (int i = 0; i < 8; ++i)
-            c_->list_m->setText(i, row + 1, items[i]);
-        appended_ = true;
-    }
-    return result;
+    Base trial = base;
+    if (auto tried = gdp::replaceRow(trial, ic, row, figures); !tried.ok()) return tried;
+    push(new CorrectRow(table(), row, figures));
+    const QStringList items = panelItems(base[size_t(row)]);
+    for (int i = 0; i < 8; ++i)
+        c_->list_m->setText(i, row + 1, items[i]);
+    return {};
 }
 
 void MW::removeLastRow() {
     window();
     if (ic <= 1) return;
-    gdp::removeLastRow(base, ic);
+    push(new RemoveLastYear(table()));
     for (int i = 0; i < 8; ++i)
         c_->list_m->truncate(i, ic + 1);
-    appended_ = true;
+}
+
+TableRef MW::table() {
+    return {base, ic, program_.mm()};
+}
+
+void MW::push(QUndoCommand *step) {
+    if (step_ && !step_->begun) {
+        history_->beginMacro(step_->name);
+        step_->begun = true;
+    }
+    history_->push(step);
+}
+
+MW::Step::Step(MW &mw, const QString &name) : mw_(mw) {
+    const MM &mm = mw.program_.mm();
+    mw.step_ = OpenStep{name, mm.yfirst, mm.ylast};
+}
+
+MW::Step::~Step() {
+    MM &mm = mw_.program_.mm();
+    const OpenStep &open = *mw_.step_;
+    if (mm.yfirst != open.yfirst || mm.ylast != open.ylast)
+        mw_.push(new MoveYearRange(mm, open.yfirst, open.ylast));
+    if (open.begun) mw_.history_->endMacro();
+    mw_.step_.reset();
+}
+
+void MW::undo() {
+    if (!history_->canUndo()) return;
+    history_->undo();
+    showStep();
+}
+
+void MW::redo() {
+    if (!history_->canRedo()) return;
+    history_->redo();
+    showStep();
+}
+
+void MW::showStep() {
+    showTable();
+    tableChanged();
+}
+
+bool MW::changed() const {
+    return !history_->isClean();
+}
+
+void MW::forgetHistory(bool unsaved) {
+    history_->clear();
+    if (unsaved) history_->resetClean();
 }
 
 void MW::tableChanged() {
@@ -272,7 +327,7 @@ bool MW::loadBase() {
     // The panel shows the table; an empty database leaves both as they were.
     if (loaded.value() > 0) {
         showTable();
-        appended_ = false;
+        forgetHistory();
     }
     return true;
 }
@@ -281,7 +336,7 @@ bool MW::saveBase() {
     // An empty table is written, as the end of the data, only when a change
     // emptied it: a database that New named or an empty one opened keeps its
     // records.
-    if (ic > 1 || appended_) {
+    if (ic > 1 || changed()) {
         const auto target = savePath(program_.folder(), Fname);
         if (!target.ok()) {
             program_.dialogs().messageBox(target.error().message);
@@ -302,7 +357,7 @@ bool MW::saveBase() {
         rememberFile(path);
     }
     saved = true;
-    appended_ = false;
+    history_->setClean();
     return true;
 }
 
@@ -321,7 +376,7 @@ bool MW::changedElsewhere(const core::FilePath &path) const {
 
 void MW::clearBase() {
     gdp::clearBase(base, ic);
-    appended_ = false;
+    forgetHistory();
 }
 
 bool MW::askToSave() {
@@ -337,7 +392,7 @@ bool MW::savePrompt() {
 }
 
 bool MW::mayEnd() {
-    if (!appended_) return true;
+    if (!changed()) return true;
     if (!Fname.isEmpty()) return askToSave();
     // Rows typed after Close have no database to go to: ending loses them.
     // No keeps the program, where New makes a database that takes them.
@@ -348,7 +403,9 @@ bool MW::mayEnd() {
 
 void MW::new_Click() {
     if (!savePrompt()) return;
-    // Rows still in the table go into the new database and keep their years.
+    // Rows still in the table go into the new database and keep their years;
+    // its history starts here, and what was not saved stays unsaved.
+    forgetHistory(changed());
     if (ic <= 1) setNewDatabaseYears(program_.mm(), program_.thisYear());
     program_.wdiag().controls().lb_quote->setCaption(newGreeting());
     hide();
@@ -363,7 +420,7 @@ void MW::open_Click() {
     if (!atStart) {
         // The file's rows take the table's place: rows added since the last
         // load or save are offered for saving even before the minute's mark.
-        if (!(appended_ ? askToSave() : savePrompt()) || !c_->cd_1.showOpen()) return;
+        if (!(changed() ? askToSave() : savePrompt()) || !c_->cd_1.showOpen()) return;
         Fname = c_->cd_1.FileName;
     }
     autoload = false;
