@@ -512,16 +512,8 @@ protected:
         const int last = mw().ic > 1 ? mw().base[size_t(mw().ic - 1)].year : program->mm().yfirst;
         const int from = between(last - 3, last + 3);
         QString text;
-        for (int y = from, n = between(1, 3); n > 0; --n, ++y) {
-            const Figures f = figures();
-            text += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\n")
-                        .arg(y)
-                        .arg(f.pr)
-                        .arg(f.invest)
-                        .arg(f.gos)
-                        .arg(f.pe)
-                        .arg(f.popul);
-        }
+        for (int y = from, n = between(1, 3); n > 0; --n, ++y)
+            text += pastedLine(y, figures());
         QGuiApplication::clipboard()->setText(text);
         dialogs.answers = {pick(6) ? core::Answer::Yes : core::Answer::No};
         pasteRows(*program);
