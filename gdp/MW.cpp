@@ -267,12 +267,13 @@ void MW::push(QUndoCommand *step) {
     history_->push(step);
 }
 
-MW::Step::Step(MW &mw, const QString &name) : mw_(mw) {
+MW::Step::Step(MW &mw, const QString &name) : mw_(mw), outer_(!mw.step_) {
     const MM &mm = mw.program_.mm();
-    mw.step_ = OpenStep{name, mm.yfirst, mm.ylast};
+    if (outer_) mw.step_ = OpenStep{name, mm.yfirst, mm.ylast};
 }
 
 MW::Step::~Step() {
+    if (!outer_) return;
     MM &mm = mw_.program_.mm();
     const OpenStep &open = *mw_.step_;
     if (mm.yfirst != open.yfirst || mm.ylast != open.ylast)

@@ -62,14 +62,16 @@ public:
     // change that Exit offers to save.
     core::Result<void> replaceRow(int row, const Figures &figures);
     void removeLastRow();
-    // After a change other than an Add: an open graph draws the table again
-    // and an open input window offers the years after its last row.
+    // After a change other than an Add, and after every undo and redo: an
+    // open graph draws the table again and an open input window offers the
+    // years after its last row.
     void tableChanged();
 
     // Each of the three operations above is a step of the table's history,
     // which Undo takes back and Redo does again. While a Step lives, they
     // make one step together, named `name`, the year range's change with
-    // them: an Add with the years it fills, a whole paste.
+    // them: an Add with the years it fills, a whole paste. A Step made
+    // while another lives joins that one.
     class Step {
     public:
         Step(MW &mw, const QString &name);
@@ -79,6 +81,7 @@ public:
 
     private:
         MW &mw_;
+        bool outer_;
     };
     // The table as it was before the last step, or after the step undone
     // last; the panel shows it and the other windows follow it as after any
