@@ -4,6 +4,7 @@
 #include "arraymax/core/maximum.h"
 #include "arraymax/program.h"
 #include "shared/core/conv.h"
+#include "shared/ui/announce.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/pictures.h"
@@ -35,6 +36,17 @@ void sayIndicator(ui::Shape &war) {
     if (war.accessibleDescription() == words) return;
     war.setAccessibleDescription(words);
     war.setToolTip(words);
+}
+
+// The label of the entry box in use stands out in the highlight's text
+// colour, made to read on the window; the label of the box not in use takes
+// the face colour, which hides it, and is disabled with its box.
+void showInUse(ui::Label &label, bool inUse) {
+    label.setEnabled(inUse);
+    if (inUse)
+        ui::setReadableForeColour(&label, ui::HighlightText);
+    else
+        ui::setForeColour(&label, ui::ButtonFace);
 }
 
 } // namespace
@@ -156,22 +168,22 @@ void MW::sel_One_Click() {
     entryMode = 1;
     c_->txt_All->setEnabled(false);
     ui::setBackColour(c_->txt_All, ui::ButtonFace);
-    ui::setForeColour(c_->l_All, ui::ButtonFace);
+    showInUse(*c_->l_All, false);
     c_->btn_Add->setEnabled(true);
     c_->txt_One->setEnabled(true);
     ui::setBackColour(c_->txt_One, ui::ThreeDHighlight);
-    ui::setForeColour(c_->l_One, ui::HighlightText);
+    showInUse(*c_->l_One, true);
 }
 
 void MW::sel_All_Click() {
     entryMode = 2;
     c_->txt_One->setEnabled(false);
     ui::setBackColour(c_->txt_One, ui::ButtonFace);
-    ui::setForeColour(c_->l_One, ui::ButtonFace);
+    showInUse(*c_->l_One, false);
     c_->btn_Add->setEnabled(false);
     c_->txt_All->setEnabled(true);
     ui::setBackColour(c_->txt_All, ui::ThreeDHighlight);
-    ui::setForeColour(c_->l_All, ui::HighlightText);
+    showInUse(*c_->l_All, true);
 }
 
 // Holds at most five digits, with a minus before them, or the minus alone while
@@ -230,6 +242,8 @@ void MW::btn_End_Click() {
     listText += QLatin1Char(' ');
     elems.takeList(values);
     setArrayText(arrayText() + arrayShown(elems));
+    // The array appears in a box the user is not at: a screen reader hears it.
+    ui::announce(window(), c_->Frame3->title() + QLatin1Char(' ') + c_->txt_Array->toPlainText());
 }
 
 void MW::btn_Max_Click() {

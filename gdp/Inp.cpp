@@ -95,6 +95,7 @@ void Inp::build(QWidget &client) {
     ui::buildControls(Design, client, *this, c);
     dressFigureBoxes(program_.dialogs(), QStringLiteral("Добавление"));
     ui::describe(c.btn_OK, QStringLiteral("Закрыть окно ввода"));
+    ui::onEscape(client, [ok = c.btn_OK] { ok->click(); }); // the window's only way out
 
     const std::array<ui::Label *, 6> lab = {c.lab0, c.lab1, c.lab2, c.lab3, c.lab4, c.lab5};
     // The font that stands in for the designed one is a pixel too wide for the

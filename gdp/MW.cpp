@@ -9,8 +9,10 @@
 #include "shared/core/conv.h"
 #include "shared/ui/button.h"
 #include "shared/ui/columns.h"
+#include "shared/ui/context_menu.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
+#include "shared/ui/file_drop.h"
 #include "shared/ui/pictures.h"
 #include "shared/ui/toolkit.h"
 
@@ -145,6 +147,12 @@ void MW::build(QWidget &client) {
     c.list_m->resize(ui::twips(740 * 7) + ui::twips(740), c.list_m->height());
     c.list_m->setFont(columnFont());
     c.list_m->addColumn(0, ui::twips(740), ColumnNames[0]);
+    // A figure read down its column says which year it is of.
+    c.list_m->describeItem = [panel = c.list_m](int column, int row) {
+        return column > 0 && row >= 2 ? panel->text(0, row).trimmed() + QStringLiteral(" год") : QString();
+    };
+    // A database dropped on the window opens as Open opens the one chosen.
+    ui::takeDroppedFiles(*client.window(), [this](const core::FilePath &file) { openDatabase(file); });
 }
 
 // The close button does what Exit does.
@@ -160,6 +168,25 @@ void MW::onLoad() {
     ic = 1;
     forgetHistory();
 
+    // A database handed over on the command line opens in place of the
+    // folder's; when it cannot be read, the start goes on as without it.
+    const core::FilePath given = program_.handedOver();
+    if (given.isEmpty()) lookForDatabase();
+
+    createColumns();
+    addHeaders(false);
+    c_->legend->setCaption(legendText());
+    if (!given.isEmpty()) {
+        Fname = c_->cd_1.FileName = given;
+        setDatabaseCaption();
+        autoload = true;
+        open_Click();
+        if (Fname.isEmpty()) lookForDatabase();
+    }
+    if (autoload) open_Click();
+}
+
+void MW::lookForDatabase() {
     const core::FilePath found = core::firstMatch(program_.folder() / QStringLiteral("*.txt"));
     if (found.isEmpty()) {
         program_.wdiag().controls().lb_quote->setCaption(firstStartGreeting());
@@ -170,11 +197,6 @@ void MW::onLoad() {
         setDatabaseCaption();
         autoload = true;
     }
-
-    createColumns();
-    addHeaders(false);
-    c_->legend->setCaption(legendText());
-    if (autoload) open_Click();
 }
 
 void MW::onUnload() {
@@ -182,6 +204,7 @@ void MW::onUnload() {
     program_.inp().unload();
     program_.graph().unload();
     program_.rowEdit().unload();
+    program_.structure().unload();
 }
 
 void MW::createColumns() {
@@ -190,6 +213,10 @@ void MW::createColumns() {
         c_->list_m->addColumn(ui::twips(740 * i), ui::twips(740), ColumnNames[i]);
     addTableCopy(*c_->list_m->parentWidget(), program_, *c_->list_m);
     addTablePrint(*c_->list_m->parentWidget(), program_, *c_->list_m);
+    // The shares and growths of the table, in a window of their own.
+    ui::addContextMenu(*c_->list_m->parentWidget(), {c_->list_m},
+                       {{QStringLiteral("Структура ВВП…"), QKeySequence(Qt::CTRL | Qt::Key_T),
+                         [] { return true; }, [this] { program_.structure().open(); }}});
 }
 
 void MW::addHeaders(bool atClose) {
@@ -233,6 +260,7 @@ core::Result<void> MW::Massign(int32_t popul, int32_t gos, int32_t invest, int32
     if (auto tried = massign(trial, next, popul, gos, invest, pr, pe, year); !tried.ok()) return tried;
     push(new AppendYear(table(), {year, {pr, invest, gos, pe, popul}}));
     appendRow(base[size_t(ic - 1)]);
+    program_.structure().follow();
     return {};
 }
 
@@ -244,6 +272,7 @@ core::Result<void> MW::replaceRow(int row, const Figures &figures) {
     const QStringList items = panelItems(base[size_t(row)]);
     for (int i = 0; i < 8; ++i)
         c_->list_m->setText(i, row + 1, items[i]);
+    program_.structure().follow();
     return {};
 }
 
@@ -253,6 +282,7 @@ void MW::removeLastRow() {
     push(new RemoveLastYear(table()));
     for (int i = 0; i < 8; ++i)
         c_->list_m->truncate(i, ic + 1);
+    program_.structure().follow();
 }
 
 TableRef MW::table() {
@@ -297,6 +327,7 @@ void MW::redo() {
 void MW::showStep() {
     showTable();
     tableChanged();
+    program_.structure().follow();
 }
 
 bool MW::changed() const {
@@ -329,6 +360,7 @@ bool MW::loadBase() {
     if (loaded.value() > 0) {
         showTable();
         forgetHistory();
+        program_.structure().follow();
     }
     return true;
 }
@@ -344,12 +376,12 @@ bool MW::saveBase() {
             return false;
         }
         const core::FilePath &path = target.value();
-        if (changedElsewhere(path) &&
+        if (known_.changedElsewhere(path) &&
             program_.dialogs().messageBox({QStringLiteral("Файл базы «%1» изменён другой программой.\r\n"
                                                           "Записать поверх него таблицу этого окна?")
                                                .arg(bareName(path).shown()),
                                            core::Icon::Warning, QStringLiteral("Сохранение")},
-                                          core::Buttons::YesNo) != core::Answer::Yes)
+                                          core::Buttons::YesNo, core::Answer::No) != core::Answer::Yes)
             return false;
         if (const auto saved = gdp::saveBase(path, base, ic); !saved.ok()) {
             program_.dialogs().messageBox(saved.error().message);
@@ -363,16 +395,7 @@ bool MW::saveBase() {
 }
 
 void MW::rememberFile(const core::FilePath &path) {
-    knownPath_ = path;
-    known_ = core::stampOf(path);
-}
-
-// Only a file that is still there and still a file can have been changed by
-// someone: anything else the save reports by itself.
-bool MW::changedElsewhere(const core::FilePath &path) const {
-    if (path != knownPath_ || !known_) return false;
-    const auto now = core::stampOf(path);
-    return now && core::isFile(path) && !(*now == *known_);
+    known_.remember(path);
 }
 
 void MW::clearBase() {
@@ -399,7 +422,7 @@ bool MW::mayEnd() {
     // No keeps the program, where New makes a database that takes them.
     return program_.dialogs().messageBox({QStringLiteral("Данные не сохранены в базу. Выйти без сохранения?"),
                                           core::Icon::Warning, QStringLiteral("Выход")},
-                                         core::Buttons::YesNo) == core::Answer::Yes;
+                                         core::Buttons::YesNo, core::Answer::No) == core::Answer::Yes;
 }
 
 void MW::new_Click() {
@@ -414,6 +437,10 @@ void MW::new_Click() {
 }
 
 void MW::open_Click() {
+    openDatabase(std::nullopt);
+}
+
+void MW::openDatabase(const std::optional<core::FilePath> &dropped) {
     const bool atStart = autoload;
     const core::FilePath oldName = Fname;
     const QString oldCaption = caption();
@@ -421,7 +448,11 @@ void MW::open_Click() {
     if (!atStart) {
         // The file's rows take the table's place: rows added since the last
         // load or save are offered for saving even before the minute's mark.
-        if (!(changed() ? askToSave() : savePrompt()) || !c_->cd_1.showOpen()) return;
+        if (!(changed() ? askToSave() : savePrompt())) return;
+        if (dropped)
+            c_->cd_1.FileName = *dropped;
+        else if (!c_->cd_1.showOpen())
+            return;
         Fname = c_->cd_1.FileName;
     }
     autoload = false;
@@ -447,6 +478,7 @@ void MW::close_Click() {
     setCaption(Caption);
     Fname.clear();
     c_->save->setEnabled(false);
+    program_.structure().follow();
 }
 
 void MW::m_inp_Click() {

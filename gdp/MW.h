@@ -4,6 +4,7 @@
 // the File and About menus, the legend panel and the 60-second save timer.
 
 #include "gdp/core/year_table.h"
+#include "shared/core/known_file.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/form.h"
 
@@ -125,6 +126,10 @@ protected:
     void onCloseButton() override;
 
 private:
+    // At start: the first database of the folder, or the new-database dialog.
+    void lookForDatabase();
+    // Open, with the dialog's choice or the file dropped on the window.
+    void openDatabase(const std::optional<core::FilePath> &dropped);
     void createColumns();
     void addHeaders(bool atClose);
     void appendRow(const YearRec &rec);
@@ -156,9 +161,7 @@ private:
         bool begun = false;            // an operation joined it
     };
     std::optional<OpenStep> step_;
-    core::FilePath knownPath_; // the database file as this program last saw it
-    std::optional<core::FileStamp> known_;
-    bool changedElsewhere(const core::FilePath &path) const;
+    core::KnownFile known_; // the database file as this program last saw it
 };
 
 } // namespace gdp

@@ -98,6 +98,8 @@ void RowEdit::open(int tableRow) {
     const YearRec &rec = mw.base[size_t(row)];
     Controls &c = controls();
     c.lb_year->setCaption(QStringLiteral("Год ") + QString::number(rec.year));
+    // The title, which a screen reader names the dialog by, says which year it corrects.
+    setCaption(QStringLiteral("%1 %2 года").arg(Title).arg(rec.year));
     // Each text runs its box's change, which takes the figure and updates the
     // previews. A figure longer than the box types is shown whole all the same.
     showFigure(c.txt_potr, rec.pr);

@@ -3,6 +3,7 @@
 
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
+#include "shared/ui/announce.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/toolkit.h"
 #include "shared/ui/whole_paste_edit.h"
@@ -17,6 +18,7 @@ namespace {
 const QString VvpCaption = QStringLiteral("ВВП = ");
 const QString NvvpCaption = QStringLiteral("ВВП (на 1 чел.) = ");
 constexpr int FigureLength = 4; // what a component's box types
+constexpr int PreviewPauseMs = 700;
 
 } // namespace
 
@@ -41,6 +43,15 @@ void showGdp(ui::Label *vvp, ui::Label *nvvp, const Figures &figures) {
     vvp->setCaption(sum ? VvpCaption + core::numText(*sum) : VvpCaption);
     const auto perHead = gdpPerHead(figures);
     nvvp->setCaption(perHead ? NvvpCaption + core::numText(*perHead) : NvvpCaption);
+}
+
+void tellPreviews(std::initializer_list<QLineEdit *> boxes, const ui::Label *vvp, const ui::Label *nvvp) {
+    const QString said = vvp->caption() + QStringLiteral("; ") + nvvp->caption();
+    if (said == (*boxes.begin())->accessibleDescription()) return;
+    for (QLineEdit *box : boxes)
+        box->setAccessibleDescription(said);
+    // Told once the typing pauses, not at every digit.
+    ui::announce(**boxes.begin(), said, PreviewPauseMs);
 }
 
 void keepWindowColour(QWidget *field) {

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <initializer_list>
 
 class QLineEdit;
 class QWidget;
@@ -34,6 +35,9 @@ void fitFigureLength(QLineEdit *box);
 // The previews' captions for the figures. A GDP beyond 32 bits (pasted
 // exponents) or a population of 0 has no value to show.
 void showGdp(ui::Label *vvp, ui::Label *nvvp, const Figures &figures);
+// The previews change beside the box being typed in: each box describes them
+// to a screen reader, which is told of them once the typing pauses.
+void tellPreviews(std::initializer_list<QLineEdit *> boxes, const ui::Label *vvp, const ui::Label *nvvp);
 // The frame's colour is for its ground: a text field inside keeps the
 // desktop's window colour, white, like the text boxes of every other window.
 void keepWindowColour(QWidget *field);
@@ -76,7 +80,11 @@ protected:
 
     // The figures as the boxes' last changes left them.
     Figures figures() const { return {ipr, iinvest, igos, ipe, ipopul}; }
-    void showVvp() { showGdp(this->c_->lb_vvp, this->c_->lb_nvvp, figures()); }
+    void showVvp() {
+        C &c = *this->c_;
+        showGdp(c.lb_vvp, c.lb_nvvp, figures());
+        tellPreviews({c.txt_potr, c.txt_invest, c.txt_gos, c.txt_pure, c.txt_nas}, c.lb_vvp, c.lb_nvvp);
+    }
 
 private:
     void change(QLineEdit *box, int32_t &variable, FigureBox rule) {

@@ -9,6 +9,7 @@
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
 #include "shared/ui/columns.h"
+#include "shared/ui/context_menu.h"
 #include "shared/ui/design.h"
 #include "shared/ui/picture_export.h"
 #include "shared/ui/toolkit.h"
@@ -122,8 +123,12 @@ void graf::build(QWidget &client) {
     c.ch_filled->setPalette(palette);
     c.ch_legend->setToolTip(QStringLiteral("Показать легенду на графике"));
     ui::describe(c.btn_OK, QStringLiteral("Закрыть график"));
+    ui::onEscape(client, [ok = c.btn_OK] { ok->click(); }); // the window's only way out
     ui::addPictureCommands(client, *c.img_main, QStringLiteral("График"), program_.dialogs());
     addGraphPrint(client, program_, *c.img_main);
+    ui::addContextMenu(client, {c.img_main},
+                       {{QStringLiteral("Подобрать масштаб"), QKeySequence(),
+                         [this] { return c_ && program_.mw().ic > 1; }, [this] { fitScales(); }}});
 }
 
 void graf::onLoad() {
@@ -177,6 +182,15 @@ void graf::redraw() {
 void graf::paint() {
     core::DisplayList list = plot(canvas(), program_.mm());
     if (list.items != c_->img_main->list().items) c_->img_main->show(std::move(list));
+}
+
+// The boxes take the scales that bring the whole table into the picture, as
+// if the user had typed them: each box's change handler takes its value.
+void graf::fitScales() {
+    const Canvas fitted = fittedCanvas(canvas(), program_.mm(), program_.mw().ic - 1);
+    setBoxText(c_->txt_xscale, QString::number(fitted.xscale));
+    setBoxText(c_->txt_yscale, QString::number(fitted.yscale));
+    setBoxText(c_->txt_ystep, QString::number(fitted.ystep));
 }
 
 void graf::clearMenuMark() {

@@ -63,6 +63,7 @@ protected:
 private:
     Canvas canvas() const;
     void paint();
+    void fitScales();
     void clearMenuMark();
 
     void txt_xscale_Change();

@@ -14,7 +14,7 @@ namespace gdp {
 
 Program::Program(core::FilePath folder, ui::Dialogs &dialogs)
     : ui::Program(std::move(folder), dialogs), mw_(*this), wdiag_(*this), inp_(*this), rowEdit_(*this),
-      graph_(*this) {
+      graph_(*this), structure_(*this) {
     initResources();
 }
 

@@ -3,6 +3,7 @@
 // The GDP program: its windows, the module they share and the program folder
 // where its databases live.
 
+#include "gdp/GdpStructure.h"
 #include "gdp/Inp.h"
 #include "gdp/MW.h"
 #include "gdp/RowEdit.h"
@@ -28,6 +29,7 @@ public:
     Inp &inp() { return inp_; }
     RowEdit &rowEdit() { return rowEdit_; }
     graf &graph() { return graph_; }
+    GdpStructure &structure() { return structure_; }
 
     // This year by the clock: a new database offers the years up to it.
     // Tests set the year they need.
@@ -43,6 +45,7 @@ private:
     Inp inp_;
     RowEdit rowEdit_;
     graf graph_;
+    GdpStructure structure_;
     std::optional<int> thisYear_;
 };
 

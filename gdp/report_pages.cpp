@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gdp/report_pages.h"
 
+#include "gdp/core/plot.h"
+#include "shared/core/paper_number.h"
+#include "shared/ui/page_table.h"
 #include "shared/ui/printing.h"
 #include "shared/ui/toolkit.h"
 
@@ -8,25 +11,34 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include <array>
+
 namespace gdp {
 
-namespace {
+qreal Page::ascent(const QFont &font) const {
+    return QFontMetricsF(font, &device).ascent();
+}
+qreal Page::line(const QFont &font) const {
+    return QFontMetricsF(font, &device).lineSpacing();
+}
+qreal Page::advance(const QFont &font, const QString &s) const {
+    return QFontMetricsF(font, &device).horizontalAdvance(s);
+}
 
-struct Page {
-    QPagedPaintDevice &device;
-    QPainter &p;
-    qreal width, height, mm;
-    qreal y = 0;
+void Page::text(const QString &s, const QFont &font) {
+    p.setFont(font);
+    p.drawText(QPointF(0, y + ascent(font)), s);
+    y += line(font);
+}
 
-    qreal ascent(const QFont &font) const { return QFontMetricsF(font, &device).ascent(); }
-    qreal line(const QFont &font) const { return QFontMetricsF(font, &device).lineSpacing(); }
-
-    void text(const QString &s, const QFont &font) {
-        p.setFont(font);
-        p.drawText(QPointF(0, y + ascent(font)), s);
-        y += line(font);
-    }
-};
+void Page::heading(const QString &title, const QString &name, const QDate &date) {
+    text(title, ui::pageFont(16, true));
+    y += mm;
+    text(QStringLiteral("База: %1").arg(name), ui::pageFont(10));
+    text(QStringLiteral("Дата печати: %1").arg(date.toString(QStringLiteral("dd.MM.yyyy"))),
+         ui::pageFont(10));
+    y += 3 * mm;
+}
 
 // The picture in `place` at the scale that fits it there, its texts in the
 // picture's own pixels so that they keep their place among the lines.
@@ -51,29 +63,108 @@ void drawGraph(QPainter &p, const GraphPicture &graph, const QRectF &place) {
     p.restore();
 }
 
+// Each column as it always was, wider where a figure needs it.
 void drawTable(Page &page, const core::Table &table) {
     const QFont body = ui::pageFont(9), bold = ui::pageFont(9, true);
-    const qreal columnWidth = std::min(page.width / 8, 22 * page.mm);
     const qreal pad = 0.6 * page.mm;
     const qreal rowHeight = page.line(body) + 2 * pad;
-    const auto row = [&](const QStringList &cells, const QFont &font) {
-        page.p.setFont(font);
-        const QFontMetricsF metrics(font, &page.device);
-        for (int c = 0; c < 8; ++c) {
-            const QRectF cell(c * columnWidth, page.y, columnWidth, rowHeight);
-            page.p.drawRect(cell);
-            const QString s = cells.value(c);
-            page.p.drawText(
-                QPointF(cell.right() - pad - metrics.horizontalAdvance(s), page.y + pad + metrics.ascent()),
-                s);
+    const int columns = int(table.heading.size());
+    QList<ui::FigureColumn> figures;
+    QList<ui::ColumnSpace> spaces;
+    for (int c = 0; c < columns; ++c) {
+        ui::FigureColumn column(body, &page.device);
+        for (const QStringList &row : table.rows)
+            column.measure(row.value(c));
+        figures.append(column);
+        const qreal least = std::max(column.width(), page.advance(bold, table.heading.value(c))) + 2 * pad;
+        spaces.append({std::min(page.width / columns, 22 * page.mm), least});
+    }
+    QList<qreal> lefts = {0};
+    for (const qreal width : ui::columnWidths(spaces, page.width))
+        lefts.append(lefts.back() + width);
+
+    page.p.setPen(QPen(Qt::black, 0.2 * page.mm));
+    page.p.setFont(bold);
+    for (int c = 0; c < columns; ++c) {
+        page.p.drawRect(QRectF(lefts[c], page.y, lefts[c + 1] - lefts[c], rowHeight));
+        const QString s = table.heading.value(c);
+        page.p.drawText(QPointF(lefts[c + 1] - pad - page.advance(bold, s), page.y + pad + page.ascent(bold)),
+                        s);
+    }
+    page.y += rowHeight;
+    page.p.setFont(body);
+    for (const QStringList &row : table.rows) {
+        for (int c = 0; c < columns; ++c) {
+            page.p.drawRect(QRectF(lefts[c], page.y, lefts[c + 1] - lefts[c], rowHeight));
+            figures[c].draw(page.p, row.value(c), lefts[c] + pad, lefts[c + 1] - pad,
+                            page.y + pad + page.ascent(body));
         }
         page.y += rowHeight;
-    };
-    page.p.setPen(QPen(Qt::black, 0.2 * page.mm));
-    row(table.heading, bold);
-    for (const QStringList &cells : table.rows)
-        row(cells, body);
+    }
 }
+
+namespace {
+
+// The figures of the report's columns in the paper form: the year as it is,
+// the whole figures grouped, GDP per head with two decimals.
+core::Table written(const core::Table &table) {
+    core::Table paper{table.heading, {}};
+    for (const QStringList &cells : table.rows) {
+        QStringList row = {cells.value(0)};
+        for (int c = 1; c < 8; ++c)
+            row.append(c == 7 ? core::paperNumber(cells.value(c), 2, 2)
+                              : core::paperNumber(cells.value(c), 0, 0));
+        paper.rows.append(row);
+    }
+    return paper;
+}
+
+// The graph drawn for its place on the page, in units of a quarter of a
+// millimetre, its texts in a font of 8 points.
+GraphPicture pageGraph(const PageSeries &series, const QSizeF &place, qreal mm) {
+    constexpr int PerMm = 4;
+    const QSize size(int(place.width() / mm * PerMm), int(place.height() / mm * PerMm));
+    QFont font = ui::pageFont(8);
+    font.setPixelSize(qRound(8 / 72.0 * 25.4 * PerMm));
+    const QFontMetrics metrics(font);
+    const PagePicture picture{size.width(), size.height(), metrics.height(),
+                              [metrics](const QString &s) { return metrics.horizontalAdvance(s); }};
+    return {plotForPage(series, picture), size, font};
+}
+
+// Under the graph, the name of each line in its colour, as the graph
+// window's legend gives them on its dark ground, in as many columns as fit.
+struct Key {
+    static constexpr std::array<const char16_t *, 5> Names = {
+        u"ВВП - Валовой Внутренний Продукт", u"Г - Госзакупки товаров и услуг",
+        u"ВИР - Валовые Инвестиционные Расходы", u"ПР - Потребительские Расходы", u"ЧЭ - Чистый Экспорт"};
+    const QFont font = ui::pageFont(8, true);
+    qreal pad, gap, widest = 0, height;
+    int lines;
+
+    explicit Key(const Page &page) : pad(1.5 * page.mm), gap(6 * page.mm) {
+        for (const char16_t *name : Names)
+            widest = std::max(widest, page.advance(font, QString::fromUtf16(name)));
+        const int columns =
+            std::clamp(int((page.width - 2 * pad + gap) / (widest + gap)), 1, int(Names.size()));
+        lines = (int(Names.size()) + columns - 1) / columns;
+        height = lines * page.line(font) + 2 * pad;
+    }
+
+    void draw(Page &page) const {
+        page.p.fillRect(QRectF(0, page.y, page.width, height), ui::colour(core::rgbColour(5, 5, 5)));
+        page.p.setFont(font);
+        for (size_t i = 0; i < Names.size(); ++i) {
+            const int column = int(i) / lines, line = int(i) % lines;
+            page.p.setPen(ui::colour(seriesColour[i + 1]));
+            page.p.drawText(QPointF(pad + column * (widest + gap),
+                                    page.y + pad + line * page.line(font) + page.ascent(font)),
+                            QString::fromUtf16(Names[i]));
+        }
+        page.p.setPen(Qt::black);
+        page.y += height;
+    }
+};
 
 } // namespace
 
@@ -82,19 +173,19 @@ bool paintReport(QPagedPaintDevice &device, const Report &report) {
     if (!painter.begin(&device)) return false;
     const QRect area = device.pageLayout().paintRectPixels(device.logicalDpiX());
     Page page{device, painter, qreal(area.width()), qreal(area.height()), device.logicalDpiX() / 25.4};
-    page.text(QStringLiteral("ВВП - динамика структуры."), ui::pageFont(16, true));
-    page.y += page.mm;
-    page.text(QStringLiteral("База: %1").arg(report.name), ui::pageFont(10));
-    page.text(QStringLiteral("Дата печати: %1").arg(report.date.toString(QStringLiteral("dd.MM.yyyy"))),
-              ui::pageFont(10));
-    page.y += 3 * page.mm;
-    drawTable(page, report.table);
+    page.heading(QStringLiteral("ВВП - динамика структуры."), report.name, report.date);
+    drawTable(page, written(report.table));
     page.y += 5 * page.mm;
-    // The legend closes the page; the graph takes the room above it.
+    // The legend closes the page; the graph and its key take the room above
+    // it, the graph no taller than three fifths of its width.
     const QFont legend = ui::pageFont(8);
     const qreal legendHeight = report.legend.size() * page.line(legend);
-    const QRectF graphPlace(0, page.y, page.width, page.height - page.y - legendHeight - 5 * page.mm);
-    drawGraph(painter, report.graph, graphPlace);
+    const Key key(page);
+    const qreal room = page.height - page.y - legendHeight - key.height - 7 * page.mm;
+    const QSizeF place(page.width, std::min(room, 0.6 * page.width));
+    drawGraph(painter, pageGraph(report.series, place, page.mm), QRectF(QPointF(0, page.y), place));
+    page.y += place.height() + 2 * page.mm;
+    key.draw(page);
     page.y = page.height - legendHeight;
     for (const QString &line : report.legend)
         page.text(line, legend);

@@ -6,12 +6,11 @@
 #include "gdp/table_steps.h"
 #include "shared/ui/columns.h"
 #include "shared/ui/dialogs.h"
+#include "shared/ui/row_opener.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QMimeData>
-#include <QMouseEvent>
 #include <QUndoStack>
 
 namespace gdp {
@@ -48,38 +47,6 @@ int focusedRow(MW &mw, const ui::Columns &columns) {
     return tableRow(mw, columns.currentRow(columns.focusColumn()));
 }
 
-// Enter on a row and a double click on one open its correction, before the
-// window takes Enter for a button of its own.
-class RowOpener : public QObject {
-public:
-    RowOpener(Program &program, ui::Columns &columns)
-        : QObject(&columns), program_(program), columns_(columns) {
-        columns.installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override {
-        int row = 0;
-        if (event->type() == QEvent::KeyPress) {
-            const auto *e = static_cast<QKeyEvent *>(event);
-            const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
-            if (!enter || (e->modifiers() & ~Qt::KeypadModifier)) return false;
-            row = focusedRow(program_.mw(), columns_);
-        } else if (event->type() == QEvent::MouseButtonDblClick) {
-            const auto *e = static_cast<QMouseEvent *>(event);
-            if (e->button() != Qt::LeftButton) return false;
-            row = tableRow(program_.mw(), columns_.itemAt(e->position().toPoint()).second);
-        }
-        if (row == 0) return false;
-        program_.rowEdit().open(row);
-        return true;
-    }
-
-private:
-    Program &program_;
-    ui::Columns &columns_;
-};
-
 } // namespace
 
 void pasteRows(Program &program) {
@@ -92,7 +59,10 @@ void pasteRows(Program &program) {
         program.dialogs().messageBox(plan.error().message);
         return;
     }
-    if (program.dialogs().messageBox(plan->question, core::Buttons::YesNo) != core::Answer::Yes) return;
+    // Rows that take the place of rows held are an overwrite: Enter keeps them.
+    const core::Answer byDefault = plan->replaced.empty() ? core::Answer::Yes : core::Answer::No;
+    if (program.dialogs().messageBox(plan->question, core::Buttons::YesNo, byDefault) != core::Answer::Yes)
+        return;
     // The plan was tried on a copy of the table, so the table takes every row;
     // should one still be refused, the user hears why and the rest stays out.
     const auto taken = [&program](const core::Result<void> &step) {
@@ -119,9 +89,12 @@ void pasteRows(Program &program) {
 }
 
 QList<ui::ContextCommand> tableEditCommands(Program &program, ui::Columns &columns) {
-    new RowOpener(program, columns);
     MW &mw = program.mw();
     ui::Columns *panel = &columns;
+    ui::openRowsFrom(columns, columns,
+                     {[&mw, panel] { return focusedRow(mw, *panel); },
+                      [&mw, panel](QPoint at) { return tableRow(mw, panel->itemAt(at).second); },
+                      [&program](int row) { program.rowEdit().open(row); }});
     return {
         {QStringLiteral("Вставить строки"), QKeySequence::Paste, clipboardHasText,
          [&program] { pasteRows(program); }},
@@ -133,8 +106,8 @@ QList<ui::ContextCommand> tableEditCommands(Program &program, ui::Columns &colum
          {},
          [&mw] { return mw.ic > 1; },
          [&program, &mw] {
-             if (program.dialogs().messageBox(removalQuestion(mw.base, mw.ic), core::Buttons::YesNo) !=
-                 core::Answer::Yes)
+             if (program.dialogs().messageBox(removalQuestion(mw.base, mw.ic), core::Buttons::YesNo,
+                                              core::Answer::No) != core::Answer::Yes)
                  return;
              mw.removeLastRow();
              mw.tableChanged();

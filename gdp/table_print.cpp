@@ -9,10 +9,8 @@
 #include "shared/ui/printing.h"
 #include "shared/ui/toolkit.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QPointer>
-#include <QStandardPaths>
 
 namespace gdp {
 
@@ -22,11 +20,17 @@ QString databaseName(const MW &mw) {
     return QFileInfo(mw.Fname.shown()).fileName();
 }
 
+// The name of the table's PDF file: the database's, without ".txt".
+QString documentName(const MW &mw) {
+    const QString name = QFileInfo(mw.Fname.shown()).completeBaseName();
+    return name.isEmpty() ? QStringLiteral("ВВП") : name;
+}
+
 Report report(Program &program) {
     MW &mw = program.mw();
     QStringList lines = mw.controls().legend->caption().split(QStringLiteral("\r\n"));
     lines.removeAll(QString());
-    return {databaseName(mw), QDate::currentDate(), yearTable(mw.base, mw.ic), program.graph().picture(),
+    return {databaseName(mw), QDate::currentDate(), yearTable(mw.base, mw.ic), pageSeries(mw.base, mw.ic),
             lines};
 }
 
@@ -38,16 +42,11 @@ void addTablePrint(QWidget &owner, Program &program, ui::Columns &columns) {
     commands.job = [&program] {
         const Report pages = report(program);
         return ui::PrintJob{QStringLiteral("ВВП - %1").arg(pages.name), QPageLayout::Portrait,
-                            [pages](QPagedPaintDevice &device) { return paintReport(device, pages); }};
+                            [pages](QPagedPaintDevice &device) { return paintReport(device, pages); },
+                            documentName(program.mw())};
     };
     // In the user's documents, under the database's name.
-    commands.pdfName = [&program] {
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
-        const QString name = QFileInfo(program.mw().Fname.shown()).completeBaseName();
-        return folder + QLatin1Char('/') + (name.isEmpty() ? QStringLiteral("ВВП") : name) +
-               QStringLiteral(".pdf");
-    };
+    commands.pdfName = [&program] { return ui::inDocuments(documentName(program.mw())); };
     commands.creator = QStringLiteral("Dunvar");
     ui::addPrintCommands(owner, {&columns}, commands, program.dialogs());
 }
@@ -57,7 +56,8 @@ void addGraphPrint(QWidget &owner, Program &program, ui::PictureBox &picture) {
     const auto job = [&program] {
         const GraphPicture graph = program.graph().picture();
         return ui::PrintJob{QStringLiteral("График ВВП"), QPageLayout::Landscape,
-                            [graph](QPagedPaintDevice &device) { return paintGraph(device, graph); }};
+                            [graph](QPagedPaintDevice &device) { return paintGraph(device, graph); },
+                            QStringLiteral("График ВВП")};
     };
     ui::addContextMenu(owner, {&picture},
                        {{QStringLiteral("Печать…"), QKeySequence(),

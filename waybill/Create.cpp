@@ -100,21 +100,14 @@ void Create::build(QWidget &client) {
     ui::buildControls(Design, client, *this, *c_);
     Controls &c = *c_;
 
-    // Each box is named by the label beside it.
-    const std::pair<ui::Label *, QLineEdit *> named[] = {{c.Label1, c.txt_post},
-                                                         {c.Label2, c.txt_dest},
-                                                         {c.Label3, c.txt_name},
-                                                         {c.Label4, c.txt_quant},
-                                                         {c.Label5, c.txt_price}};
-    for (const auto &[label, box] : named) {
-        ui::nameAfter(box, label);
-        refuseWhatDoesNotFit(box, BoxText::Waybill);
-    }
+    dressLineBoxes(c);
     c.l_recN->setAccessibleDescription(c.Label6->caption());
     ui::describe(c.btn_prev, QStringLiteral("Предыдущая запись"));
     ui::describe(c.btn_next, QStringLiteral("Следующая запись"));
     c.txt_Fname->setAccessibleName(QStringLiteral("Имя файла"));
     refuseWhatDoesNotFit(c.txt_Fname, BoxText::FileName);
+    // Escape closes the editor as its close button does.
+    ui::onEscape(client, [this] { onCloseButton(); });
 }
 
 void Create::onLoad() {
@@ -131,27 +124,27 @@ void Create::onLoad() {
 // what the box holds.
 
 void Create::txt_post_Change() {
-    if (c_->txt_post->text().size() > 20) c_->txt_post->setText(QString());
+    if (!boxKeeps(LineBox::Post, c_->txt_post->text())) c_->txt_post->setText(QString());
     curPost = c_->txt_post->text();
 }
 
 void Create::txt_dest_Change() {
-    if (c_->txt_dest->text().size() > 20) c_->txt_dest->setText(QString());
+    if (!boxKeeps(LineBox::Dest, c_->txt_dest->text())) c_->txt_dest->setText(QString());
     curDest = c_->txt_dest->text();
 }
 
 void Create::txt_name_Change() {
-    if (c_->txt_name->text().size() > 30) c_->txt_name->setText(QString());
+    if (!boxKeeps(LineBox::Name, c_->txt_name->text())) c_->txt_name->setText(QString());
     curName = c_->txt_name->text();
 }
 
 void Create::txt_quant_Change() {
-    if (!typedQuantity(c_->txt_quant->text())) c_->txt_quant->setText(QString());
+    if (!boxKeeps(LineBox::Quant, c_->txt_quant->text())) c_->txt_quant->setText(QString());
     curQuant = typedQuantity(c_->txt_quant->text()).value_or(0);
 }
 
 void Create::txt_price_Change() {
-    if (!typedPrice(c_->txt_price->text())) c_->txt_price->setText(QString());
+    if (!boxKeeps(LineBox::Price, c_->txt_price->text())) c_->txt_price->setText(QString());
     curPrice = typedPrice(c_->txt_price->text()).value_or(0);
 }
 

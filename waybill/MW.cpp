@@ -6,12 +6,15 @@
 #include "waybill/about.h"
 #include "waybill/core/totals.h"
 #include "waybill/core/waybill_file.h"
+#include "waybill/line_commands.h"
 #include "waybill/program.h"
 #include "waybill/waybill_copy.h"
 #include "waybill/waybill_print.h"
 
 #include "shared/core/conv.h"
+#include "shared/ui/announce.h"
 #include "shared/ui/design.h"
+#include "shared/ui/file_drop.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAction>
@@ -21,6 +24,12 @@
 namespace waybill {
 
 namespace {
+
+// The five items of a line, as each column lists it.
+std::array<QString, 5> itemTexts(const WaybillRec &rec) {
+    return {rec.post.shown(), rec.dest.shown(), rec.name.shown(), core::numText(rec.quant),
+            core::numText(rec.price)};
+}
 
 const QString NoWaybill = QStringLiteral("Состояние : Загрузите нужный файл.");
 const QString WaybillShown = QStringLiteral("Состояние : Выполните необходимые действия.");
@@ -93,8 +102,7 @@ void MW::build(QWidget &client) {
     ui::BuiltControls made = ui::buildControls(Design, client, *this, *c_);
     ui::buildMenus(Menus, *menuBar(), *this, program_.dialogs(), made, *c_);
     Controls &c = *c_;
-    const std::array<QListWidget *, 5> lists = {c.post_list, c.dest_list, c.name_list, c.quant_list,
-                                                c.price_list};
+    const std::array<QListWidget *, 5> lists = c.columns();
     // Each column is named by its heading.
     ui::Label *const headings[] = {c.Label1, c.Label2, c.Label3, c.Label4, c.Label5};
     for (std::size_t i = 0; i < lists.size(); ++i)
@@ -102,6 +110,8 @@ void MW::build(QWidget &client) {
     addWaybillCopy(client, lists, *c.l_summ);
     addWaybillPrint(
         client, lists, [this] { return ComDiag.FileName.shown(); }, program_.dialogs());
+    addLineCommands(client, lists, program_);
+    ui::takeDroppedFiles(*client.window(), [this](const core::FilePath &file) { openFile(file); });
 }
 
 void MW::fl001_Click() {
@@ -118,22 +128,118 @@ void MW::fl002_Click() {
         program_.dialogs().messageBox(read.error().message);
         return;
     }
-    for (int r = 1; r <= read.value(); ++r)
+    listRecords(read.value());
+}
+
+void MW::openFile(const core::FilePath &file) {
+    window();
+    // Open's dialog gives only a file that exists: a name handed over that
+    // names none is reported, not made into an empty waybill.
+    const auto read = readWaybill(
+        core::recordsOf(core::RecordFile(file, RecordLength), core::Missing::Report), readBuf, recs);
+    if (!read.ok()) {
+        program_.dialogs().messageBox(read.error().message);
+        return;
+    }
+    if (!c_->fl002->isEnabled()) fl003_Click();
+    ComDiag.FileName = file;
+    listRecords(read.value());
+}
+
+// The lines a read gave become the waybill shown; a later line command asks
+// before it writes over what another program wrote to the file since.
+void MW::listRecords(int count) {
+    known_.remember(ComDiag.FileName);
+    for (int r = 1; r <= count; ++r)
         appendRow(recs(r));
     c_->stb->setPanelText(WaybillShown);
     c_->fl002->setEnabled(false);
 }
 
 void MW::appendRow(const WaybillRec &rec) {
-    c_->post_list->addItem(rec.post.shown());
-    c_->dest_list->addItem(rec.dest.shown());
-    c_->name_list->addItem(rec.name.shown());
-    c_->quant_list->addItem(core::numText(rec.quant));
-    c_->price_list->addItem(core::numText(rec.price));
+    const std::array<QString, 5> items = itemTexts(rec);
+    const std::array<QListWidget *, 5> lists = c_->columns();
+    for (size_t i = 0; i < lists.size(); ++i)
+        lists[i]->addItem(items[i]);
+}
+
+// Open is enabled exactly while no waybill is shown; the file's name may
+// outlast a waybill shown in a window unloaded since.
+bool MW::waybillShown() const {
+    return isLoaded() && !c_->fl002->isEnabled();
+}
+
+Lines MW::lines() {
+    Lines lines;
+    for (int r = 1; r <= controls().post_list->count(); ++r)
+        lines.append(recs(r));
+    return lines;
+}
+
+bool MW::writeChange(const LineChange &change) {
+    // With no waybill shown (closed under a dialog) there is nothing to write into.
+    if (change.records.isEmpty() || !waybillShown()) return true;
+    const core::FilePath path = ComDiag.FileName;
+    LineChange written = change;
+    if (known_.changedElsewhere(path)) {
+        if (program_.dialogs().messageBox(changedElsewhereQuestion(path), core::Buttons::YesNo,
+                                          core::Answer::No) != core::Answer::Yes) {
+            showFile();
+            return true;
+        }
+        written = writtenWhole(change.lines);
+    } else if (!core::stampOf(path)) {
+        // Gone since it was read: made again, whole, as the window shows it.
+        written = writtenWhole(change.lines);
+    }
+    if (const auto result = writeRecords(path, written.first, written.records); !result.ok()) {
+        program_.dialogs().messageBox(result.error().message);
+        return false;
+    }
+    known_.remember(path);
+    showLines(change.lines);
+    return true;
+}
+
+// The file read again, as Open reads it; one that cannot be read is reported
+// and the window shows what it showed.
+void MW::showFile() {
+    const auto read = readWaybill(ComDiag.FileName, readBuf, recs);
+    if (!read.ok()) {
+        program_.dialogs().messageBox(read.error().message);
+        return;
+    }
+    known_.remember(ComDiag.FileName);
+    Lines lines;
+    for (int r = 1; r <= read.value(); ++r)
+        lines.append(recs(r));
+    showLines(lines);
+}
+
+// Each column keeps its current row where it still has one.
+void MW::showLines(const Lines &lines) {
+    for (int r = 1; r <= lines.size(); ++r)
+        recs(r) = lines.at(r - 1);
+    const std::array<QListWidget *, 5> lists = c_->columns();
+    for (size_t column = 0; column < lists.size(); ++column) {
+        QListWidget *list = lists[column];
+        const int current = list->currentRow();
+        while (list->count() > lines.size())
+            delete list->takeItem(list->count() - 1);
+        for (int i = 0; i < lines.size(); ++i) {
+            const QString text = itemTexts(lines.at(i))[column];
+            if (i < list->count())
+                list->item(i)->setText(text);
+            else
+                list->addItem(text);
+        }
+        if (current >= list->count()) list->setCurrentRow(list->count() - 1);
+    }
+    if (c_->l_summ->caption() != SumCaption) btn_sum_Click();
 }
 
 void MW::fl003_Click() {
-    for (QListWidget *list : {c_->post_list, c_->dest_list, c_->name_list, c_->quant_list, c_->price_list})
+    for (QListWidget *list : c_->columns())
         list->clear();
     c_->l_summ->setCaption(SumCaption);
     c_->stb->setPanelText(NoWaybill);
@@ -164,6 +270,7 @@ void MW::btn_sum_Click() {
         return;
     }
     c_->l_summ->setCaption(SumCaption + core::numText(total.value()) + QStringLiteral(" усл. ед."));
+    ui::announce(window(), c_->l_summ->caption()); // beside the button, where no focus is
 }
 
 } // namespace waybill

@@ -45,7 +45,7 @@ void about::build(QWidget &client) {
             ":/waybill/images/road.pam"},
         {"lblTitle", Label, nullptr, "Работа с Товарно-Транспротными Накладными.", {840, 240, 4425, 480},
             ui::SansSerifBold, 0x000000},
-        {"lblVersion", Label, nullptr, "Версия: 1.0.1", {1050, 780, 3885, 225}, {}, 0x000000},
+        {"lblVersion", Label, nullptr, "Версия: " TRIMEL_VERSION, {1050, 780, 3885, 225}, {}, 0x000000},
         {kept<&Controls::lblDescription>, Label, nullptr, nullptr, {1050, 1125, 3885, 1170}, {}, 0x000000},
         // An etched separator: a grey line with a white one under it.
         {"Line1_1", Line, nullptr, nullptr, {90, 2445, 5654, 2445}, {}, 0x808080, NoColour, 0, 1},

@@ -3,6 +3,9 @@
 
 #include "waybill/core/codepage.h"
 
+#include "shared/ui/announce.h"
+#include "shared/ui/toolkit.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QScreen>
@@ -130,10 +133,19 @@ void refuseWhatDoesNotFit(QLineEdit *box, BoxText kind) {
     box->setValidator(filter);
     QObject::connect(box, &QLineEdit::inputRejected, filter, [box, filter, kind] {
         if (filter->refused.isEmpty()) return;
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), refusalHint(kind, filter->refused),
-                           box);
+        const QString hint = refusalHint(kind, filter->refused);
+        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), hint, box);
         if (QWidget *note = shownTip()) placeNote(*note, *box);
+        // The note is no control: a screen reader hears it as news.
+        ui::announce(*box, hint);
     });
+}
+
+void dressFieldBoxes(std::span<const std::pair<ui::Label *, QLineEdit *>> boxes) {
+    for (const auto &[label, box] : boxes) {
+        ui::nameAfter(box, label);
+        refuseWhatDoesNotFit(box, BoxText::Waybill);
+    }
 }
 
 } // namespace waybill

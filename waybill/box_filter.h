@@ -5,7 +5,14 @@
 // is refused, so the box keeps what it held, and a note beside the box says
 // what was refused and why.
 
+#include <span>
+#include <utility>
+
 class QLineEdit;
+
+namespace ui {
+class Label;
+}
 
 namespace waybill {
 
@@ -16,5 +23,19 @@ enum class BoxText {
 
 // Gives the box the filter; the box owns it.
 void refuseWhatDoesNotFit(QLineEdit *box, BoxText kind);
+
+// The boxes of a line's fields, each beside its label: a screen reader names
+// each after its label, and each refuses what a waybill's text cannot hold.
+void dressFieldBoxes(std::span<const std::pair<ui::Label *, QLineEdit *>> boxes);
+// The five of a window whose controls have the editor's names: txt_post
+// beside Label1 to txt_price beside Label5.
+template <class Controls> void dressLineBoxes(const Controls &c) {
+    const std::pair<ui::Label *, QLineEdit *> boxes[] = {{c.Label1, c.txt_post},
+                                                         {c.Label2, c.txt_dest},
+                                                         {c.Label3, c.txt_name},
+                                                         {c.Label4, c.txt_quant},
+                                                         {c.Label5, c.txt_price}};
+    dressFieldBoxes(boxes);
+}
 
 } // namespace waybill

@@ -2,6 +2,7 @@
 #include "waybill/program.h"
 
 #include "waybill/Create.h"
+#include "waybill/LineEdit.h"
 #include "waybill/MW.h"
 #include "waybill/about.h"
 
@@ -18,12 +19,17 @@ Program::Program(core::FilePath folder, ui::Dialogs &dialogs) : ui::Program(std:
     mw_ = std::make_unique<MW>(*this);
     create_ = std::make_unique<Create>(*this);
     about_ = std::make_unique<waybill::about>(*this);
+    lineEdit_ = std::make_unique<LineEdit>(*this);
 }
 
 Program::~Program() = default;
 
 ui::Form &Program::mainWindow() {
     return *mw_;
+}
+
+void Program::openHandedOver(const core::FilePath &file) {
+    mw_->openFile(file);
 }
 
 } // namespace waybill

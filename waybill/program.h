@@ -17,6 +17,7 @@ namespace waybill {
 
 class MW;
 class Create;
+class LineEdit;
 class about;
 
 class Program : public ui::Program {
@@ -26,13 +27,16 @@ public:
 
     MW &mw() { return *mw_; }
     Create &create() { return *create_; }
+    LineEdit &lineEdit() { return *lineEdit_; }
     waybill::about &aboutWindow() { return *about_; }
 
 private:
     ui::Form &mainWindow() override;
+    void openHandedOver(const core::FilePath &file) override;
     std::unique_ptr<MW> mw_;
     std::unique_ptr<Create> create_;
     std::unique_ptr<waybill::about> about_;
+    std::unique_ptr<LineEdit> lineEdit_;
 };
 
 } // namespace waybill

@@ -22,7 +22,8 @@ void addWaybillPrint(QWidget &owner, const std::array<QListWidget *, 5> &columns
         const WaybillPrint waybill{QFileInfo(fileName()).fileName(), QDate::currentDate(),
                                    waybillSheet(texts)};
         return ui::PrintJob{QStringLiteral("Накладная %1").arg(waybill.fileName), QPageLayout::Portrait,
-                            [waybill](QPagedPaintDevice &device) { return paintWaybill(device, waybill); }};
+                            [waybill](QPagedPaintDevice &device) { return paintWaybill(device, waybill); },
+                            QFileInfo(fileName()).completeBaseName()};
     };
     // Beside the waybill, under its name.
     commands.pdfName = [fileName] {

@@ -4,6 +4,7 @@
 #include "arraymax/MW.h"
 #include "arraymax/program.h"
 #include "shared/ui/application.h"
+#include "shared/ui/desktop_font.h"
 #include "shared/ui/dialogs.h"
 
 #include "shared/tests/screens.h"
@@ -26,8 +27,8 @@ template <typename T> T *control(QWidget &window, const char *name) {
 } // namespace
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    ui::setUpApplication(app);
+    const auto app = ui::makeApplication(argc, argv);
+    ui::setUpApplication(*app);
     const QString out = screens::outFolder(argc, argv, "usage: arraymax_screens <outdir>\n");
     if (out.isEmpty()) return 2;
 

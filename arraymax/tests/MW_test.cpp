@@ -46,6 +46,21 @@ struct PellixTest : PellixProgram {
         paste("txt_All", list);
         click("btn_End");
     }
+    // The label of the entry box in use stands out in a colour that reads on
+    // the window; the one of the box not in use is hidden in the face colour
+    // and disabled with its box.
+    void expectInUse(const char *label) {
+        QWidget *l = get(label);
+        EXPECT_TRUE(l->isEnabled()) << label;
+        EXPECT_GE(ui::contrastRatio(l->palette().color(QPalette::WindowText),
+                                    l->parentWidget()->palette().color(QPalette::Window)),
+                  ui::ReadableContrast)
+            << label;
+    }
+    void expectNotInUse(const char *label) {
+        EXPECT_FALSE(get(label)->isEnabled()) << label;
+        EXPECT_EQ(get(label)->palette().color(QPalette::WindowText), ui::colour(ui::ButtonFace)) << label;
+    }
     QString lastBox() { return dialogs.shown.empty() ? QString() : dialogs.shown.back().text; }
     QString maxReport() {
         click("btn_Max");
@@ -269,15 +284,15 @@ TEST_F(PellixTest, OptionButtonsSwitchTheEntryBoxes) {
     EXPECT_TRUE(txt_All()->isEnabled());
     EXPECT_EQ(txt_One()->palette().color(QPalette::Base), ui::colour(ui::ButtonFace));
     EXPECT_EQ(txt_All()->palette().color(QPalette::Base), ui::colour(ui::ThreeDHighlight));
-    EXPECT_EQ(get("l_One")->palette().color(QPalette::WindowText), ui::colour(ui::ButtonFace));
-    EXPECT_EQ(get("l_All")->palette().color(QPalette::WindowText), ui::colour(ui::HighlightText));
+    expectNotInUse("l_One");
+    expectInUse("l_All");
 
     click("sel_One");
     EXPECT_TRUE(txt_One()->isEnabled());
     EXPECT_TRUE(get("btn_Add")->isEnabled());
     EXPECT_FALSE(txt_All()->isEnabled());
-    EXPECT_EQ(get("l_All")->palette().color(QPalette::WindowText), ui::colour(ui::ButtonFace));
-    EXPECT_EQ(get("l_One")->palette().color(QPalette::WindowText), ui::colour(ui::HighlightText));
+    expectNotInUse("l_All");
+    expectInUse("l_One");
 }
 
 TEST_F(PellixTest, ClearEmptiesEverythingAndReturnsToOneByOneEntry) {

@@ -133,6 +133,29 @@ TEST_F(AccessibilityTest, TabWalksTheControlsInTheirOrderAndComesRound) {
     EXPECT_FALSE(sel_One->isChecked());
 }
 
+// The array appears in a box the user is not at: after End a screen reader
+// is told it as news.
+TEST_F(AccessibilityTest, TheArrayIsToldAfterEnd) {
+    QTest::mouseClick(get("sel_All"), Qt::LeftButton, {}, QPoint(6, get("sel_All")->height() / 2));
+    testkit::type(get("txt_All"), QStringLiteral("5 3 9"));
+    get("btn_End")->setFocus();
+    QTest::keyClick(get("btn_End"), Qt::Key_Space);
+    EXPECT_EQ(testkit::toldAsNews(window()),
+              QStringLiteral("Полученный массив.  5 3 9\nКоличество введённых элементов =  3"));
+}
+
+// The group of entry modes is read once: its uncaptioned inner frame is no
+// group of its own, while the frame round it is the group its caption names.
+TEST_F(AccessibilityTest, TheEntryGroupIsReadOnce) {
+    QStringList around;
+    for (QAccessibleInterface *a = QAccessible::queryAccessibleInterface(get("sel_One"))->parent();
+         a && a->role() != QAccessible::Window; a = a->parent())
+        if (!a->text(QAccessible::Name).isEmpty() || a->role() == QAccessible::Grouping)
+            around << QString::number(a->role()) + QLatin1Char(' ') + a->text(QAccessible::Name);
+    EXPECT_EQ(around, QStringList{QString::number(QAccessible::Grouping) +
+                                  QStringLiteral(" Ввод элементов одномерного массива.")});
+}
+
 // Under a dark desktop every text of the window reads in the desktop's
 // colours, the labels' designed system colours included.
 TEST(DarkDesktop, EveryTextReadsOnWhatLiesUnderIt) {

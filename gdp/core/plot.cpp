@@ -63,9 +63,16 @@ QString valueLabel(int ystep, int j) {
     return QLatin1Char('0') + unblanked(core::numText(core::roundTo(value * 0.000001, 2))) + QLatin1Char('M');
 }
 
-int yearX(const Canvas &canvas, int year) {
+int16_t axisFirstYear(const MM &mm) {
+    // At most 19 years are visited: the slot after a year must exist.
+    const int last = std::min(int(mm.ylast), mm.yfirst + 18);
+    if (last < mm.yfirst) return FixedFirstYear;
+    return mm.yfirst >= FixedFirstYear && last <= FixedFirstYear + 20 ? FixedFirstYear : mm.yfirst;
+}
+
+int yearX(const Canvas &canvas, int year, int firstYear) {
     const Canvas c = usable(canvas);
-    return clamped(30 + int64_t(c.xscale) * (int64_t(year) - 1989));
+    return clamped(30 + int64_t(c.xscale) * (int64_t(year) - firstYear + 1));
 }
 
 int valueY(const Canvas &canvas, int32_t value) {
@@ -76,7 +83,7 @@ int valueY(const Canvas &canvas, int32_t value) {
     return clamped(int64_t(std::clamp<double>(y, -double(reach) - 1, double(reach))));
 }
 
-void drawAxes(core::DisplayList &pic, const Canvas &canvas) {
+void drawAxes(core::DisplayList &pic, const Canvas &canvas, int firstYear) {
     const Canvas c = usable(canvas);
     const int W = c.picW, H = c.picH;
     pic.line(30, H - 20, W, H - 20);
@@ -86,7 +93,7 @@ void drawAxes(core::DisplayList &pic, const Canvas &canvas) {
     for (int i = 1; i <= 21; ++i) {
         const int x = 30 + c.xscale * i;
         pic.line(x, H - 20, x, H - 10, tickColour);
-        printAt(pic, c.xscale * i, H - 20, core::numText(1989 + i));
+        printAt(pic, c.xscale * i, H - 20, core::numText(firstYear - 1 + i));
     }
     for (int j = 1; j <= 40; ++j) {
         const int y = H - 20 - c.yscale * j;
@@ -98,11 +105,12 @@ void drawAxes(core::DisplayList &pic, const Canvas &canvas) {
 void drawSeries(core::DisplayList &pic, const Canvas &canvas, const MM &mm) {
     const Canvas c = usable(canvas);
     const int base = c.picH - 20;
+    const int firstYear = axisFirstYear(mm);
     std::array<int, 6> ycur{}, ynext{};
     // The slot after a year must exist, so at most 19 years are drawn.
     for (int year = mm.yfirst; year <= mm.ylast && year - mm.yfirst + 2 <= 20; ++year) {
         const int s = year - mm.yfirst + 1;
-        const int x1 = yearX(c, year);
+        const int x1 = yearX(c, year, firstYear);
         int x2 = clamped(int64_t(x1) + c.xscale);
         for (int k = 1; k <= 5; ++k) {
             ycur[k] = valueY(c, series(mm, k)[s]);
@@ -157,10 +165,62 @@ core::DisplayList plot(const Canvas &canvas, const MM &mm) {
     pic.lineHeight = canvas.lineHeight;
     pic.outlineWidth = 2;
     pic.cls(graphBackColour);
-    drawAxes(pic, canvas);
+    drawAxes(pic, canvas, axisFirstYear(mm));
     drawSeries(pic, canvas, mm);
     drawLegend(pic, canvas);
     return pic;
+}
+
+Canvas fittedCanvas(const Canvas &canvas, const MM &mm, int rows) {
+    Canvas fitted = canvas;
+    rows = std::min(rows, 20);
+    if (rows < 1) return fitted;
+    const Canvas c = usable(canvas);
+    const int W = c.picW, H = c.picH, r = c.csize;
+    // Circles are drawn 2 pixels wide: one pixel of the outline lies beyond
+    // the radius.
+    const int reach = r + 1;
+
+    const int firstYear = axisFirstYear(mm);
+    const int years = mm.yfirst + rows - 1 - firstYear + 1;
+    fitted.xscale = int16_t(std::clamp(years > 0 ? (W - 1 - reach - 30) / years : 99, 1, 99));
+
+    int64_t most = 0, least = 0;
+    for (int k = 1; k <= 5; ++k)
+        for (int s = 1; s <= rows; ++s) {
+            most = std::max<int64_t>(most, series(mm, k)[size_t(s)]);
+            least = std::min<int64_t>(least, series(mm, k)[size_t(s)]);
+        }
+    const int base = H - 20;
+    // The largest y scale at which a step keeps the values in: steps up to
+    // the top edge, steps down to the bottom one.
+    const auto yscaleFor = [&](int16_t step) {
+        const double up = core::roundTo(double(most) / step, 0),
+                     down = -core::roundTo(double(least) / step, 0);
+        double scale = 99;
+        if (up > 0) scale = std::min(scale, std::floor((base - reach) / up));
+        if (down > 0) scale = std::min(scale, std::floor((H - 1 - reach - base) / down));
+        return int(scale);
+    };
+    static constexpr int16_t Steps[] = {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 9999};
+    int16_t closest = Steps[std::size(Steps) - 1];
+    int closestScale = -1;
+    for (const int16_t step : Steps) {
+        const int scale = yscaleFor(step);
+        if (scale >= c.lineHeight) {
+            fitted.ystep = step;
+            fitted.yscale = int16_t(scale);
+            return fitted;
+        }
+        // On a tie the larger step: it comes nearer to holding the values.
+        if (scale >= closestScale) {
+            closest = step;
+            closestScale = scale;
+        }
+    }
+    fitted.ystep = closest;
+    fitted.yscale = int16_t(std::max(closestScale, 1));
+    return fitted;
 }
 
 } // namespace gdp

@@ -48,16 +48,31 @@ const std::array<int32_t, 21> &series(const MM &mm, int k);
 // ("K") up to 1000, millions ("M") above.
 QString valueLabel(int ystep, int j);
 
+// The year axis labels the 21 years from its first year on: 1990 while every
+// year the graph visits lies between 1990 and 2010; otherwise the table's
+// first year, so that a table of later (or earlier) years stays in sight.
+inline constexpr int16_t FixedFirstYear = 1990;
+int16_t axisFirstYear(const MM &mm);
+
 // Pixel coordinates of a year and of a value, clamped to what a painter can
 // take, so that odd years or huge values from a foreign file cannot overflow.
-int yearX(const Canvas &canvas, int year);
+int yearX(const Canvas &canvas, int year, int firstYear = FixedFirstYear);
 int valueY(const Canvas &canvas, int32_t value);
 
-void drawAxes(core::DisplayList &pic, const Canvas &canvas);
+void drawAxes(core::DisplayList &pic, const Canvas &canvas, int firstYear = FixedFirstYear);
 void drawSeries(core::DisplayList &pic, const Canvas &canvas, const MM &mm);
 void drawLegend(core::DisplayList &pic, const Canvas &canvas);
 
 // The whole picture: cleared to the back colour, then axes, series, legend.
 core::DisplayList plot(const Canvas &canvas, const MM &mm);
+
+// The settings that bring every year and value of the table's `rows` rows
+// (slots 1 to rows) into the picture, whole circles and all, as a user could
+// type them into the boxes: an x scale of 1 to 99, the largest that keeps
+// the last year in; of the round steps of 1 to 9999 the least whose ticks
+// stay a text line apart at the largest y scale up to 99 that keeps the
+// values in. When no step does that, the one that comes closest. The
+// radius, the fill and the legend stay.
+Canvas fittedCanvas(const Canvas &canvas, const MM &mm, int rows);
 
 } // namespace gdp

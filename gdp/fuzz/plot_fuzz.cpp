@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a GDP database, loaded from memory and drawn as the graph
 // command draws it, hollow and filled: one circle per series and visited
-// year, every coordinate within what a painter takes.
+// year, every coordinate within what a painter takes. And drawn as the
+// printed report draws it: one circle per series and row, each inside the
+// picture.
+#include "gdp/core/page_plot.h"
 #include "gdp/core/plot.h"
 #include "gdp/core/year_table.h"
 #include "shared/fuzz/fuzzkit.h"
@@ -40,6 +43,19 @@ void checkGraph(const Base &base, int16_t ic, MM mm) {
     }
 }
 
+void checkPage(const Base &base, int16_t ic) {
+    const PagePicture picture{720, 360, 13, [](const QString &s) { return 7 * int(s.size()); }};
+    const core::DisplayList pic = plotForPage(pageSeries(base, ic), picture);
+    int circles = 0;
+    for (const core::Primitive &p : pic.items)
+        if (const auto *c = std::get_if<core::Circle>(&p)) {
+            ++circles;
+            check(c->cx - c->radius >= 0 && c->cx + c->radius <= picture.width && c->cy - c->radius >= 0 &&
+                  c->cy + c->radius <= picture.height);
+        }
+    check(circles == 5 * (ic - 1));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -49,6 +65,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     MM mm;
     const auto loaded = loadBase(core::recordsIn(input, RecordLength), base, ic, mm);
     check(loaded.ok());
-    if (loaded.value() > 0) checkGraph(base, ic, mm);
+    if (loaded.value() > 0) {
+        checkGraph(base, ic, mm);
+        checkPage(base, ic);
+    }
     return 0;
 }

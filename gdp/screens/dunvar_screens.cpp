@@ -4,27 +4,34 @@
 // new-database dialog of a first start, the main window on three years, the
 // input window with a row typed, and the graph with its legend on; the
 // question and the refusal of a paste and the correction of a row, and the
-// columns' menu offering to take that correction back. Exits 1
-// when a picture could not be made or a message box came up on the way.
+// columns' menu offering to take that correction back; and the
+// graph of twenty real years, 2005 to 2024, its scale fitted from its menu,
+// and their structure with its menu. Given a second folder, it prints there
+// the report of those twenty years, their graph alone and their structure,
+// as the pages look (Dunvar-report.png, Dunvar-graph.png,
+// Dunvar-structure.png). Exits 1 when a picture could not be made or a
+// message box came up on the way.
 
 #include "gdp/program.h"
 #include "gdp/table_edit.h"
 #include "shared/ui/application.h"
 #include "shared/ui/columns.h"
+#include "shared/ui/desktop_font.h"
 #include "shared/ui/dialogs.h"
 
+#include "gdp/tests/us_table.h"
 #include "shared/tests/screens.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
-#include <QTimer>
+#include <QTextStream>
 
 #include <cstdlib>
 
@@ -51,37 +58,70 @@ QByteArray database() {
     return bytes;
 }
 
-// Scripted, but for the message boxes named in `snaps`: those are shown as the
-// program shows them, saved as FOLDER/NAME.png and answered No.
-class SnapDialogs : public ui::ScriptedDialogs {
-public:
-    QString folder;
-    QStringList snaps;
-    bool ok = true;
-    core::Answer messageBox(const core::Message &message, core::Buttons buttons) override {
-        if (snaps.isEmpty()) return ScriptedDialogs::messageBox(message, buttons);
-        const QString name = snaps.takeFirst();
-        bool saved = false;
-        QTimer::singleShot(300, [&] {
-            auto *box = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!box) return;
-            saved = screens::save(*box, folder, name);
-            box->done(0);
-        });
-        ui::QtDialogs().messageBox(message, buttons);
-        ok = ok && saved;
-        return core::Answer::No;
-    }
-};
+} // namespace
+
+namespace {
+
+// The command of that name among the window's, run as its menu item runs it.
+bool trigger(QWidget &window, const QString &name) {
+    for (QAction *action : window.findChildren<QAction *>())
+        if (action->text() == name) {
+            action->trigger();
+            screens::settle();
+            return true;
+        }
+    QTextStream(stderr) << "no command " << name << '\n';
+    return false;
+}
+
+// Twenty U.S. years: the graph window, its scale fitted, and the structure
+// window with its menu on the third year; with `prints`, the report, the
+// graph alone and the structure printed there.
+bool twentyYears(screens::SnapDialogs &dialogs, const QString &out, const QString &prints) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("США.txt")));
+    const QByteArray bytes = gdp::testing::usDatabase();
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return false;
+    file.close();
+    gdp::Program program(folder.path(), dialogs);
+    screens::start(program);
+    program.mw().controls().m_graf->trigger();
+    gdp::graf &graph = program.graph();
+    if (!graph.isLoaded()) return false;
+    bool ok = trigger(graph.window(), QStringLiteral("Подобрать масштаб"));
+    ok = screens::save(graph.window(), out, QStringLiteral("Dunvar-graf-2005-2024")) && ok;
+    gdp::GdpStructure &structure = program.structure();
+    structure.open();
+    ok = screens::save(structure.window(), out, QStringLiteral("Dunvar-structure")) && ok;
+    QTableWidget *shares = structure.controls().tbl_shares;
+    shares->setCurrentCell(2, 0);
+    const QPoint third =
+        shares->viewport()->mapTo(shares, shares->visualItemRect(shares->item(2, 1)).center());
+    ok = screens::saveMenu(*shares, third, out, QStringLiteral("Dunvar-structure-menu")) && ok;
+    if (prints.isEmpty()) return ok;
+    const QString page = folder.filePath(QStringLiteral("structure.pdf"));
+    dialogs.files.push_back(page);
+    ok = trigger(structure.window(), QStringLiteral("Сохранить в PDF…")) && ok;
+    ok = screens::savePdfPages(page, prints, QStringLiteral("Dunvar-structure")) && ok;
+    const QString report = folder.filePath(QStringLiteral("report.pdf"));
+    dialogs.files.push_back(report);
+    ok = trigger(program.mw().window(), QStringLiteral("Сохранить в PDF…")) && ok;
+    ok = screens::savePdfPages(report, prints, QStringLiteral("Dunvar-report")) && ok;
+    const QString alone = folder.filePath(QStringLiteral("graph.pdf"));
+    dialogs.printers.push_back(alone);
+    ok = trigger(graph.window(), QStringLiteral("Печать…")) && ok;
+    return screens::savePdfPages(alone, prints, QStringLiteral("Dunvar-graph")) && ok;
+}
 
 } // namespace
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    ui::setUpApplication(app);
+    const auto app = ui::makeApplication(argc, argv);
+    ui::setUpApplication(*app);
     const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(out);
-    SnapDialogs dialogs;
+    const QString prints = screens::printFolder(argc, argv);
+    screens::SnapDialogs dialogs;
     dialogs.folder = out;
     bool ok = true;
 
@@ -157,5 +197,6 @@ int main(int argc, char **argv) {
     ok = screens::saveMenu(*columns, columns->itemRect(2, 3).center(), out,
                            QStringLiteral("Dunvar-MW-undo")) &&
          ok;
+    ok = twentyYears(dialogs, out, prints) && ok;
     return ok && dialogs.shown.empty() ? 0 : 1;
 }

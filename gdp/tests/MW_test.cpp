@@ -490,26 +490,30 @@ TEST_F(MainWindow, TheLegendButtonFoldsTheWindow) {
     EXPECT_EQ(mw().controls().list_m->focusColumn(), 0) << "the year's column";
 }
 
-// The main window has no default button: Enter in the table or on the legend
-// button folds nothing, while Space still presses the focused button.
-TEST_F(MainWindow, EnterPressesNoButton) {
+// The main window has no default button: Enter in the table folds nothing,
+// while Enter and Space on the legend button press it.
+TEST_F(MainWindow, EnterPressesTheFocusedButtonOnly) {
     testkit::writeFile(path("gdp.txt"), records(1995, 3));
     start();
     QPushButton *button = mw().window().findChild<QPushButton *>("btn_lshow");
     ASSERT_TRUE(button);
     const int width = mw().window().width();
-    for (QWidget *focus : {static_cast<QWidget *>(mw().controls().list_m), static_cast<QWidget *>(button)})
-        for (const auto &[key, modifiers] :
-             {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
-            SCOPED_TRACE(focus->objectName().toStdString() + (key == Qt::Key_Enter ? " keypad" : ""));
-            focus->setFocus();
-            press(mw(), key, modifiers);
-            EXPECT_TRUE(mw().lshow);
-            EXPECT_EQ(mw().window().width(), width);
-        }
-    ASSERT_EQ(mw().window().focusWidget(), button);
-    press(mw(), Qt::Key_Space);
-    EXPECT_FALSE(mw().lshow);
+    for (const auto &[key, modifiers] :
+         {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier}}) {
+        SCOPED_TRACE(key == Qt::Key_Enter ? "keypad" : "return");
+        mw().controls().list_m->setFocus();
+        press(mw(), key, modifiers);
+        EXPECT_TRUE(mw().lshow);
+        EXPECT_EQ(mw().window().width(), width);
+    }
+    for (const auto &[key, modifiers] :
+         {std::pair{Qt::Key_Return, Qt::NoModifier}, std::pair{Qt::Key_Enter, Qt::KeypadModifier},
+          std::pair{Qt::Key_Space, Qt::NoModifier}}) {
+        button->setFocus();
+        const bool shown = mw().lshow;
+        press(mw(), key, modifiers);
+        EXPECT_NE(mw().lshow, shown);
+    }
 }
 
 TEST_F(MainWindow, TheColumnsScrollTogether) {

@@ -168,6 +168,53 @@ TEST_F(Accessibility, TabWalksTheControlsInTheirOrder) {
     EXPECT_EQ(firstFocus(program->wdiag()), "txt_fname");
 }
 
+// A figure read down its column says which year it is of; the year's own
+// column, the headings and the separators say nothing more.
+TEST_F(Accessibility, EachFigureSaysItsYear) {
+    ui::Columns *panel = mw().controls().list_m;
+    const auto described = [&](int column, int row) {
+        QAccessibleInterface *item = list(panel, column)->child(row);
+        return item ? item->text(QAccessible::Description) : QStringLiteral("none");
+    };
+    EXPECT_EQ(described(1, 2), "2000 год");
+    EXPECT_EQ(described(7, 4), "2002 год");
+    EXPECT_EQ(described(0, 3), "");
+    EXPECT_EQ(described(3, 0), "");
+    EXPECT_EQ(described(3, 1), "");
+}
+
+// The correction dialog is named, and titled, after the year it corrects.
+TEST_F(Accessibility, TheCorrectionDialogNamesItsYear) {
+    program->rowEdit().open(2);
+    testkit::settle();
+    EXPECT_EQ(program->rowEdit().caption(), "Исправление записи 2001 года");
+    EXPECT_EQ(accessibleName(&program->rowEdit().window()), "Исправление записи 2001 года");
+}
+
+// The previews change beside the box typed in: each box describes what they
+// now say, and once the typing pauses a screen reader is told them as news,
+// in the input window and in the correction of a row.
+TEST_F(Accessibility, EachFigureBoxDescribesThePreviews) {
+    const auto described = [](QWidget *box) {
+        return QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description).toStdString();
+    };
+    Inp &inp = program->inp();
+    testkit::type(inp.controls().txt_gos, QStringLiteral("12"));
+    EXPECT_EQ(described(inp.controls().txt_gos), "ВВП =  12; ВВП (на 1 чел.) =  12");
+    EXPECT_EQ(testkit::toldAsNews(inp.window(), 3000), "ВВП =  12; ВВП (на 1 чел.) =  12");
+    testkit::type(inp.controls().txt_nas, QStringLiteral("0"));
+    for (QWidget *box : {inp.controls().txt_gos, inp.controls().txt_nas, inp.controls().txt_potr})
+        EXPECT_EQ(described(box), "ВВП =  12; ВВП (на 1 чел.) = ") << box->objectName().toStdString();
+
+    program->rowEdit().open(1);
+    testkit::settle();
+    EXPECT_EQ(described(program->rowEdit().controls().txt_pure), "ВВП =  100; ВВП (на 1 чел.) =  33.33333");
+    testkit::type(program->rowEdit().controls().txt_pure, QStringLiteral("0")); // 10 becomes 100
+    EXPECT_EQ(described(program->rowEdit().controls().txt_pure), "ВВП =  190; ВВП (на 1 чел.) =  63.33333");
+    EXPECT_EQ(testkit::toldAsNews(program->rowEdit().window(), 3000),
+              "ВВП =  190; ВВП (на 1 чел.) =  63.33333");
+}
+
 class DarkDesktop : public GdpProgram {
 protected:
     testkit::DarkDesktop dark;

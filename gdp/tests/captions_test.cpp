@@ -6,32 +6,13 @@
 #include "shared/ui/toolkit.h"
 
 #include <QAction>
-#include <QFontMetrics>
 
 namespace gdp::testing {
 namespace {
 
 class Captions : public GdpProgram {
 protected:
-    // The labels whose caption does not fit, with the room each had and needed.
-    static QStringList cut(ui::Form &form) {
-        QStringList cut;
-        for (const ui::Label *label : form.window().findChildren<ui::Label *>()) {
-            if (!label->isVisibleTo(&form.window()) || label->text().isEmpty()) continue;
-            const int margin = label->margin();
-            const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-            const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-            const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
-            if (needed.width() > room.width() || needed.height() > room.height())
-                cut << QStringLiteral("%1 \"%2\": %3x%4 in %5x%6")
-                           .arg(label->objectName(), label->caption().simplified())
-                           .arg(needed.width())
-                           .arg(needed.height())
-                           .arg(room.width())
-                           .arg(room.height());
-        }
-        return cut;
-    }
+    static QStringList cut(ui::Form &form) { return testkit::cutCaptions(form.window()); }
 };
 
 TEST_F(Captions, EveryLabelShowsItsWholeCaption) {

@@ -4,9 +4,13 @@
 // file-size limit, a second copy of the program on the same file.
 #include "gdp/tests/gdp_fixture.h"
 
+#include "shared/core/recordfile.h"
+
 #include <QAction>
 #include <QDir>
+#include <QFileInfo>
 
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +26,7 @@ protected:
     }
     void TearDown() override {
         ::alarm(0);
+        core::fileSystemHooks() = {};
         testkit::restoreModes(dir.path());
     }
 
@@ -42,11 +47,12 @@ struct Stat {
     ino_t inode;
     nlink_t links;
     uid_t owner;
+    blkcnt_t blocks;
 };
 Stat statOf(const QString &path) {
     struct stat st {};
     ::stat(QFile::encodeName(path).constData(), &st);
-    return {st.st_ino, st.st_nlink, st.st_uid};
+    return {st.st_ino, st.st_nlink, st.st_uid, st.st_blocks};
 }
 
 TEST_F(Files, ASaveReachesEveryNameOfTheDatabase) {
@@ -61,6 +67,69 @@ TEST_F(Files, ASaveReachesEveryNameOfTheDatabase) {
     EXPECT_EQ(testkit::readFile(path("second")), saved);
     EXPECT_EQ(statOf(path("gdp.txt")).inode, before.inode);
     EXPECT_EQ(statOf(path("gdp.txt")).links, 2u);
+}
+
+// A database of 1 GiB that is its records and a hole: the save writes the
+// records and leaves the hole a hole, and the next start shows the table
+// that was saved.
+TEST_F(Files, ASaveIntoALargeSparseDatabaseWritesItsRecordsAlone) {
+    constexpr off_t Size = off_t(1) << 30;
+    ASSERT_EQ(::truncate(QFile::encodeName(path("gdp.txt")).constData(), Size), 0);
+    const Stat before = statOf(path("gdp.txt"));
+    start();
+    const QByteArray saved = addAndSave();
+    EXPECT_TRUE(quiet());
+    EXPECT_TRUE(mw().saved);
+    EXPECT_EQ(QFileInfo(path("gdp.txt")).size(), Size);
+    EXPECT_LE(statOf(path("gdp.txt")).blocks, before.blocks + 16) << "the hole was filled";
+
+    program.reset();
+    start();
+    QByteArray loaded;
+    for (int r = 1; r < mw().ic; ++r)
+        loaded += encode(mw().base[size_t(r)]);
+    EXPECT_EQ(loaded, saved);
+}
+
+// On a mount without a lock manager no save, first or later, leaves a
+// hidden file beside the database.
+TEST_F(Files, SavesWithoutLocksLeaveNoHiddenFile) {
+    core::fileSystemHooks().beforeStep = [](core::Step step) {
+        return step == core::Step::Lock ? ENOLCK : 0;
+    };
+    start();
+    addAndSave();
+    EXPECT_TRUE(mw().Massign(3, 30, 20, 41, 10, 2004).ok());
+    press(mw(), Qt::Key_S, Qt::ControlModifier);
+    EXPECT_TRUE(quiet());
+    EXPECT_TRUE(mw().saved);
+    EXPECT_EQ(testkit::readFile(path("gdp.txt")).size(), 5 * RecordLength);
+    EXPECT_EQ(testkit::namesIn(home), QList<QByteArray>{"gdp.txt"});
+}
+
+// A database with a second name is written in place. When the write fails
+// and putting the old records back fails too, the box says that the file
+// may hold the new records, and the table stays unsaved in the window.
+TEST_F(Files, ASaveThatCannotBeUndoneSaysTheDatabaseMayHoldTheNewRecords) {
+    ASSERT_EQ(
+        ::link(QFile::encodeName(path("gdp.txt")).constData(), QFile::encodeName(path("second")).constData()),
+        0);
+    start();
+    mw().save_t_Timer();
+    core::fileSystemHooks().beforeStep = [](core::Step step) {
+        return step == core::Step::Write || step == core::Step::Restore ? EIO : 0;
+    };
+    addAndSave();
+    core::fileSystemHooks() = {};
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.shown[0].icon, core::Icon::Error);
+    EXPECT_EQ(
+        dialogs.shown[0].text,
+        QStringLiteral("Не удалось записать файл «%1»: ошибка ввода-вывода. Вернуть прежнее содержимое тоже "
+                       "не удалось: теперь файл может содержать новые данные.")
+            .arg(path("gdp.txt")));
+    EXPECT_FALSE(mw().saved);
+    EXPECT_EQ(mw().ic, 5);
 }
 
 TEST_F(Files, RootSavingAnotherUsersDatabaseKeepsItsOwner) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gdp/core/plot.h"
 #include "gdp/tests/gdp_fixture.h"
+#include "gdp/tests/us_table.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAbstractButton>
@@ -11,6 +12,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -131,6 +133,60 @@ TEST_F(GrafTest, TheGraphCommandRedrawsAnOpenGraphAtOnce) {
     EXPECT_TRUE(picture().items != before) << "the graph was not drawn again";
     EXPECT_TRUE(picture().items == expected(Canvas{}).items);
     EXPECT_TRUE(mark()->isChecked());
+}
+
+TEST_F(GrafTest, ATableOfLaterYearsComesIntoThePicture) {
+    start(2005, 20);
+    openGraph();
+    // 25 pixels a year leave room for the 19 years drawn.
+    retype("txt_xscale", QStringLiteral("25"));
+    control<ui::PictureBox>("img_main")->grab();
+    std::vector<core::Text> years;
+    for (const core::Primitive &p : picture().items)
+        if (const auto *t = std::get_if<core::Text>(&p); t && t->y == g().picH - 20) years.push_back(*t);
+    ASSERT_EQ(years.size(), 21u);
+    EXPECT_EQ(years.front().text, QStringLiteral(" 2005"));
+    EXPECT_EQ(years.back().text, QStringLiteral(" 2025"));
+    const std::vector<core::Circle> points = circles();
+    ASSERT_EQ(points.size(), 19u * 5);
+    for (const core::Circle &c : points) {
+        EXPECT_GT(c.cx, 30);
+        EXPECT_LT(c.cx + c.radius, g().picW);
+    }
+    // Each point stands at the tick of its year's label: 2005 is the first.
+    EXPECT_EQ(points.front().cx, 30 + 25);
+    EXPECT_EQ(points.back().cx, 30 + 25 * 19);
+}
+
+// Twenty U.S. years, GDP up to 29 100 and net exports below zero: at the
+// defaults most of the graph lies above the picture and right of it.
+TEST_F(GrafTest, FittingTheScaleSetsTheBoxesSoThatTheWholeTableIsInSight) {
+    testkit::writeFile(path(QStringLiteral("base.txt")), gdp::testing::usDatabase());
+    GdpProgram::start();
+    openGraph();
+    auto *img = control<ui::PictureBox>("img_main");
+    QMenu *menu = testkit::contextMenu(img);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(testkit::menuItems(menu).back(), QStringLiteral("Подобрать масштаб"));
+    ASSERT_TRUE(testkit::chooseItem(menu, QStringLiteral("Подобрать масштаб")));
+    testkit::settle();
+    // 26 pixels a year for the 20 years; GDP's 29 100 is 15 steps of 2000.
+    EXPECT_EQ(control<QLineEdit>("txt_xscale")->text(), QStringLiteral("26"));
+    EXPECT_EQ(control<QLineEdit>("txt_yscale")->text(), QStringLiteral("16"));
+    EXPECT_EQ(control<QLineEdit>("txt_ystep")->text(), QStringLiteral("2000"));
+    EXPECT_EQ(std::tuple(g().xscale, g().yscale, g().ystep), std::tuple(26, 16, 2000));
+    EXPECT_EQ(control<QLineEdit>("txt_size")->text(), QStringLiteral("5"));
+    img->grab();
+    Canvas now{g().picW, g().picH, 26, 16, 2000, 5, false, false};
+    EXPECT_EQ(picture().items, expected(now).items);
+    const std::vector<core::Circle> points = circles();
+    ASSERT_EQ(points.size(), 19u * 5);
+    for (const core::Circle &c : points) {
+        EXPECT_GE(c.cx - c.radius, 0);
+        EXPECT_LT(c.cx + c.radius, g().picW);
+        EXPECT_GE(c.cy - c.radius, 0);
+        EXPECT_LT(c.cy + c.radius, g().picH);
+    }
 }
 
 namespace {

@@ -205,7 +205,7 @@ TEST_F(PasteTest, ACorrectionChangesOneRecordAndTheGraphFollows) {
     testkit::settle();
     ASSERT_TRUE(edit().isVisible());
     EXPECT_TRUE(mw().lshow);
-    EXPECT_EQ(edit().window().windowTitle(), QStringLiteral("Исправление записи"));
+    EXPECT_EQ(edit().window().windowTitle(), QStringLiteral("Исправление записи 1996 года"));
     EXPECT_EQ(edit().controls().lb_year->caption(), QStringLiteral("Год 1996"));
     EXPECT_EQ(edit().controls().txt_potr->text(), "41");
     EXPECT_EQ(edit().controls().txt_pure->text(), "9");

@@ -74,6 +74,41 @@ TEST(Plot, AxesTicksAndLabels) {
     EXPECT_EQ(std::get<Text>(pic.items[125]), (Text{0, base - 880, QStringLiteral(" 20K"), black}));
 }
 
+TEST(Plot, YearsOutsideTheFixedAxisMoveItsStartToTheTablesFirstYear) {
+    const struct {
+        int16_t yfirst, ylast;
+        int rows;
+        int firstLabel; // the year under the first tick
+    } cases[] = {
+        {1990, 2009, 20, 1990},
+        {1992, 2010, 19, 1990},
+        // The nineteen years visited end at 2009; 2011 is never drawn.
+        {1991, 2011, 20, 1990},
+        {1995, 2010, 5, 1990},
+        {2005, 2024, 20, 2005},
+        {2010, 2011, 2, 2010},
+        // A new database whose range runs to this year: the years at 0 after
+        // the table's rows go past 2010 too.
+        {1995, 2026, 5, 1995},
+        {1985, 1989, 5, 1985},
+        {1989, 1995, 7, 1989},
+        {2030, 2030, 1, 2030},
+    };
+    for (const auto &c : cases) {
+        const MM mm = table(c.yfirst, c.ylast, c.rows);
+        const core::DisplayList pic = plot(Canvas{}, mm);
+        const std::vector<Text> texts = only<Text>(pic);
+        // After the two axis captions, the 21 year labels.
+        EXPECT_EQ(texts[2], (Text{30, base, core::numText(c.firstLabel), black}))
+            << c.yfirst << "-" << c.ylast;
+        EXPECT_EQ(texts[22].text, core::numText(c.firstLabel + 20)) << c.yfirst << "-" << c.ylast;
+        // Year Y lies at its label's tick.
+        const std::vector<Circle> circles = only<Circle>(pic);
+        ASSERT_FALSE(circles.empty());
+        EXPECT_EQ(circles.front().cx, 30 + 30 * (c.yfirst - c.firstLabel + 1)) << c.yfirst << "-" << c.ylast;
+    }
+}
+
 TEST(Plot, ValueLabelsOfTheThreeRegimes) {
     const struct {
         int ystep, j;
@@ -296,4 +331,92 @@ TEST(Plot, RendersIntoAnImage) {
         }
     }
     EXPECT_EQ(at(563, 70), QColor(5, 5, 5)); // legend box, over the graph
+}
+
+TEST(Plot, TheFittedSettingsBringEveryYearAndValueOfTheTableIntoThePicture) {
+    MM us = table(2005, 2024, 20);
+    for (int r = 1; r <= 20; ++r) {
+        us.mvvp[r] = 12000 + 900 * r;
+        us.mpr[r] = 8000 + 600 * r;
+        us.minvest[r] = 2000 + 150 * r;
+        us.mgos[r] = 2300 + 140 * r;
+        us.mpe[r] = -400 - 30 * r;
+    }
+    MM negative = table(1995, 1999, 5);
+    negative.mpe[3] = -5000;
+    MM zero;
+    zero.yfirst = zero.ylast = 2000;
+    MM beyond = table(1990, 1991, 2);
+    beyond.mvvp[2] = std::numeric_limits<int32_t>::max();
+    const struct {
+        const char *name;
+        MM mm;
+        int rows;
+        int16_t xscale, yscale, ystep;
+        bool inside;
+    } cases[] = {
+        // 536 pixels for 20 years; at a step of 2000 GDP's 30 000 is 15 steps.
+        {"twenty years in the thousands", us, 20, 26, 16, 2000, true},
+        // A new database's five rows on the axis from 1990: ten years' room.
+        // At a step of 1000 the net exports' -2500 would be 2 steps below the
+        // base line, which has room for one of 13 pixels.
+        {"a new database", table(1995, 2010, 5), 5, 53, 13, 2000, true},
+        {"one row", table(2001, 2001, 1), 1, 44, 13, 500, true},
+        {"all at zero", zero, 1, 48, 99, 1, true},
+        // Below the base line there are only 20 pixels.
+        {"a net export far below zero", negative, 5, 53, 13, 5000, true},
+        {"beyond what a step of 9999 can hold", beyond, 2, 99, 1, 9999, false},
+    };
+    for (const auto &c : cases) {
+        const Canvas fitted = fittedCanvas(Canvas{}, c.mm, c.rows);
+        EXPECT_EQ(std::tuple(fitted.xscale, fitted.yscale, fitted.ystep),
+                  std::tuple(c.xscale, c.yscale, c.ystep))
+            << c.name;
+        EXPECT_EQ(fitted.csize, 5) << c.name;
+        // The points of the table's years and the segments between them, whole.
+        const core::DisplayList pic = plot(fitted, c.mm);
+        bool inside = true;
+        const int lastX = yearX(fitted, c.mm.yfirst + c.rows - 1, axisFirstYear(c.mm));
+        for (const Circle &p : only<Circle>(pic))
+            if (p.cx <= lastX)
+                inside = inside && p.cx - 6 >= 0 && p.cx + 6 < fitted.picW && p.cy - 6 >= 0 &&
+                         p.cy + 6 < fitted.picH;
+        for (const Line &l : only<Line>(pic))
+            if (l.colour != tickColour && l.colour != black && l.x2 <= lastX)
+                inside = inside && l.x2 < fitted.picW && l.y1 >= 0 && l.y2 >= 0 && l.y2 < fitted.picH;
+        EXPECT_EQ(inside, c.inside) << c.name;
+    }
+    // With no rows nothing changes.
+    Canvas typed;
+    typed.xscale = 7;
+    EXPECT_EQ(fittedCanvas(typed, us, 0).xscale, 7);
+}
+
+// Tables whose years lie within 1990 to 2010 are drawn on the fixed axis:
+// their pictures, texts included, are those the graph has always drawn.
+TEST(Plot, ATableWithinTheFixedAxisKeepsItsPicture) {
+    const struct {
+        const char *reference;
+        MM mm;
+        bool legendOn, filled;
+    } cases[] = {
+        // Twenty loaded years 1990 to 2009: the axis ends at 2010.
+        {":/plot/loaded_1990_2009.png", table(1990, 2009, 20), false, false},
+        // A new database's rows 1995 to 1999, drawn on to the range's end.
+        {":/plot/new_1995_2010.png", table(1995, 2010, 5), true, true},
+    };
+    for (const auto &c : cases) {
+        Canvas canvas;
+        canvas.yscale = 4; // every row of the table in sight
+        canvas.legendOn = c.legendOn;
+        canvas.filled = c.filled;
+        QImage image(canvas.picW, canvas.picH, QImage::Format_RGB32);
+        QPainter painter(&image);
+        ui::render(plot(canvas, c.mm), painter, ui::sansSerif(8.25), image.size());
+        painter.end();
+        const QImage reference =
+            QImage(QString::fromLatin1(c.reference)).convertToFormat(QImage::Format_RGB32);
+        ASSERT_FALSE(reference.isNull()) << c.reference;
+        EXPECT_EQ(image, reference) << c.reference;
+    }
 }

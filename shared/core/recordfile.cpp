@@ -83,6 +83,7 @@ Error fileError(const QString &path, ErrorCode code, const QString &what) {
 
 Strategy chooseStrategy(const TargetState &target) {
     if (!target.exists) return Strategy::Replace;
+    if (target.copied > LargestCopy) return Strategy::InPlace;
     const bool ownerKept = target.sameOwner || target.mayChangeOwner;
     return target.links == 1 && ownerKept && !target.extendedAttributes ? Strategy::Replace
                                                                         : Strategy::InPlace;
@@ -99,12 +100,24 @@ std::optional<FileStamp> stampOf(const FilePath &path) {
     return FileStamp{st.st_dev, st.st_ino, st.st_size, st.st_mtim};
 }
 
-QByteArray stagedName(const QByteArray &fileName) {
-    const QByteArray readable = '.' + fileName + ".~new";
+namespace {
+
+QByteArray hiddenName(const QByteArray &fileName, const char *suffix) {
+    const QByteArray readable = '.' + fileName + suffix;
     if (readable.size() <= NAME_MAX) return readable;
     // A name near the length limit: a short one that still belongs to it alone.
     const QByteArray hash = QCryptographicHash::hash(fileName, QCryptographicHash::Sha1);
-    return ".~" + hash.toHex().left(20) + ".~new";
+    return ".~" + hash.toHex().left(20) + suffix;
+}
+
+} // namespace
+
+QByteArray stagedName(const QByteArray &fileName) {
+    return hiddenName(fileName, ".~new");
+}
+
+QByteArray asideName(const QByteArray &fileName) {
+    return hiddenName(fileName, ".~old");
 }
 
 namespace {
@@ -217,18 +230,58 @@ bool readAt(int fd, QByteArray &into, qint64 size, off_t offset, ErrorCode &code
     return true;
 }
 
-// Copies [from, to) of one file into the same place of another, a piece at a
-// time, so that a file of any size costs one buffer.
+// Calls `piece` with each stretch of [from, to) that holds data. Holes read
+// as zeros and take no room on the disk; what skips them keeps them holes.
+template <typename Piece> bool eachData(int fd, off_t from, off_t to, const Piece &piece) {
+    for (off_t at = from; at < to;) {
+        off_t data = ::lseek(fd, at, SEEK_DATA);
+        off_t hole = to;
+        if (data < 0) {
+            if (errno == ENXIO) return true; // nothing but a hole up to the end
+            data = at;                       // the system cannot tell: all of it counts
+        } else if (data >= to) {
+            return true;
+        } else if ((hole = ::lseek(fd, data, SEEK_HOLE)) < 0) {
+            hole = to;
+        }
+        if (!piece(data, std::min(hole, to))) return false;
+        at = hole;
+    }
+    return true;
+}
+
+// How much of [from, to) holds data.
+off_t dataBetween(int fd, off_t from, off_t to) {
+    off_t bytes = 0;
+    eachData(fd, from, to, [&bytes](off_t start, off_t stop) {
+        bytes += stop - start;
+        return true;
+    });
+    return bytes;
+}
+
+// Copies the data of [from, to) of one file into the same place of another,
+// a piece at a time, so that a file of any size costs one buffer; its holes
+// stay holes.
 bool copyRange(int in, int out, off_t from, off_t to, ErrorCode &code) {
     QByteArray buffer;
     constexpr qint64 Piece = 1 << 20;
-    for (off_t at = from; at < to;) {
-        if (!readAt(in, buffer, std::min<qint64>(Piece, to - at), at, code)) return false;
-        if (buffer.isEmpty()) break; // the file got shorter meanwhile
-        if (!writeAt(out, buffer.constData(), buffer.size(), at, Step::Copy, code)) return false;
-        at += buffer.size();
-    }
-    return true;
+    return eachData(in, from, to, [&](off_t start, off_t stop) {
+        for (off_t at = start; at < stop;) {
+            if (!readAt(in, buffer, std::min<qint64>(Piece, stop - at), at, code)) return false;
+            if (buffer.isEmpty()) break; // the file got shorter meanwhile
+            if (!writeAt(out, buffer.constData(), buffer.size(), at, Step::Copy, code)) return false;
+            at += buffer.size();
+        }
+        return true;
+    });
+}
+
+bool truncateTo(int fd, off_t size, ErrorCode &code) {
+    if ((code = injected(Step::Truncate))) return false;
+    if (::ftruncate(fd, size) == 0) return true;
+    code = lastErrno();
+    return false;
 }
 
 // The file a name leads to after every symbolic link, also when the last link
@@ -270,6 +323,50 @@ mode_t newFileMode() {
     return 0666 & ~mask;
 }
 
+// A file system that keeps no locks (a network mount without its lock manager).
+bool noLocks(const ErrorCode &code) {
+    return code == Errno{ENOLCK} || code == Errno{EOPNOTSUPP};
+}
+
+// The open `fd` is the regular file that stands under `name` in the folder.
+bool sameFile(int folder, int fd, const QByteArray &name) {
+    struct stat own {
+    }, named{};
+    return ::fstat(fd, &own) == 0 && S_ISREG(own.st_mode) &&
+           ::fstatat(folder, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+           own.st_ino == named.st_ino && own.st_dev == named.st_dev;
+}
+
+// Holds a hidden copy beside the file, opened as `fd` under `name`, for this
+// write alone; one that another copy of a program holds fails with EBUSY.
+bool lockHidden(int folder, int fd, const QByteArray &name, ErrorCode &code) {
+    if (!(code = injected(Step::Lock)) && ::flock(fd, LOCK_EX | LOCK_NB) != 0) code = lastErrno();
+    if (code == Errno{EWOULDBLOCK}) code = Errno{EBUSY};
+    if (code) return false;
+    // Another copy of a program may have renamed this very file into place
+    // between our open and our lock: then it is no longer ours to write.
+    if (sameFile(folder, fd, name)) return true;
+    code = Errno{EBUSY};
+    return false;
+}
+
+// A hidden copy that could not be locked for the reason `code` is of no use
+// to any write (no locks here, say) and goes; one that another holds stays.
+void dropUnlocked(int folder, int fd, const QByteArray &name, const ErrorCode &code) {
+    if (code != Errno{EBUSY} && sameFile(folder, fd, name)) ::unlinkat(folder, name.constData(), 0);
+}
+
+// Removes what an earlier write that was cut short left under `name`.
+void removeHidden(int folder, const QByteArray &name) {
+    Fd fd(::openat(folder, name.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.fd < 0) return;
+    ErrorCode code;
+    if (lockHidden(folder, fd.fd, name, code))
+        ::unlinkat(folder, name.constData(), 0);
+    else
+        dropUnlocked(folder, fd.fd, name, code);
+}
+
 // One write of bytes into the regular file at `target` (no links left),
 // whose state `st` has been read (st_nlink 0 when it does not exist yet).
 // A whole write leaves the file holding the bytes and nothing else.
@@ -280,6 +377,8 @@ public:
         const FilePath path = FilePath::fromNative(target_);
         folder_ = path.folder().native();
         name_ = path.fileName().native();
+        staged_ = stagedName(name_);
+        aside_ = asideName(name_);
     }
 
     // No code when written, else the code of the failure.
@@ -293,72 +392,64 @@ public:
             state.sameOwner = st->st_uid == ::geteuid() && st->st_gid == ::getegid();
             state.mayChangeOwner = ::geteuid() == 0;
             state.extendedAttributes = hasExtendedAttributes(old.fd);
+            const off_t end = offset_ + off_t(bytes_.size());
+            state.copied = dataBetween(old.fd, 0, std::min(offset_, st->st_size)) +
+                           (whole_ ? 0 : dataBetween(old.fd, end, st->st_size));
         }
+        ErrorCode code;
         if (chooseStrategy(state) == Strategy::Replace) {
-            ErrorCode code;
             switch (replace(folder.fd, old.fd, st, code)) {
             case Outcome::Done:
+                removeHidden(folder.fd, aside_);
                 return {};
             case Outcome::Failed:
                 return code;
             case Outcome::CannotStage:
-                if (!st) return code; // a new file can only be made where staging can
                 break;
             }
-        } else {
-            removeLeftover(folder.fd);
         }
-        return inPlace(old.fd, st->st_size);
+        removeHidden(folder.fd, staged_);
+        code = st ? inPlace(folder.fd, old.fd, *st) : create(folder.fd);
+        if (!code) removeHidden(folder.fd, aside_);
+        return code;
     }
+
+    // After a failure: the old bytes could not be put back either.
+    bool restoreFailed() const { return restoreFailed_; }
 
 private:
     enum class Outcome { Done, Failed, CannotStage };
 
-    // Opens and locks the staged file, a leftover of an earlier crash included.
-    int openStaged(int folder, ErrorCode &code) {
-        Fd fd(::openat(folder, staged_.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                       0600));
+    // Opens the staged copy (a leftover of an earlier crash included), locked
+    // and empty. CannotStage where the folder takes no such copy: no new
+    // name, or no locks.
+    Outcome openStaged(int folder, Fd &fd, ErrorCode &code) {
+        if ((code = injected(Step::Stage))) return Outcome::Failed;
+        fd.reset(::openat(folder, staged_.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
+                          0600));
         if (fd.fd < 0) {
             code = lastErrno();
-            return -1;
+            return Outcome::CannotStage;
         }
-        struct stat own {
-        }, named{};
-        if (::flock(fd.fd, LOCK_EX | LOCK_NB) != 0) {
-            code = Errno{errno == EWOULDBLOCK ? EBUSY : errno};
-            return -1;
+        if (!lockHidden(folder, fd.fd, staged_, code)) {
+            dropUnlocked(folder, fd.fd, staged_, code);
+            return noLocks(code) ? Outcome::CannotStage : Outcome::Failed;
         }
-        // Another copy of a program may have renamed this very file into place
-        // between our open and our lock: then it is no longer ours to write.
-        if (::fstat(fd.fd, &own) != 0 || !S_ISREG(own.st_mode) ||
-            ::fstatat(folder, staged_.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
-            own.st_ino != named.st_ino || own.st_dev != named.st_dev) {
-            code = Errno{EBUSY};
-            return -1;
+        if (::ftruncate(fd.fd, 0) != 0) {
+            code = lastErrno();
+            ::unlinkat(folder, staged_.constData(), 0);
+            return Outcome::Failed;
         }
-        return fd.release();
-    }
-
-    void removeLeftover(int folder) {
-        staged_ = stagedName(name_);
-        ErrorCode code;
-        Fd fd(openStaged(folder, code));
-        if (fd.fd >= 0) ::unlinkat(folder, staged_.constData(), 0);
+        return Outcome::Done;
     }
 
     Outcome replace(int folder, int old, const struct stat *st, ErrorCode &code) {
-        staged_ = stagedName(name_);
-        if ((code = injected(Step::Stage))) return Outcome::Failed;
-        Fd fd(openStaged(folder, code));
-        if (fd.fd < 0) return code == Errno{EBUSY} ? Outcome::Failed : Outcome::CannotStage;
+        Fd fd;
+        if (const Outcome opened = openStaged(folder, fd, code); opened != Outcome::Done) return opened;
         const auto give_up = [&](Outcome outcome) {
             ::unlinkat(folder, staged_.constData(), 0);
             return outcome;
         };
-        if (::ftruncate(fd.fd, 0) != 0) {
-            code = lastErrno();
-            return give_up(Outcome::Failed);
-        }
         if (st) {
             const bool owned = st->st_uid == ::geteuid() && st->st_gid == ::getegid();
             if ((!owned && ::fchown(fd.fd, st->st_uid, st->st_gid) != 0) ||
@@ -371,11 +462,11 @@ private:
         }
         const off_t oldSize = st ? st->st_size : 0;
         const off_t end = offset_ + off_t(bytes_.size());
-        const bool ok =
-            (!st || copyRange(old, fd.fd, 0, std::min(offset_, oldSize), code)) &&
-            (oldSize >= offset_ || ::ftruncate(fd.fd, offset_) == 0 || (code = lastErrno(), false)) &&
-            writeAt(fd.fd, bytes_.constData(), bytes_.size(), offset_, Step::Write, code) &&
-            (!st || whole_ || copyRange(old, fd.fd, end, oldSize, code)) && syncFile(fd.fd, code);
+        const bool ok = (!st || copyRange(old, fd.fd, 0, std::min(offset_, oldSize), code)) &&
+                        writeAt(fd.fd, bytes_.constData(), bytes_.size(), offset_, Step::Write, code) &&
+                        (!st || whole_ || copyRange(old, fd.fd, end, oldSize, code)) &&
+                        truncateTo(fd.fd, whole_ ? end : std::max(oldSize, end), code) &&
+                        syncFile(fd.fd, code);
         if (!ok) return give_up(Outcome::Failed);
         if ((code = injected(Step::Rename)) ||
             (::renameat(folder, staged_.constData(), folder, name_.constData()) != 0 &&
@@ -386,29 +477,94 @@ private:
         return Outcome::Done;
     }
 
-    ErrorCode inPlace(int fd, off_t oldSize) {
+    // A file written whole in place changes its bytes and then its length, and
+    // a crash between the two would leave neither content anywhere: the old
+    // one waits beside it, staged and renamed to the aside name, until the
+    // write is done. One already there is the content from before a write
+    // that was cut short, and stays as it is, locked or not (without locks
+    // nothing else could be kept there). Where the folder takes no copy, the
+    // old content is kept in memory alone and `aside` stays closed.
+    bool keepAside(int folder, const struct stat &st, const QByteArray &old, Fd &aside, bool &made,
+                   ErrorCode &code) {
+        made = false;
+        aside.reset(::openat(folder, aside_.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (aside.fd >= 0) {
+            if (lockHidden(folder, aside.fd, aside_, code) || noLocks(code)) return true;
+            aside.reset();
+            return false;
+        }
+        Fd fd;
+        switch (openStaged(folder, fd, code)) {
+        case Outcome::Done:
+            break;
+        case Outcome::Failed:
+            return false;
+        case Outcome::CannotStage:
+            return true;
+        }
+        (void)::fchmod(fd.fd, st.st_mode & 0777);
+        if (!writeAt(fd.fd, old.constData(), old.size(), 0, Step::Copy, code) || !syncFile(fd.fd, code) ||
+            (code = injected(Step::Rename)) ||
+            (::renameat(folder, staged_.constData(), folder, aside_.constData()) != 0 &&
+             (code = lastErrno()))) {
+            ::unlinkat(folder, staged_.constData(), 0);
+            return false;
+        }
+        (void)::fsync(folder);
+        aside.reset(fd.release());
+        made = true;
+        return true;
+    }
+
+    void dropAside(int folder, Fd &aside) {
+        if (aside.fd < 0) return;
+        if (sameFile(folder, aside.fd, aside_)) ::unlinkat(folder, aside_.constData(), 0);
+        (void)::fsync(folder); // no old content may come back after a power cut
+        aside.reset();
+    }
+
+    // Writes over the file, its old bytes kept to be put back on a failure.
+    ErrorCode inPlace(int folder, int fd, const struct stat &st) {
         ErrorCode code;
         QByteArray old;
+        const off_t oldSize = st.st_size;
         const off_t end = offset_ + off_t(bytes_.size());
         // A whole write may shorten the file: all of the old bytes are kept then.
         const qint64 kept = whole_ ? std::max<qint64>(bytes_.size(), oldSize - offset_) : bytes_.size();
         if (!readAt(fd, old, kept, offset_, code)) return code;
+        Fd aside;
+        bool made = false;
+        if (whole_ && oldSize > 0 && !keepAside(folder, st, old, aside, made, code)) return code;
         if (writeAt(fd, bytes_.constData(), bytes_.size(), offset_, Step::Write, code) &&
-            (!whole_ || end >= oldSize || ::ftruncate(fd, end) == 0 || (code = lastErrno(), false)) &&
-            syncFile(fd, code))
+            (!whole_ || end >= oldSize || truncateTo(fd, end, code)) && syncFile(fd, code)) {
+            dropAside(folder, aside);
             return {};
+        }
         // Put back what was there; the first failure is what the user is told.
         ErrorCode ignored;
-        writeAt(fd, old.constData(), old.size(), offset_, Step::Restore, ignored);
-        if (end > oldSize && ::ftruncate(fd, oldSize) != 0) ignored = lastErrno();
-        (void)::fsync(fd);
+        restoreFailed_ = !(writeAt(fd, old.constData(), old.size(), offset_, Step::Restore, ignored) &&
+                           (end <= oldSize || truncateTo(fd, oldSize, ignored)) && syncFile(fd, ignored));
+        if (made && !restoreFailed_) dropAside(folder, aside);
         return code;
     }
 
-    QByteArray target_, folder_, name_, staged_;
+    // A new file where no copy can be staged is made under its own name and
+    // written there; a failure removes it again.
+    ErrorCode create(int folder) {
+        Fd fd(::openat(folder, name_.constData(),
+                       O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, newFileMode()));
+        struct stat st {};
+        if (fd.fd < 0 || ::fstat(fd.fd, &st) != 0) return lastErrno();
+        const ErrorCode code = inPlace(folder, fd.fd, st);
+        if (code) ::unlinkat(folder, name_.constData(), 0);
+        return code;
+    }
+
+    QByteArray target_, folder_, name_, staged_, aside_;
     const QByteArray &bytes_;
     off_t offset_;
     bool whole_;
+    bool restoreFailed_ = false;
 };
 
 Result<void> writeBytes(const FilePath &path, const QByteArray &bytes, off_t offset, bool whole) {
@@ -432,8 +588,12 @@ Result<void> writeBytes(const FilePath &path, const QByteArray &bytes, off_t off
             return failure(path, "записать", code ? code : lastErrno());
     }
     Writer writer(target, bytes, offset, whole);
-    if ((code = writer.run(old, exists ? &st : nullptr))) return failure(path, "записать", code);
-    return {};
+    if (!(code = writer.run(old, exists ? &st : nullptr))) return {};
+    Error error = failure(path, "записать", code);
+    if (writer.restoreFailed())
+        error.message.text += QStringLiteral(
+            " Вернуть прежнее содержимое тоже не удалось: теперь файл может содержать новые данные.");
+    return error;
 }
 
 } // namespace

@@ -12,12 +12,17 @@
 // - Replace: the new content is staged beside the file, synced, and renamed
 //   over it, so at every moment the name holds either the old or the new
 //   content whole, even across a crash. Taken for a new file, and for a file
-//   with one name whose owner, group and mode the staged copy can take.
+//   with one name whose owner, group and mode the staged copy can take and
+//   whose data outside the write is small (its holes are not copied).
 // - In place: the old bytes of the range to be written are kept in memory,
 //   the new ones written over them and synced; a failure writes the old ones
 //   back. The file keeps its inode, so its other names, owner, mode and
 //   extended attributes stay. A crash in the middle of the write may leave a
 //   mix of old and new records; nothing outside the written range changes.
+//   A whole file written in place also keeps its old content beside it until
+//   it holds the new one at its new length, so a crash loses neither.
+// A file system without locks takes no staged copy: its files are written
+// in place, and a new one is made under its own name.
 
 #include "shared/core/filepath.h"
 #include "shared/core/result.h"
@@ -49,12 +54,14 @@ QString reasonText(ErrorCode code);
 
 // The steps of a write, at which a test can make the system fail.
 enum class Step {
-    Stage,   // creating the staged copy beside the file
-    Copy,    // each write of the kept bytes into the staged copy
-    Write,   // each write of the new bytes
-    Sync,    // syncing the written file
-    Rename,  // putting the staged copy in the file's place
-    Restore, // each write of the old bytes back after a failed write in place
+    Stage,    // creating a copy beside the file (of its new content, or its old)
+    Lock,     // locking such a copy against another copy of a program
+    Copy,     // each write of kept bytes into such a copy
+    Write,    // each write of the new bytes
+    Truncate, // giving a written file its new length
+    Sync,     // syncing the written file
+    Rename,   // putting such a copy in its place (the file's, or aside)
+    Restore,  // each write of the old bytes back after a failed write in place
 };
 
 // What the record files do with the system, replaceable in tests so that a
@@ -74,7 +81,13 @@ struct TargetState {
     bool sameOwner = true;           // the writer's user and group own it
     bool mayChangeOwner = false;     // the writer may give a file any owner (root)
     bool extendedAttributes = false; // ACLs or user attributes a new file would lose
+    off_t copied = 0;                // the data a replacement copies from the old file
 };
+// A replacement copies the data of the file that the write leaves as it is
+// (holes stay holes). Past this much, far more than any waybill or table
+// holds, the file is written in place instead: a save writes and syncs what
+// it changes, and needs no room for a second copy of the rest.
+inline constexpr off_t LargestCopy = off_t(1) << 20;
 Strategy chooseStrategy(const TargetState &target);
 
 // Where and what a file was at one moment: another program's write shows as a
@@ -92,6 +105,9 @@ std::optional<FileStamp> stampOf(const FilePath &path);
 // The hidden name beside a file under which its new content is staged. It
 // never ends like the file, so a folder scan for "*.txt" never takes it.
 QByteArray stagedName(const QByteArray &fileName);
+// The hidden name beside a file under which its old content waits while the
+// file is written whole in place; like the staged name, never a file's own.
+QByteArray asideName(const QByteArray &fileName);
 
 // What a read does when no file stands under the name.
 enum class Missing {

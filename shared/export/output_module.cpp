@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The library the programs load when a command first draws through a Qt module
-// that the rest of the program does without (see shared/ui/output_module.h):
-// the SVG drawing here, the print dialogs in shared/ui/printer.cpp.
+// The library the programs load when a command first needs a library that the
+// rest of the program does without (see shared/ui/output_module.h): the SVG
+// drawing here, the print preview in shared/ui/printer.cpp, the print system
+// in print_system.cpp.
 #include "shared/ui/output_module.h"
 
 #include "shared/ui/printer.h"
@@ -28,7 +29,7 @@ QByteArray svg(const ui::SvgPage &page, const std::function<void(QPainter &)> &p
     return bytes;
 }
 
-const ui::OutputModule Module{&svg, &ui::printWithDialog};
+const ui::OutputModule Module{&svg, &ui::previewPages, &ui::findQueues, &ui::sendJob};
 
 } // namespace
 

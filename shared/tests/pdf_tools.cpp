@@ -2,7 +2,10 @@
 #include "shared/tests/pdf_tools.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <cmath>
 
 namespace testkit {
 
@@ -20,12 +23,66 @@ QString pdfInfo(const QString &file, const QString &field) {
 }
 
 QImage pdfPage(const QString &file, int dpi) {
+    return pdfPage(file, dpi, 1);
+}
+
+QImage pdfPage(const QString &file, int dpi, int page) {
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));
-    output(QStringLiteral("pdftoppm"),
-           {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-            QStringLiteral("1"), QStringLiteral("-singlefile"), file, stem});
+    output(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi),
+                                        QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                        QString::number(page), QStringLiteral("-singlefile"), file, stem});
     return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
+}
+
+namespace {
+
+QString bboxOf(const QString &file) {
+    return output(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), file, QStringLiteral("-")});
+}
+
+} // namespace
+
+QList<PdfWord> pdfWords(const QString &file) {
+    static const QRegularExpression tag(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<PdfWord> words;
+    int page = 0;
+    for (const QRegularExpressionMatch &m : tag.globalMatch(bboxOf(file))) {
+        if (m.capturedLength(1) == 0) {
+            ++page;
+            continue;
+        }
+        QString text = m.captured(5);
+        text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+            .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+            .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+            .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        words.append({page,
+                      QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                             QPointF(m.captured(3).toDouble(), m.captured(4).toDouble())),
+                      text});
+    }
+    return words;
+}
+
+QSizeF pdfPageSize(const QString &file) {
+    static const QRegularExpression page(QStringLiteral("<page width=\"([\\d.]+)\" height=\"([\\d.]+)\""));
+    const QRegularExpressionMatch m = page.match(bboxOf(file));
+    return m.hasMatch() ? QSizeF(m.captured(1).toDouble(), m.captured(2).toDouble()) : QSizeF();
+}
+
+std::pair<qreal, qreal> roomBeside(const QImage &page, int dpi, const QRectF &box) {
+    const qreal scale = dpi / 72.0;
+    const int y = int(box.center().y() * scale);
+    const auto dark = [&](int x) { return qGray(page.pixel(x, y)) < 128; };
+    int left = int(box.left() * scale) - 1, right = int(std::ceil(box.right() * scale)) + 1;
+    while (left > 0 && !dark(left))
+        --left;
+    while (right < page.width() - 1 && !dark(right))
+        ++right;
+    return {box.left() - left / scale, right / scale - box.right()};
 }
 
 } // namespace testkit

@@ -3,8 +3,12 @@
 // What poppler's tools read back from a PDF file, for the tests of printing.
 
 #include <QImage>
+#include <QList>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
+
+#include <utility>
 
 namespace testkit {
 
@@ -23,5 +27,23 @@ inline QString pdfFonts(const QString &file) {
 }
 // pdftoppm: page 1 at the given resolution.
 QImage pdfPage(const QString &file, int dpi);
+// The same of page `page`, from 1.
+QImage pdfPage(const QString &file, int dpi, int page);
+
+// A word as pdftotext -bbox finds it: its page (from 1) and its box in
+// points from the page's top left.
+struct PdfWord {
+    int page = 0;
+    QRectF box;
+    QString text;
+};
+QList<PdfWord> pdfWords(const QString &file);
+// The size of the pages in points, as pdftotext -bbox gives it.
+QSizeF pdfPageSize(const QString &file);
+
+// How far the nearest dark pixels lie left and right of a word's box on its
+// page drawn at `dpi`, in points: the room between the word and the borders
+// of the cell it stands in.
+std::pair<qreal, qreal> roomBeside(const QImage &page, int dpi, const QRectF &box);
 
 } // namespace testkit

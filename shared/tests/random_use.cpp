@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/tests/random_use.h"
 
+#include <algorithm>
+
 #include "shared/tests/testkit.h"
 
 #include <array>
@@ -37,11 +39,12 @@ QString RandomSteps::step(const std::function<void(size_t window)> &after) {
     return done;
 }
 
-QStringList RandomSteps::wrongMessages(core::Icon asking) {
+QStringList RandomSteps::wrongMessages(std::initializer_list<core::Icon> asking) {
     QStringList wrong;
     for (const auto &m : dialogs_->shown)
         if (m.title.isEmpty() || m.text.isEmpty() || m.icon == core::Icon::None ||
-            (m.buttons != core::Buttons::Ok && m.icon != asking))
+            (m.buttons != core::Buttons::Ok &&
+             std::find(asking.begin(), asking.end(), m.icon) == asking.end()))
             wrong << QStringLiteral("message %1 %2 %3").arg(int(m.icon)).arg(int(m.buttons)).arg(m.text);
     dialogs_->shown.clear();
     return wrong;

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <random>
 #include <string>
@@ -48,9 +49,10 @@ public:
     QString step(const std::function<void(size_t window)> &after = {});
 
     // The messages shown since the last call that break the rule: each has a
-    // title, a text and an icon, and only one with the `asking` icon offers
+    // title, a text and an icon, and only one with an `asking` icon offers
     // more than OK. Forgets them.
-    QStringList wrongMessages(core::Icon asking);
+    QStringList wrongMessages(core::Icon asking) { return wrongMessages({asking}); }
+    QStringList wrongMessages(std::initializer_list<core::Icon> asking);
 
     // "N steps on MW, N on Create, N on about".
     QString counts() const;

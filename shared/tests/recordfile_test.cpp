@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <map>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -178,9 +179,10 @@ Node node(const QString &path) {
     return {st.st_ino, st.st_nlink, st.st_uid, st.st_mode};
 }
 
-// The staged copies in a folder.
+// The hidden copies in a folder: staged new content, or old content kept aside.
 QStringList staged(const QString &folder) {
-    return QDir(folder).entryList({QStringLiteral("*.~new")}, QDir::Files | QDir::Hidden | QDir::System);
+    return QDir(folder).entryList({QStringLiteral("*.~new"), QStringLiteral("*.~old")},
+                                  QDir::Files | QDir::Hidden | QDir::System);
 }
 
 const QByteArray Old = "111222333";
@@ -377,22 +379,28 @@ TEST(WriteStrategy, ReplacesOnlyAFileWithOneNameWhoseOwnerAndAttributesItCanKeep
         {{true, 1, false, false, false}, Strategy::InPlace},
         {{true, 2, true, false, false}, Strategy::InPlace},
         {{true, 1, true, true, true}, Strategy::InPlace},
+        {{true, 1, true, false, false, LargestCopy}, Strategy::Replace},
+        {{true, 1, true, false, false, LargestCopy + 1}, Strategy::InPlace},
+        {{false, 0, true, false, false, LargestCopy + 1}, Strategy::Replace},
     };
     for (const Row &r : rows)
-        EXPECT_EQ(chooseStrategy(r.state), r.expected)
-            << r.state.exists << r.state.links << r.state.sameOwner << r.state.mayChangeOwner;
+        EXPECT_EQ(chooseStrategy(r.state), r.expected) << r.state.exists << r.state.links << r.state.sameOwner
+                                                       << r.state.mayChangeOwner << " " << r.state.copied;
 }
 
-TEST(WriteStrategy, TheStagedNameIsHiddenShortAndNeverADatabaseName) {
-    for (const QString &name : {QStringLiteral("base.txt"), QString(255, QLatin1Char('n')),
-                                QString(120, QChar(0x0416)) + QStringLiteral(".txt")}) {
-        const QByteArray s = stagedName(QFile::encodeName(name));
-        EXPECT_TRUE(s.startsWith('.'));
-        EXPECT_FALSE(s.endsWith(".txt"));
-        EXPECT_LE(s.size(), 255);
-        EXPECT_EQ(stagedName(QFile::encodeName(name)), s);
+TEST(WriteStrategy, TheHiddenNamesAreHiddenShortAndNeverADatabaseName) {
+    for (const auto hidden : {&stagedName, &asideName}) {
+        for (const QString &name : {QStringLiteral("base.txt"), QString(255, QLatin1Char('n')),
+                                    QString(120, QChar(0x0416)) + QStringLiteral(".txt")}) {
+            const QByteArray s = hidden(QFile::encodeName(name));
+            EXPECT_TRUE(s.startsWith('.'));
+            EXPECT_FALSE(s.endsWith(".txt"));
+            EXPECT_LE(s.size(), 255);
+            EXPECT_EQ(hidden(QFile::encodeName(name)), s);
+        }
+        EXPECT_NE(hidden(QByteArray(255, 'a')), hidden(QByteArray(255, 'b')));
     }
-    EXPECT_NE(stagedName(QByteArray(255, 'a')), stagedName(QByteArray(255, 'b')));
+    EXPECT_NE(stagedName("base.txt"), asideName("base.txt"));
 }
 
 // The staged copy of a name of 250 bytes or more would pass the file system's
@@ -538,6 +546,85 @@ TEST_P(Failing, AWholeWriteLeavesTheNewBytesAloneOrOnAFailureTheOld) {
     }
 }
 
+// A whole write cut short at any step loses no version: the file holds the
+// old bytes or the new, or, written in place, its old content waits whole
+// beside it. A second write cut short keeps what the first one kept aside;
+// the next write leaves the new bytes and nothing hidden.
+TEST_P(Failing, AWholeWriteCutShortLeavesEveryVersionWholeSomewhere) {
+    const QString aside = dir.filePath(QFile::decodeName(asideName("f")));
+    for (const QByteArray &content : {QByteArray("ab"), QByteArray("abcdefghijklmnop")}) {
+        for (int n = 1; n < 30; ++n) {
+            testkit::writeFile(file(), Old);
+            int code = -1;
+            for (int cut = 1; cut <= 2; ++cut) {
+                int seen = 0;
+                const int status = testkit::runInChild([&] {
+                    failAt(n, 0, seen);
+                    return writeWholeFile(file(), content).ok() ? 1 : 2;
+                });
+                if (cut == 1) code = status;
+                const QByteArray now = readFile(file());
+                EXPECT_TRUE(now == Old || now == content || readFile(aside) == Old)
+                    << content.constData() << " step " << n << " cut " << cut << ": "
+                    << now.toHex().constData();
+                EXPECT_LE(staged(dir.path()).size(), 1);
+                if (GetParam().secondName) {
+                    EXPECT_EQ(readFile(dir.filePath("g")), now);
+                }
+            }
+            EXPECT_TRUE(writeWholeFile(file(), content).ok());
+            EXPECT_EQ(readFile(file()), content);
+            EXPECT_EQ(staged(dir.path()), QStringList()) << content.constData() << " step " << n;
+            if (code == 1) break;
+            EXPECT_EQ(code, 0);
+        }
+    }
+}
+
+// A write that fails and then fails to put the old bytes back says that the
+// file may hold the new ones; a failure that was undone says only why.
+TEST_P(Failing, AFailureThatCannotBeUndoneSaysTheFileMayHoldTheNewBytes) {
+    struct Row {
+        const char *id;
+        std::map<Step, int> fails; // each of these steps fails the first time it comes
+        bool whole;
+        bool undone; // the old bytes are back
+    };
+    const Row rows[] = {
+        {"write_fails", {{Step::Write, EIO}}, false, true},
+        {"write_and_putting_back_fail", {{Step::Write, EIO}, {Step::Restore, EIO}}, false, false},
+        {"write_and_the_sync_after_putting_back_fail", {{Step::Write, EIO}, {Step::Sync, EIO}}, false, false},
+        {"whole_write_and_cutting_back_fail", {{Step::Write, EIO}, {Step::Truncate, EIO}}, true, false},
+    };
+    const QString done = QStringLiteral("Не удалось записать файл «%1»: ошибка ввода-вывода.").arg(file());
+    const QString mayBeNew =
+        done + QStringLiteral(" Вернуть прежнее содержимое тоже не удалось: теперь файл может "
+                              "содержать новые данные.");
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.id);
+        testkit::writeFile(file(), Old);
+        std::map<Step, int> fails = r.fails;
+        fileSystemHooks().beforeStep = [&fails](Step step) {
+            const auto found = fails.find(step);
+            if (found == fails.end()) return 0;
+            const int error = found->second;
+            fails.erase(found);
+            return error;
+        };
+        const auto written = r.whole ? writeWholeFile(file(), "abcdefghijklmnop") : write();
+        fileSystemHooks() = {};
+        ASSERT_FALSE(written.ok());
+        EXPECT_EQ(written.error().code, Errno{EIO});
+        // Replaced, the file was never touched: whatever failed, it is whole.
+        const bool undone = r.undone || !GetParam().secondName;
+        EXPECT_EQ(written.error().message.text, undone ? done : mayBeNew);
+        if (undone) {
+            EXPECT_EQ(readFile(file()), Old);
+        }
+        EXPECT_TRUE(write().ok());
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, Failing, ::testing::ValuesIn(Ways),
                          [](const auto &info) { return std::string(info.param.id); });
 
@@ -567,4 +654,144 @@ TEST_F(RecordFileTest, SpecialFilesAreNeverOpenedForReadingEither) {
     ASSERT_FALSE(created.ok());
     EXPECT_EQ(created.error().code, RecordFileError::IsPipe);
     EXPECT_TRUE(S_ISFIFO(node(path("pipe")).mode));
+}
+
+namespace {
+
+off_t blocksOf(const QString &path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_blocks : -1;
+}
+
+QByteArray bytesAt(const QString &path, off_t offset, qsizetype size) {
+    QByteArray bytes(size, '\0');
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const ssize_t n = fd < 0 ? -1 : ::pread(fd, bytes.data(), size_t(size), offset);
+    if (fd >= 0) ::close(fd);
+    return n == size ? bytes : QByteArray();
+}
+
+} // namespace
+
+// A save writes what it must. A sparse file keeps its holes as holes, so that
+// twenty records saved into a database of 1 GiB that holds little else take
+// no more room than before; a file with much data besides its records is
+// written in place rather than copied whole.
+TEST_F(RecordFileTest, ASaveIntoALargeFileWritesItsRecordsAlone) {
+    constexpr off_t MiB = 1 << 20;
+    const struct {
+        const char *id;
+        off_t size;
+        bool dense; // written out, or holes after the records
+        Strategy way;
+    } cases[] = {
+        {"sparse_1GiB", 1024 * MiB, false, Strategy::Replace},
+        {"sparse_8MiB_with_a_tail", 8 * MiB, false, Strategy::Replace},
+        {"dense_2MiB", 2 * MiB, true, Strategy::InPlace},
+    };
+    const QByteArray records(20 * 30, 'r'), tail(4096, 't'), saved(20 * 30, 'n');
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        const QString file = path(c.id);
+        const QByteArray native = QFile::encodeName(file);
+        const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::pwrite(fd, records.constData(), size_t(records.size()), 0), records.size());
+        if (c.dense) {
+            const QByteArray fill(c.size - records.size(), 'd');
+            ASSERT_EQ(::pwrite(fd, fill.constData(), size_t(fill.size()), records.size()), fill.size());
+        } else {
+            ASSERT_EQ(::pwrite(fd, tail.constData(), size_t(tail.size()), c.size - tail.size()), tail.size());
+        }
+        ::close(fd);
+        const off_t blocks = blocksOf(file);
+        const ino_t inode = node(file).inode;
+
+        ASSERT_TRUE(RecordFile(file, 30).write(1, QList<QByteArray>(20, QByteArray(30, 'n'))).ok());
+        EXPECT_EQ(bytesAt(file, 0, saved.size()), saved);
+        EXPECT_EQ(QFileInfo(file).size(), c.size);
+        if (c.dense) {
+            EXPECT_EQ(bytesAt(file, saved.size(), c.size - saved.size()),
+                      QByteArray(c.size - saved.size(), 'd'));
+        } else {
+            EXPECT_EQ(bytesAt(file, c.size - tail.size(), tail.size()), tail);
+            EXPECT_EQ(bytesAt(file, saved.size(), 4096), QByteArray(4096, '\0'));
+            EXPECT_LE(blocksOf(file), blocks + 16) << "the holes were filled";
+        }
+        EXPECT_EQ(node(file).inode == inode, c.way == Strategy::InPlace);
+        EXPECT_EQ(staged(dir.path()), QStringList());
+        ASSERT_TRUE(QFile::remove(file));
+    }
+}
+
+// On a file system without locks (a network mount without its lock manager)
+// the staged copy cannot be held against another copy of a program: it is
+// removed, and the file written in place, or made where it belongs. Every
+// later save does the same and leaves nothing hidden either.
+TEST_F(RecordFileTest, WithoutLocksNothingStagedIsLeftBehind) {
+    const QByteArray stagedCopy = stagedName("f");
+    const struct {
+        const char *id;
+        bool exists;
+        bool secondName;
+        bool leftover; // an earlier crash left a staged copy
+        bool whole;
+    } cases[] = {
+        {"file", true, false, false, false},
+        {"new_file", false, false, false, false},
+        {"leftover_of_a_crash", true, false, true, false},
+        {"whole_file_with_a_second_name", true, true, false, true},
+        {"new_whole_file", false, false, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.id);
+        QTemporaryDir folder;
+        const QString file = folder.filePath("f");
+        if (c.exists) writeFile(file, Old);
+        if (c.secondName) {
+            ASSERT_EQ(::link(QFile::encodeName(file).constData(),
+                             QFile::encodeName(folder.filePath("g")).constData()),
+                      0);
+        }
+        if (c.leftover) writeFile(folder.filePath(QFile::decodeName(stagedCopy)), "junk");
+        fileSystemHooks().beforeStep = [](Step step) { return step == Step::Lock ? ENOLCK : 0; };
+        for (int save = 1; save <= 2; ++save) {
+            const auto written = c.whole ? writeWholeFile(file, New)
+                                         : RecordFile(file, 3).write(1, {QByteArray("aaa"), QByteArray("b")});
+            ASSERT_TRUE(written.ok()) << save << ": " << written.error().message.text.toStdString();
+            EXPECT_EQ(readFile(file), c.exists || c.whole ? New : New.left(6)) << save;
+            if (c.secondName) {
+                EXPECT_EQ(readFile(folder.filePath("g")), New) << save;
+            }
+            EXPECT_EQ(staged(folder.path()), QStringList()) << save;
+        }
+        fileSystemHooks() = {};
+    }
+}
+
+// Where no copy can be made beside the file (a folder that takes no new
+// files), a whole write in place still goes through, and a failure still
+// puts the old content back from memory.
+TEST_F(RecordFileTest, AWholeWriteWhereNoCopyFitsKeepsTheOldContentInMemory) {
+    const QString d = dir.filePath("d");
+    QDir().mkpath(d);
+    const QString file = made(d, "f");
+    ASSERT_EQ(::link(QFile::encodeName(file).constData(), QFile::encodeName(d + "/g").constData()), 0);
+    ::chmod(QFile::encodeName(d).constData(), 0555);
+    const int status = testkit::runUnprivileged(
+        [&] {
+            if (::access(QFile::encodeName(d).constData(), W_OK) == 0) return 3; // the folder takes files
+            const auto failed = [&] {
+                const testkit::FailingWrites failing(EIO);
+                return writeWholeFile(file, "ab");
+            }();
+            if (failed.ok() || readFile(file) != Old) return 4;
+            if (!writeWholeFile(file, "ab").ok()) return 5;
+            return readFile(file) == "ab" && readFile(d + "/g") == "ab" ? 0 : 6;
+        },
+        testkit::pathsUnder(dir.path()));
+    testkit::restoreModes(dir.path());
+    if (status == -1 || status == 3) GTEST_SKIP() << "could not run where the folder takes no new files";
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(staged(d), QStringList());
 }

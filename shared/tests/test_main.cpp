@@ -3,6 +3,7 @@
 // the programs set themselves up.
 #include "shared/tests/quiet_offscreen.h"
 #include "shared/ui/application.h"
+#include "shared/ui/desktop_font.h"
 
 #include <QApplication>
 
@@ -11,7 +12,7 @@
 int main(int argc, char **argv) {
     testkit::useQuietOffscreenPlatform();
     ::testing::InitGoogleTest(&argc, argv);
-    QApplication app(argc, argv);
-    ui::setUpApplication(app);
+    const auto app = ui::makeApplication(argc, argv);
+    ui::setUpApplication(*app);
     return RUN_ALL_TESTS();
 }

@@ -2,7 +2,9 @@
 #include "shared/tests/testkit.h"
 
 #include "shared/core/recordfile.h"
+#include "shared/ui/announce.h"
 #include "shared/ui/application.h"
+#include "shared/ui/columns.h"
 #include "shared/ui/form.h"
 #include "shared/ui/frame.h"
 #include "shared/ui/toolkit.h"
@@ -10,16 +12,26 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QDirIterator>
+#include <QDragEnterEvent>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QStyleOption>
+#include <QMimeData>
 #include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QThreadPool>
 #include <QWidget>
 #include <QWindow>
@@ -27,11 +39,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <iomanip>
+#include <optional>
 
 #include <grp.h>
 #include <sys/resource.h>
@@ -46,7 +60,8 @@ void PrintTo(Icon icon, std::ostream *os) {
     *os << names[int(icon)];
 }
 void PrintTo(Buttons buttons, std::ostream *os) {
-    *os << (buttons == Buttons::Ok ? "Buttons::Ok" : "Buttons::YesNo");
+    static const char *const names[] = {"Buttons::Ok", "Buttons::YesNo"};
+    *os << names[int(buttons)];
 }
 void PrintTo(Answer answer, std::ostream *os) {
     static const char *const names[] = {"Answer::Ok", "Answer::Yes", "Answer::No"};
@@ -76,6 +91,18 @@ void settle() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QString toldAsNews(QWidget &window, int waitMs) {
+    const auto told = [&window] {
+        QWidget *n = ui::notice(window);
+        QAccessibleInterface *iface = n ? QAccessible::queryAccessibleInterface(n) : nullptr;
+        return iface && n->isVisible() && iface->role() == QAccessible::Notification
+                   ? iface->text(QAccessible::Name)
+                   : QString();
+    };
+    if (waitMs > 0) (void)QTest::qWaitFor([&] { return !told().isEmpty(); }, waitMs);
+    return told();
 }
 
 QString accessibleName(QWidget *control) {
@@ -124,7 +151,44 @@ QString shownText(QWidget *w) {
     if (auto *box = qobject_cast<QGroupBox *>(w)) return box->title();
     if (auto *button = qobject_cast<QAbstractButton *>(w)) return button->text();
     if (auto *edit = qobject_cast<QLineEdit *>(w)) return edit->text();
+    if (auto *list = qobject_cast<QListWidget *>(w)) {
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+        return items.join(QLatin1Char(' '));
+    }
     return {};
+}
+
+// The parts of a control that show a text, in the control: the whole of it,
+// or each column of columns that holds an item.
+QList<QRect> textPlaces(QWidget *w) {
+    if (auto *columns = qobject_cast<ui::Columns *>(w)) {
+        QList<QRect> places;
+        for (int c = 0; c < columns->columnCount(); ++c)
+            if (columns->count(c) > 0) places << columns->columnRect(c);
+        return places;
+    }
+    if (shownText(w).trimmed().isEmpty()) return {};
+    return {w->rect()};
+}
+
+// A control laid beyond the window's edge (Dunvar's folded legend) is not shown.
+bool shownIn(QWidget &window, const QWidget *w) {
+    return w->isVisibleTo(&window) &&
+           window.rect().intersects(QRect(w->mapTo(&window, QPoint(0, 0)), w->size()));
+}
+
+// While `body` runs, a text box shows its text unselected: a selection is
+// drawn in the desktop's own pair of colours, whatever the window's design.
+void unselected(QWidget *w, const std::function<void()> &body) {
+    auto *edit = qobject_cast<QLineEdit *>(w);
+    if (!edit || !edit->hasSelectedText()) return body();
+    const int start = edit->selectionStart(), length = int(edit->selectedText().size());
+    const bool atStart = edit->cursorPosition() == start;
+    edit->deselect();
+    body();
+    edit->setSelection(atStart ? start + length : start, atStart ? -length : length);
 }
 
 } // namespace
@@ -132,22 +196,209 @@ QString shownText(QWidget *w) {
 QString unreadableTexts(QWidget &window, double least) {
     QStringList unreadable;
     for (QWidget *w : window.findChildren<QWidget *>()) {
-        if (shownText(w).trimmed().isEmpty() || !w->isVisibleTo(&window) || !w->isEnabled()) continue;
-        const QRect place(w->mapTo(&window, QPoint(0, 0)), w->size());
-        const QImage with = window.grab(place).toImage().convertToFormat(QImage::Format_RGB32);
-        QImage without;
-        withoutText(w, [&] { without = window.grab(place).toImage().convertToFormat(QImage::Format_RGB32); });
-        double best = 1;
-        for (int y = 0; y < with.height(); ++y)
-            for (int x = 0; x < with.width(); ++x)
-                best = std::max(best, ui::contrastRatio(with.pixelColor(x, y), without.pixelColor(x, y)));
-        if (best < least) {
-            const QString name =
-                w->objectName().isEmpty() ? w->parentWidget()->objectName() : w->objectName();
-            unreadable << name + QLatin1Char(' ') + QString::number(best, 'f', 2);
+        if (!shownIn(window, w) || !w->isEnabled()) continue;
+        for (const QRect &part : textPlaces(w)) {
+            const QRect place(w->mapTo(&window, part.topLeft()), part.size());
+            QImage with, without;
+            unselected(w, [&] {
+                with = window.grab(place).toImage().convertToFormat(QImage::Format_RGB32);
+                withoutText(
+                    w, [&] { without = window.grab(place).toImage().convertToFormat(QImage::Format_RGB32); });
+            });
+            double best = 1;
+            for (int y = 0; y < with.height(); ++y)
+                for (int x = 0; x < with.width(); ++x)
+                    best = std::max(best, ui::contrastRatio(with.pixelColor(x, y), without.pixelColor(x, y)));
+            if (best < least) {
+                const QString name =
+                    w->objectName().isEmpty() ? w->parentWidget()->objectName() : w->objectName();
+                unreadable << name + QLatin1Char(' ') + QString::number(best, 'f', 2);
+            }
         }
     }
     return unreadable.join(QStringLiteral(", "));
+}
+
+QStringList cutCaptions(QWidget &window) {
+    QStringList cut;
+    for (const ui::Label *label : window.findChildren<ui::Label *>()) {
+        if (!label->isVisibleTo(&window) || label->text().isEmpty()) continue;
+        const int margin = label->margin();
+        const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
+        if (needed.width() > room.width() || needed.height() > room.height())
+            cut << QStringLiteral("%1 \"%2\": %3x%4 in %5x%6")
+                       .arg(label->objectName(), label->caption().simplified())
+                       .arg(needed.width())
+                       .arg(needed.height())
+                       .arg(room.width())
+                       .arg(room.height());
+    }
+    return cut;
+}
+
+namespace {
+
+QString controlName(const QWidget *w) {
+    return w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName() : w->objectName();
+}
+
+// Blanks at the end of a text take room but show nothing.
+QString shown(QString text) {
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+struct Fit {
+    QString text;
+    QSize needed, room;
+};
+
+QRect lineEditRoom(const QLineEdit *edit) {
+    QStyleOptionFrame o;
+    o.initFrom(edit);
+    o.rect = edit->rect();
+    o.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, edit) : 0;
+    o.midLineWidth = 0;
+    o.state |= QStyle::State_Sunken;
+    const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &o, edit);
+    // A text box keeps 2 pixels free either side of its text, and shows no
+    // more of its line than its contents' height.
+    return contents.marginsRemoved(edit->textMargins()).adjusted(2, 0, -2, 0);
+}
+
+// What the control's own text needs, and the room the style leaves it; none
+// for a control without a text of its own.
+std::optional<Fit> fitOf(QWidget *w) {
+    const QFontMetrics m = w->fontMetrics();
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        if (label->text().isEmpty() || !label->pixmap().isNull()) return std::nullopt;
+        const int margin = label->margin();
+        const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        return Fit{label->text(), m.boundingRect(room, flags, label->text()).size(), room.size()};
+    }
+    if (auto *box = qobject_cast<QGroupBox *>(w)) {
+        if (box->title().isEmpty()) return std::nullopt;
+        // A caption stands 6 pixels in from the frame's left, and keeps as much at its right.
+        return Fit{box->title(), QSize(m.horizontalAdvance(box->title()) + 12, m.height()), box->size()};
+    }
+    if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+        if (button->text().isEmpty()) return std::nullopt;
+        QStyleOptionButton o;
+        o.initFrom(button);
+        o.text = button->text();
+        const bool radio = qobject_cast<QRadioButton *>(w), check = qobject_cast<QCheckBox *>(w);
+        if (radio || check) {
+            const QRect room = w->style()->subElementRect(
+                radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &o, w);
+            return Fit{o.text, QSize(m.horizontalAdvance(o.text), m.height()), room.size()};
+        }
+        const QRect room = w->style()->subElementRect(QStyle::SE_PushButtonContents, &o, w);
+        return Fit{o.text, m.boundingRect(room, Qt::AlignCenter | Qt::TextWordWrap, o.text).size(),
+                   room.size()};
+    }
+    if (auto *edit = qobject_cast<QLineEdit *>(w)) {
+        if (edit->text().isEmpty()) return std::nullopt;
+        return Fit{edit->text(), QSize(m.horizontalAdvance(shown(edit->text())), m.height()),
+                   lineEditRoom(edit).size()};
+    }
+    if (auto *edit = qobject_cast<QTextEdit *>(w)) {
+        if (edit->toPlainText().isEmpty()) return std::nullopt;
+        const QTextDocument *doc = edit->document();
+        return Fit{edit->toPlainText(),
+                   QSize(int(std::ceil(doc->idealWidth())), int(std::ceil(doc->size().height()))),
+                   edit->viewport()->size()};
+    }
+    return std::nullopt;
+}
+
+QString cutText(const QWidget *w, const QString &text, QSize needed, QSize room) {
+    return QStringLiteral("%1 \"%2\" %3x%4 in %5x%6")
+        .arg(controlName(w), text.simplified())
+        .arg(needed.width())
+        .arg(needed.height())
+        .arg(room.width())
+        .arg(room.height());
+}
+
+bool fits(QSize needed, QSize room) {
+    return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+} // namespace
+
+QString cutTexts(QWidget &window) {
+    QStringList cut;
+    for (QWidget *w : window.findChildren<QWidget *>()) {
+        if (!shownIn(window, w)) continue;
+        if (const std::optional<Fit> fit = fitOf(w); fit && !fits(fit->needed, fit->room))
+            cut << cutText(w, fit->text, fit->needed, fit->room);
+        // The items of a list box and of columns start 2 pixels into their item.
+        const QFontMetrics m = w->fontMetrics();
+        if (auto *list = qobject_cast<QListWidget *>(w)) {
+            for (int i = 0; i < list->count(); ++i) {
+                const QString text = shown(list->item(i)->text());
+                const QRect item = list->visualItemRect(list->item(i));
+                const QSize room(list->viewport()->width() - item.left() - 2, item.height());
+                const QSize needed(m.horizontalAdvance(text), m.height());
+                if (!fits(needed, room)) cut << cutText(w, text, needed, room);
+            }
+        }
+        if (auto *columns = qobject_cast<ui::Columns *>(w)) {
+            for (int c = 0; c < columns->columnCount(); ++c)
+                for (int r = 0; r < columns->count(c); ++r) {
+                    const QRect item = columns->itemRect(c, r);
+                    if (item.isEmpty()) continue; // scrolled out of view
+                    const QString text = shown(columns->text(c, r));
+                    const QSize room(item.width() - 2, item.height()),
+                        needed(m.horizontalAdvance(text), m.height());
+                    if (!fits(needed, room)) cut << cutText(w, text, needed, room);
+                }
+        }
+        if (auto *bar = qobject_cast<QMenuBar *>(w)) {
+            for (QAction *a : bar->actions()) {
+                const QRect place = bar->actionGeometry(a);
+                if (a->isVisible() && !a->isSeparator() && (place.isEmpty() || !bar->rect().contains(place)))
+                    cut << QStringLiteral("%1 \"%2\" folded away").arg(controlName(w), a->text());
+            }
+        }
+    }
+    return cut.join(QStringLiteral(", "));
+}
+
+QString otherFaces(QWidget &window) {
+    const QString designed = QFontInfo(ui::sansSerif(ui::DesignedPoints)).family();
+    QStringList other;
+    if (const QString app = QFontInfo(QApplication::font()).family(); app != designed)
+        other << QStringLiteral("the application ") + app;
+    QList<QWidget *> widgets = window.findChildren<QWidget *>();
+    widgets.prepend(&window);
+    for (QWidget *w : widgets)
+        if (const QString family = QFontInfo(w->font()).family(); family != designed)
+            other << controlName(w) + QLatin1Char(' ') + family;
+    other.removeDuplicates();
+    return other.join(QStringLiteral(", "));
+}
+
+QString lookFaults(QWidget &window) {
+    QStringList faults;
+    for (const QString &found :
+         {cutTexts(window), otherFaces(window), unreadableTexts(window, ui::ReadableContrast)})
+        if (!found.isEmpty()) faults << found;
+    return faults.join(QStringLiteral("; "));
+}
+
+double desktopPoints() {
+    return qEnvironmentVariable("TRIMEL_DESKTOP_POINTS").toDouble();
+}
+
+double expectedGrowth() {
+    bool set = false;
+    const double started = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&set);
+    return std::max(desktopPoints() / ui::DesignedPoints, 1.0) * (set && started > 0 ? started : 1);
 }
 
 QStringList menuItems(QMenu *menu) {
@@ -179,9 +430,31 @@ bool chooseItem(QMenu *menu, const QString &text) {
     return false;
 }
 
+const std::array<NotAFile, 3> NotFiles = {{
+    {{"Nothing"}, [](const QString &) {}},
+    {{"AFolder"}, [](const QString &p) { ASSERT_TRUE(QDir().mkdir(p)); }},
+    {{"APipe"}, [](const QString &p) { ASSERT_EQ(::mkfifo(QFile::encodeName(p).constData(), 0666), 0); }},
+}};
+
 bool activate(QWidget &window) {
     QApplication::setActiveWindow(&window);
     return QTest::qWaitForWindowActive(&window);
+}
+
+bool drop(QWidget &window, const QList<QUrl> &urls) {
+    QMimeData data;
+    data.setUrls(urls);
+    const QPoint at(window.width() / 2, window.height() / 2);
+    const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction | Qt::LinkAction;
+    QDragEnterEvent enter(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    enter.setAccepted(false);
+    QCoreApplication::sendEvent(&window, &enter);
+    if (!enter.isAccepted()) return false;
+    QDropEvent dropped(at, actions, &data, Qt::LeftButton, Qt::NoModifier);
+    dropped.setAccepted(false);
+    QCoreApplication::sendEvent(&window, &dropped);
+    settle();
+    return dropped.isAccepted();
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <array>
 #include <functional>
@@ -67,6 +68,10 @@ void settle();
 // What a screen reader says a control is called.
 QString accessibleName(QWidget *control);
 
+// What the window last told a screen reader as news (ui::announce), once it
+// has been told within `waitMs`; "" when nothing was.
+QString toldAsNews(QWidget &window, int waitMs = 0);
+
 // What a desktop is told of a window: a normal window of its own, or a dialog
 // kept above the main window.
 struct WindowKind {
@@ -96,6 +101,34 @@ private:
 // the controls whose text reads below `least` ("name 1.21"), empty if none.
 QString unreadableTexts(QWidget &window, double least);
 
+// The labels of a window whose caption does not fit their designed box: a
+// caption that wraps onto a line below the box, or runs past its side, is
+// cut. Each with the room it had and needed ("lab1 \"Год\": 40x13 in 30x13").
+QStringList cutCaptions(QWidget &window);
+// Every text shown in the window that its control does not hold, as the style
+// lays the control out: each label, frame caption, option, check box, button
+// and text box, each item of a list box or of columns, and each menu of the
+// window's bar that the bar folds away for want of room. Lists them
+// ("name \"text\" 62x13 in 57x15": what the text needs, in the room it has),
+// empty if none.
+QString cutTexts(QWidget &window);
+
+// The controls of the window drawn in a face other than the designed one
+// ("name DejaVu Sans"), and the application's font if it is another; empty if
+// none.
+QString otherFaces(QWidget &window);
+
+// What is wrong with the looks of the window's texts, empty when nothing is:
+// cutTexts, otherFaces and unreadableTexts at the readable contrast, joined.
+QString lookFaults(QWidget &window);
+
+// The desktop font, in points, that a run was started under: what the run's
+// qt6ct settings name (CTest gives it as TRIMEL_DESKTOP_POINTS), 0 for none.
+double desktopPoints();
+// How much a window of this run is grown: the desktop font's points over the
+// designed ones, at least 1, times the scale factor the run was started with.
+double expectedGrowth();
+
 // The context menu that a right click at `at` opens on `target`, null when
 // none opened.
 QMenu *contextMenu(QWidget *target, QPoint at = QPoint(5, 5));
@@ -109,6 +142,11 @@ QStringList printItems(bool enabled);
 // Makes the window the active one, as a click on it would; false when the
 // platform did not activate it.
 bool activate(QWidget &window);
+
+// Drags what a file manager drags for `urls` onto the window and drops it
+// there, then lets what the drop started run; false when the window refused
+// the drag.
+bool drop(QWidget &window, const QList<QUrl> &urls);
 
 // Byte for byte, under the name's bytes.
 QByteArray readFile(const core::FilePath &path);
@@ -180,6 +218,13 @@ inline const QString TooBig = QStringLiteral("файл слишком велик
 inline const QString Pipe = QStringLiteral("это именованный канал, а не обычный файл");
 inline const QString Device = QStringLiteral("это устройство, а не обычный файл");
 } // namespace reason
+
+// What stands under a name that no program can open as a file: nothing, a
+// folder or a named pipe, made at `path` by each case.
+struct NotAFile : Case {
+    void (*make)(const QString &path);
+};
+extern const std::array<NotAFile, 3> NotFiles;
 
 // Names each case of a parameterised test after its `name`.
 inline constexpr auto caseName = [](const auto &info) { return std::string(info.param.name); };

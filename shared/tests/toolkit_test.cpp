@@ -238,19 +238,33 @@ TEST(QtDialogs, ShowTheIconAndButtonsAskedForAndGiveTheAnswerClicked) {
     const struct {
         Icon icon;
         Buttons buttons;
+        Answer byDefault; // a question's
         QMessageBox::Icon shownIcon;
         QMessageBox::StandardButtons shownButtons;
         QMessageBox::StandardButton click;
         Answer answer;
     } cases[] = {
-        {Icon::Error, Buttons::Ok, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok, Answer::Ok},
-        {Icon::Warning, Buttons::Ok, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, Answer::Ok},
-        {Icon::Information, Buttons::Ok, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok,
+        {Icon::Error, Buttons::Ok, Answer::Yes, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok,
          Answer::Ok},
-        {Icon::None, Buttons::Ok, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, Answer::Ok},
-        {Icon::Warning, Buttons::YesNo, QMessageBox::Warning, yesNo, QMessageBox::Yes, Answer::Yes},
-        {Icon::Warning, Buttons::YesNo, QMessageBox::Warning, yesNo, QMessageBox::No, Answer::No},
-        {Icon::Information, Buttons::YesNo, QMessageBox::Information, yesNo, QMessageBox::No, Answer::No},
+        {Icon::Warning, Buttons::Ok, Answer::Yes, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok,
+         Answer::Ok},
+        {Icon::Information, Buttons::Ok, Answer::Yes, QMessageBox::Information, QMessageBox::Ok,
+         QMessageBox::Ok, Answer::Ok},
+        {Icon::None, Buttons::Ok, Answer::Yes, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok,
+         Answer::Ok},
+        {Icon::Warning, Buttons::YesNo, Answer::Yes, QMessageBox::Warning, yesNo, QMessageBox::Yes,
+         Answer::Yes},
+        {Icon::Warning, Buttons::YesNo, Answer::Yes, QMessageBox::Warning, yesNo, QMessageBox::No,
+         Answer::No},
+        {Icon::Information, Buttons::YesNo, Answer::Yes, QMessageBox::Information, yesNo, QMessageBox::No,
+         Answer::No},
+        // No button clicked: Enter answers, with the default button.
+        {Icon::Warning, Buttons::YesNo, Answer::Yes, QMessageBox::Warning, yesNo, QMessageBox::NoButton,
+         Answer::Yes},
+        {Icon::Warning, Buttons::YesNo, Answer::No, QMessageBox::Warning, yesNo, QMessageBox::NoButton,
+         Answer::No},
+        {Icon::Warning, Buttons::YesNo, Answer::No, QMessageBox::Warning, yesNo, QMessageBox::Yes,
+         Answer::Yes},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(int(&c - cases));
@@ -268,13 +282,15 @@ TEST(QtDialogs, ShowTheIconAndButtonsAskedForAndGiveTheAnswerClicked) {
             look.stop();
             seen = {true,        box->windowTitle(),     box->text(),
                     box->icon(), box->standardButtons(), QAccessible::queryAccessibleInterface(box)->role()};
+            if (c.click == QMessageBox::NoButton) QTest::keyClick(box, Qt::Key_Return);
             if (QAbstractButton *button = box->button(c.click)) button->click();
             if (box->isVisible()) box->reject();
         });
         look.start(20);
         QtDialogs dialogs;
-        const Answer answer = dialogs.messageBox(
-            {QStringLiteral("Строка 1\r\nСтрока 2"), c.icon, QStringLiteral("Заголовок")}, c.buttons);
+        const Answer answer =
+            dialogs.messageBox({QStringLiteral("Строка 1\r\nСтрока 2"), c.icon, QStringLiteral("Заголовок")},
+                               c.buttons, c.byDefault);
         look.stop();
         ASSERT_TRUE(seen.shown);
         EXPECT_EQ(seen.title, QStringLiteral("Заголовок"));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/application.h"
 
+#include "shared/core/command_line.h"
+#include "shared/ui/desktop_font.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/program.h"
 #include "shared/ui/toolkit.h"
@@ -8,13 +10,17 @@
 #include <QApplication>
 #include <QFont>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
+#include <QPixmap>
 #include <QProxyStyle>
 #include <QStyleOption>
 #include <QTranslator>
 
 #include <csignal>
+#include <cstdio>
+#include <optional>
 
 namespace ui {
 
@@ -47,19 +53,81 @@ void drawCompactField(const QStyleOption *o, QPainter *p) {
     p->restore();
 }
 
-// The desktop's own style, but for fields too low for it, which it gets
-// drawn compact, and for the overflow arrow of menu bars: the style would
-// read it from an image file at the creation of every menu bar, making Qt
-// probe all its image plugins at start-up; a drawn arrow costs nothing.
+// The mark of an option button or check box, and the caption beside it, where
+// the style's mark is taller than the control leaves room for: a style made
+// for roomier ones (Adwaita's are 22 pixels, in buttons of 17) would draw it
+// cut and give the caption too little room. The mark then is a square of the
+// control's height but a pixel above and below.
+std::optional<QRect> fittedMark(QStyle::SubElement element, const QStyleOption *o, const QWidget *w,
+                                const QStyle *base) {
+    const bool radio =
+        element == QStyle::SE_RadioButtonIndicator || element == QStyle::SE_RadioButtonContents;
+    const bool check = element == QStyle::SE_CheckBoxIndicator || element == QStyle::SE_CheckBoxContents;
+    if (!radio && !check) return std::nullopt;
+    const QRect mark =
+        base->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, o, w);
+    const int side = o->rect.height() - 2;
+    if (mark.height() <= side || side < 1) return std::nullopt;
+    const QRect fitted(mark.left(), o->rect.top() + 1, side, side);
+    if (element == QStyle::SE_RadioButtonIndicator || element == QStyle::SE_CheckBoxIndicator) return fitted;
+    const int spacing =
+        base->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing, o, w);
+    QRect caption = o->rect;
+    caption.setLeft(fitted.right() + 1 + spacing);
+    return caption;
+}
+
+// The desktop's own style, but for the controls as small as the windows
+// were designed, which keep the room of their texts: fields too low for the
+// style are drawn compact, option buttons and check boxes get marks that fit
+// their height, and buttons' captions a narrower margin; for Alt, which
+// always leads to the menu bar; and for the overflow arrow of menu bars: the
+// style would read it from an image file at the creation of every menu bar,
+// making Qt probe all its image plugins at start-up; a drawn arrow costs
+// nothing.
 class ProgramStyle : public QProxyStyle {
 public:
+    using QProxyStyle::QProxyStyle;
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption *o, QPainter *p,
                        const QWidget *w) const override {
+        if (const auto *button = qstyleoption_cast<const QStyleOptionButton *>(o);
+            button && (element == PE_IndicatorRadioButton || element == PE_IndicatorCheckBox)) {
+            const bool radio = element == PE_IndicatorRadioButton;
+            const QSize natural(
+                baseStyle()->pixelMetric(radio ? PM_ExclusiveIndicatorWidth : PM_IndicatorWidth, o, w),
+                baseStyle()->pixelMetric(radio ? PM_ExclusiveIndicatorHeight : PM_IndicatorHeight, o, w));
+            if (natural.height() > o->rect.height()) return drawShrunk(element, *button, natural, p, w);
+        }
         const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(o);
         if (element == PE_PanelLineEdit && frame && frame->lineWidth > 0 &&
             cramped(baseStyle(), CT_LineEdit, o, w))
             return drawCompactField(o, p);
         QProxyStyle::drawPrimitive(element, o, p, w);
+    }
+
+    // An option button or check box whose mark is shrunk to its height, drawn
+    // as the common style draws them: the style's own way (Adwaita's) would
+    // place the mark and caption at its own sizes, whatever the room.
+    void drawControl(ControlElement element, const QStyleOption *o, QPainter *p,
+                     const QWidget *w) const override {
+        const auto *button = qstyleoption_cast<const QStyleOptionButton *>(o);
+        const bool radio = element == CE_RadioButton;
+        const std::optional<QRect> mark =
+            button && (radio || element == CE_CheckBox)
+                ? fittedMark(radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, o, w, baseStyle())
+                : std::nullopt;
+        if (!mark) return QProxyStyle::drawControl(element, o, p, w);
+        QStyleOptionButton part = *button;
+        part.rect = *mark;
+        drawPrimitive(radio ? PE_IndicatorRadioButton : PE_IndicatorCheckBox, &part, p, w);
+        part.rect = subElementRect(radio ? SE_RadioButtonContents : SE_CheckBoxContents, o, w);
+        QProxyStyle::drawControl(radio ? CE_RadioButtonLabel : CE_CheckBoxLabel, &part, p, w);
+        if (!(o->state & State_HasFocus)) return;
+        QStyleOptionFocusRect focus;
+        focus.QStyleOption::operator=(*o);
+        focus.rect = subElementRect(radio ? SE_RadioButtonFocusRect : SE_CheckBoxFocusRect, o, w);
+        drawPrimitive(PE_FrameFocusRect, &focus, p, w);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex *o, QPainter *p,
@@ -101,6 +169,75 @@ public:
         return QProxyStyle::subControlRect(control, o, sub, w);
     }
 
+    // The text of a compact field has all but its one-pixel border; a button's
+    // caption may come within 2 pixels of its edge, as the designed captions
+    // do, where a style keeps a wider margin (Adwaita's 4 would cut the
+    // captions of buttons as low as designed).
+    QRect subElementRect(SubElement element, const QStyleOption *o, const QWidget *w) const override {
+        const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(o);
+        if (element == SE_LineEditContents && frame && frame->lineWidth > 0 &&
+            cramped(baseStyle(), CT_LineEdit, o, w))
+            return o->rect.adjusted(1, 1, -1, -1);
+        if (const std::optional<QRect> fitted = fittedMark(element, o, w, baseStyle())) return *fitted;
+        const QRect rect = QProxyStyle::subElementRect(element, o, w);
+        if (element == SE_PushButtonContents) return rect.united(o->rect.adjusted(2, 2, -2, -2));
+        return rect;
+    }
+
+    // A compact field keeps no margins of the style's own around its text:
+    // the style gives them to fields of its own height (Adwaita: 8 pixels
+    // either side, 2 above and below), where a low field has no room for them.
+    using QProxyStyle::polish;
+    void polish(QWidget *w) override {
+        QProxyStyle::polish(w);
+        auto *edit = qobject_cast<QLineEdit *>(w);
+        if (!edit || !edit->hasFrame()) return;
+        QStyleOptionFrame o;
+        o.initFrom(edit);
+        o.lineWidth = pixelMetric(PM_DefaultFrameWidth, &o, edit);
+        if (cramped(baseStyle(), CT_LineEdit, &o, edit)) edit->setTextMargins(QMargins());
+    }
+
+    // Some styles grey every text of a window that is not active, and of a
+    // list without the focus (Adwaita: 3:1 on white); here texts read the same
+    // in every window and list.
+    void polish(QPalette &palette) override {
+        QProxyStyle::polish(palette);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
+    }
+
+private:
+    // A mark of the style's own size drawn, then shrunk into the room it has:
+    // styles that draw their marks at one size whatever the room (Adwaita)
+    // would draw them cut.
+    void drawShrunk(PrimitiveElement element, const QStyleOptionButton &o, QSize natural, QPainter *p,
+                    const QWidget *w) const {
+        const qreal ratio = p->device()->devicePixelRatioF();
+        QPixmap mark(natural * ratio);
+        mark.setDevicePixelRatio(ratio);
+        mark.fill(Qt::transparent);
+        QStyleOptionButton full = o;
+        full.rect = QRect(QPoint(0, 0), natural);
+        {
+            QPainter painter(&mark);
+            baseStyle()->drawPrimitive(element, &full, &painter, w);
+        }
+        p->save();
+        p->setRenderHint(QPainter::SmoothPixmapTransform);
+        p->drawPixmap(o.rect, mark);
+        p->restore();
+    }
+
+public:
+    // Alt alone leads to the menu bar under every style; some desktop styles
+    // (Adwaita) leave that out.
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
     QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
                        const QWidget *widget) const override {
         if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
@@ -118,6 +255,11 @@ public:
 
 } // namespace
 
+QStyle *programStyle(const QString &desktopStyle) {
+    if (desktopStyle.isEmpty()) return new ProgramStyle;
+    return new ProgramStyle(desktopStyle);
+}
+
 QString desktopId(const QString &program) {
     return QStringLiteral("ru.trimel.") + program;
 }
@@ -131,7 +273,7 @@ void setUpApplication(QApplication &app, const QString &program) {
     // A file-size limit then reaches a save as an error it reports, rather
     // than ending the program with the table unsaved.
     std::signal(SIGXFSZ, SIG_IGN);
-    QApplication::setStyle(new ProgramStyle);
+    QApplication::setStyle(programStyle());
     QApplication::setQuitOnLastWindowClosed(false);
     // Menus stay in their windows: the controls are placed below the menu bar,
     // and a desktop's global menu would take the bar out of the window.
@@ -141,7 +283,7 @@ void setUpApplication(QApplication &app, const QString &program) {
     for (const char *name : {"MS Sans Serif", "Microsoft Sans Serif", "Arial"})
         QFont::insertSubstitutions(QString::fromLatin1(name),
                                    {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-    QApplication::setFont(sansSerif(8.25));
+    keepFont(app, sansSerif(DesignedPoints));
 
     auto *translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Russian, QLocale::Russia), QStringLiteral("qtbase"),
@@ -149,14 +291,39 @@ void setUpApplication(QApplication &app, const QString &program) {
         QApplication::installTranslator(translator);
 }
 
-int runProgram(int argc, char **argv, const QString &desktopName, const MakeProgram &make) {
-    QApplication app(argc, argv);
-    setUpApplication(app, desktopName);
+namespace {
+
+// Text for a terminal, which takes UTF-8; 1 when it could not be written.
+int print(std::FILE *to, const QString &text, int status) {
+    const QByteArray bytes = text.toUtf8();
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to) == size_t(bytes.size());
+    return std::fflush(to) == 0 && written ? status : 1;
+}
+
+} // namespace
+
+int runProgram(int argc, char **argv, const core::Usage &usage, const MakeProgram &make) {
+    const core::CommandLine line = core::readCommandLine(argc, argv, usage);
+    switch (line.action) {
+    case core::CommandLine::Action::Help:
+        return print(stdout, core::usageText(usage), 0);
+    case core::CommandLine::Action::Version:
+        return print(stdout, core::versionText(usage), 0);
+    case core::CommandLine::Action::Refuse:
+        return print(stderr, line.complaint, core::RefusedStatus);
+    case core::CommandLine::Action::Start:
+        break;
+    }
+    // Qt sees the program's name alone: no argument is taken for one of its
+    // options, so a file's name stays a name.
+    int qtArgc = 1;
+    const std::unique_ptr<QApplication> app = makeApplication(qtArgc, argv);
+    setUpApplication(*app, usage.program);
     QtDialogs dialogs;
     const std::unique_ptr<Program> program = make(dialogs);
     if (!program) return 1;
-    program->start();
-    return app.exec();
+    program->start(line.file);
+    return app->exec();
 }
 
 } // namespace ui

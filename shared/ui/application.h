@@ -11,6 +11,11 @@
 #include <memory>
 
 class QApplication;
+class QStyle;
+
+namespace core {
+struct Usage;
+}
 
 namespace ui {
 
@@ -23,14 +28,21 @@ class Program;
 // installs under the same names.
 QString desktopId(const QString &program);
 
+// The programs' style over a desktop style, named as QStyleFactory names it
+// ("Fusion", "Adwaita"); empty: the desktop's own. setUpApplication sets it.
+QStyle *programStyle(const QString &desktopStyle = {});
+
 // A program names itself; tests and drivers, which are no installed program, do not.
 void setUpApplication(QApplication &app, const QString &program = {});
 
-// The whole of a program's main(): the application set up under the
-// program's desktop ID, the real dialogs, and the program that `make` builds
-// on them, started. `make` gives nothing when the program cannot start (it
-// has told the user why): main() then returns 1.
+// The whole of a program's main(): the command line read (--help and
+// --version answered, and what the program does not take refused, before any
+// display is opened); then the application set up under the program's
+// desktop ID, the real dialogs, and the program that `make` builds on them,
+// started with the file the command line hands over. `make` gives nothing
+// when the program cannot start (it has told the user why): main() then
+// returns 1.
 using MakeProgram = std::function<std::unique_ptr<Program>(Dialogs &dialogs)>;
-int runProgram(int argc, char **argv, const QString &desktopName, const MakeProgram &make);
+int runProgram(int argc, char **argv, const core::Usage &usage, const MakeProgram &make);
 
 } // namespace ui

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/button.h"
 
+#include "shared/ui/toolkit.h"
+
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -13,6 +15,11 @@ Button::Button(const QString &caption, QWidget *parent) : QPushButton(caption, p
 void Button::setPicture(const QPixmap &picture) {
     picture_ = picture;
     graphical_ = true;
+    update();
+}
+
+void Button::setFaceColour(uint32_t value) {
+    face_ = value;
     update();
 }
 
@@ -43,6 +50,10 @@ void Button::paintGraphical() {
         option.text.clear();
         option.icon = QIcon();
         p.drawControl(QStyle::CE_PushButtonBevel, option);
+        if (face_) {
+            const QColor face = colour(*face_);
+            p.fillRect(rect().adjusted(2, 2, -2, -2), isDown() ? face.darker(120) : face);
+        }
 
         const QRect inner = rect().adjusted(3, 3, -3, -3);
         const int textHeight =

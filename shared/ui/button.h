@@ -8,6 +8,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <cstdint>
+#include <optional>
+
 namespace ui {
 
 class Button : public QPushButton {
@@ -16,6 +19,10 @@ public:
     Button(const QString &caption, QWidget *parent);
     // Makes the button graphical, with this picture.
     void setPicture(const QPixmap &picture);
+    // A graphical button's face shows this colour (&H00BBGGRR or a system
+    // colour) under every style, also one that draws faces of its own: the
+    // picture is made for it.
+    void setFaceColour(uint32_t value);
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -25,6 +32,7 @@ private:
     void paintWrapped();
     QPixmap picture_;
     bool graphical_ = false;
+    std::optional<uint32_t> face_;
 };
 
 } // namespace ui

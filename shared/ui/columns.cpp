@@ -35,7 +35,11 @@ public:
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override {
-        return isValid() && t == QAccessible::Name ? columns_->text(column_, row_) : QString();
+        if (!isValid()) return {};
+        if (t == QAccessible::Name) return columns_->text(column_, row_);
+        if (t == QAccessible::Description && columns_->describeItem)
+            return columns_->describeItem(column_, row_);
+        return {};
     }
     void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override {
@@ -259,11 +263,14 @@ int Columns::rowHeight() const {
     return std::max(fontMetrics().height(), 1);
 }
 
+// A list box's border, at most 2 pixels wide: as wide as the styles that
+// tell lists from other frames make a list's (Adwaita: 2, its other frames 4),
+// so that the items keep the room of their text.
 int Columns::frameWidth() const {
     QStyleOptionFrame option;
     option.initFrom(this);
     option.frameShape = QFrame::StyledPanel;
-    return style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this);
+    return std::min(style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, this), 2);
 }
 
 QRect Columns::viewport(int column) const {

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QScrollBar;
@@ -20,6 +21,10 @@ class Columns : public QWidget {
     Q_OBJECT
 public:
     explicit Columns(QWidget *parent = nullptr);
+
+    // What a screen reader says of an item after its text, such as the row
+    // it stands in; empty for nothing.
+    std::function<QString(int column, int row)> describeItem;
 
     // A column at x pixels from the widget's left, `width` pixels wide and as
     // tall as the widget; `name` is what a screen reader calls it.

@@ -13,8 +13,10 @@
 #include "shared/ui/whole_paste_edit.h"
 
 #include <QAction>
+#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTableWidget>
 #include <QTextEdit>
 
 #include <algorithm>
@@ -78,13 +80,14 @@ void connectEvent(QObject *control, Kind kind, Notes notes, Form &form, Event ev
 
 QPushButton *button(const ControlDesign &d, QWidget *parent) {
     auto *b = new Button(text(d.caption), parent);
-    if (d.picture && (d.notes & Graphical))
+    if (d.picture && (d.notes & Graphical)) {
         b->setPicture(picture(QString::fromLatin1(d.picture)));
-    else if (d.picture)
+        if (d.back != NoColour) b->setFaceColour(d.back);
+    } else if (d.picture)
         b->setIcon(icon(QString::fromLatin1(d.picture)));
-    // Enter presses the default button only; a focused button takes it as well
-    // only when it is the default.
-    b->setAutoDefault(d.notes & Default);
+    // Enter presses the focused command button, or else the window's default
+    // one; a check box, even one drawn as a button, is toggled by Space alone.
+    b->setAutoDefault(d.kind == Kind::Button);
     if (d.notes & Default) b->setDefault(true);
     if (d.kind == Kind::CheckBox) b->setCheckable(true);
     return b;
@@ -119,6 +122,17 @@ QWidget *line(const ControlDesign &d, QWidget *parent) {
                    dy == 0 ? thickness : dy + end);
     setBackColour(l, d.fore);
     return l;
+}
+
+QTableWidget *table(QWidget *parent) {
+    auto *t = new QTableWidget(parent);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    t->setSelectionBehavior(QAbstractItemView::SelectRows);
+    t->setSelectionMode(QAbstractItemView::SingleSelection);
+    t->setTabKeyNavigation(false);
+    t->verticalHeader()->hide();
+    t->setWordWrap(false);
+    return t;
 }
 
 QObject *make(const ControlDesign &d, QWidget *parent) {
@@ -182,6 +196,8 @@ QObject *make(const ControlDesign &d, QWidget *parent) {
     }
     case Kind::FileDialog:
         break;
+    case Kind::Table:
+        return table(parent);
     }
     return nullptr;
 }
@@ -240,31 +256,23 @@ std::optional<uint32_t> designedBackUnder(const QWidget *w, const Rows &rows) {
     return designedBackUnder(parent, rows);
 }
 
-// A designed text colour over the desktop's back colour, moved in lightness
-// away from that back colour, keeping its hue, until the two read together.
-QColor readableOn(QColor text, const QColor &back) {
-    const bool lighter = relativeLuminance(back) < 0.18;
-    for (int step = 0; step < 20 && contrastRatio(text, back) < ReadableContrast; ++step) {
-        const float l = std::clamp(text.lightnessF() + (lighter ? 0.05f : -0.05f), 0.0f, 1.0f);
-        text = QColor::fromHslF(text.hslHueF(), text.hslSaturationF(), l);
-    }
-    return text;
-}
-
 // Texts over a designed back colour take a designed fore colour, black where
 // the row names none, so that they read on it whatever the desktop's colours;
-// a designed fore colour over the desktop's own back colour is made to read
-// on that. Controls with neither keep the desktop's colours.
+// a designed fore colour over the desktop's own back colour, a system colour
+// too (the highlight's text colour is made for the highlight, not for the
+// window), is made to read on that. Controls with neither keep the desktop's
+// colours.
 void readOnTheirBacks(const Rows &rows) {
     for (const auto &[w, d] : rows) {
         const bool designedFore = d->fore != NoColour;
-        if (!showsText(d->kind) || (designedFore && isSystemColour(d->fore))) continue;
+        if (!showsText(d->kind)) continue;
         const bool over = seeThrough(*d);
         const std::optional<uint32_t> back = d->back != NoColour ? std::optional(d->back)
                                              : over              ? designedBackUnder(w, rows)
                                                                  : std::nullopt;
         if (back) {
-            // A pair of the desktop's own colours stays as it is.
+            // A designed fore colour stays as designed, and a pair of the
+            // desktop's own colours as it is.
             if (!designedFore && !isSystemColour(*back)) setForeColour(w, 0x000000);
             continue;
         }

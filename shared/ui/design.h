@@ -55,6 +55,7 @@ enum class Kind : uint8_t {
     StatusBar,  // a text panel (the caption) and a clock panel (the picture, `value` twips wide)
     Timer,      // ticks every `value` ms from the load, with the container for parent
     FileDialog, // kept by the window itself: nothing is made
+    Table,      // rows of text cells under headings, read only, chosen a row at a time; the window fills it
 };
 
 // Notes on a row, or-ed together.

@@ -57,6 +57,15 @@ std::optional<core::FilePath> chosen(const QString &path) {
 
 } // namespace
 
+FocusReturn::FocusReturn() : window_(activeWindow()), control_(QApplication::focusWidget()) {}
+
+FocusReturn::~FocusReturn() {
+    if (!window_ || !window_->isVisible()) return;
+    window_->activateWindow();
+    if (control_ && control_->window() == window_ && control_->isVisible() && control_->isEnabled())
+        control_->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 core::Message notHandedOver(const core::FilePath &path) {
     return {QStringLiteral("Имя «%1», выбранное в диалоге, нельзя передать программе без искажений: в имени "
                            "файла или папки есть знаки не в кодировке UTF-8, и диалог показывает их как "
@@ -66,7 +75,9 @@ core::Message notHandedOver(const core::FilePath &path) {
             core::Icon::Warning, QStringLiteral("Имя файла")};
 }
 
-core::Answer QtDialogs::messageBox(const core::Message &message, core::Buttons buttons) {
+core::Answer QtDialogs::messageBox(const core::Message &message, core::Buttons buttons,
+                                   core::Answer byDefault) {
+    const FocusReturn back;
     QMessageBox box(activeWindow());
     box.setWindowTitle(message.title);
     box.setTextFormat(Qt::PlainText);
@@ -87,7 +98,7 @@ core::Answer QtDialogs::messageBox(const core::Message &message, core::Buttons b
     const bool question = buttons == core::Buttons::YesNo;
     if (question) {
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
+        box.setDefaultButton(byDefault == core::Answer::No ? QMessageBox::No : QMessageBox::Yes);
         box.setEscapeButton(QMessageBox::No);
     } else {
         box.setStandardButtons(QMessageBox::Ok);
@@ -100,10 +111,12 @@ core::Answer QtDialogs::messageBox(const core::Message &message, core::Buttons b
 }
 
 std::optional<core::FilePath> QtDialogs::openFile(const core::FilePath &current) {
+    const FocusReturn back;
     return chosen(QFileDialog::getOpenFileName(activeWindow(), QString(), current.shown()));
 }
 
 std::optional<core::FilePath> QtDialogs::saveFile(const core::FilePath &current) {
+    const FocusReturn back;
     return chosen(QFileDialog::getSaveFileName(activeWindow(), QString(), current.shown()));
 }
 
@@ -120,6 +133,7 @@ QString suffixOf(const QString &filter) {
 } // namespace
 
 std::optional<Dialogs::SaveChoice> QtDialogs::saveFileAs(const QString &current, const QStringList &filters) {
+    const FocusReturn back;
     QFileDialog dialog(activeWindow());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters(filters);
@@ -136,6 +150,7 @@ std::optional<Dialogs::SaveChoice> QtDialogs::saveFileAs(const QString &current,
 }
 
 std::optional<core::FilePath> QtDialogs::savePdf(const QString &current) {
+    const FocusReturn back;
     QFileDialog dialog(activeWindow(), QStringLiteral("Сохранить в PDF"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({QStringLiteral("Документ PDF (*.pdf)")});
@@ -145,8 +160,10 @@ std::optional<core::FilePath> QtDialogs::savePdf(const QString &current) {
     return chosen(dialog.selectedFiles().constFirst());
 }
 
-core::Answer ScriptedDialogs::messageBox(const core::Message &message, core::Buttons buttons) {
-    shown.push_back({message, buttons});
+core::Answer ScriptedDialogs::messageBox(const core::Message &message, core::Buttons buttons,
+                                         core::Answer byDefault) {
+    const bool question = buttons == core::Buttons::YesNo;
+    shown.push_back({message, buttons, question ? byDefault : core::Answer::Ok});
     if (answers.empty()) return buttons == core::Buttons::YesNo ? core::Answer::Yes : core::Answer::Ok;
     const core::Answer answer = answers.front();
     answers.pop_front();

@@ -9,6 +9,7 @@
 #include "shared/core/result.h"
 
 #include <QPageLayout>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -30,14 +31,19 @@ struct PrintJob {
     QString title;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     std::function<bool(QPagedPaintDevice &device)> paint;
+    // The name a print to a file proposes, without folder and ".pdf"; the
+    // title when empty.
+    QString documentName = {};
 };
 
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    // Modal; the answer is Yes or No when the box offers both, else OK.
-    virtual core::Answer messageBox(const core::Message &message,
-                                    core::Buttons buttons = core::Buttons::Ok) = 0;
+    // Modal; the answer is Yes or No when the box offers both, else OK. Enter
+    // gives a question's `byDefault`: No for one that removes or overwrites,
+    // so that a Return pressed without reading loses nothing.
+    virtual core::Answer messageBox(const core::Message &message, core::Buttons buttons = core::Buttons::Ok,
+                                    core::Answer byDefault = core::Answer::Yes) = 0;
     // The chosen file's full path, or nothing when the user cancels. Qt's
     // dialogs hand it over as text, which a name that is not UTF-8 does not
     // survive (FilePath::intact).
@@ -53,9 +59,10 @@ public:
     // The save dialog of "Сохранить в PDF", offering PDF files, with `current`
     // proposed; nothing on cancel.
     virtual std::optional<core::FilePath> savePdf(const QString &current) = 0;
-    // The system's print dialog, then the pages on the printer chosen there;
-    // and the print preview, from which the user may print. False when the
-    // user cancelled; an error when the printer refused the job.
+    // The print dialog, then the pages on the printer or in the PDF file
+    // chosen there; and the print preview, from which the user may print.
+    // False when the user cancelled; an error when the job was refused, or
+    // when what became of it is not known.
     virtual core::Result<bool> print(const PrintJob &job) = 0;
     virtual core::Result<bool> preview(const PrintJob &job) = 0;
 };
@@ -63,13 +70,15 @@ public:
 // Qt's message box and file dialogs, over the program's active window.
 class QtDialogs : public Dialogs {
 public:
-    core::Answer messageBox(const core::Message &message, core::Buttons buttons = core::Buttons::Ok) override;
+    core::Answer messageBox(const core::Message &message, core::Buttons buttons = core::Buttons::Ok,
+                            core::Answer byDefault = core::Answer::Yes) override;
     std::optional<core::FilePath> openFile(const core::FilePath &current) override;
     std::optional<core::FilePath> saveFile(const core::FilePath &current) override;
     std::optional<SaveChoice> saveFileAs(const QString &current, const QStringList &filters) override;
     std::optional<core::FilePath> savePdf(const QString &current) override;
-    // Qt's print dialogs, from the printing module that the program loads
-    // when it first prints (see printing.h).
+    // The program's print dialog (print_dialog.h) and its note while a job
+    // goes (print_sending.h), over the preview and the print system of the
+    // module that the program loads when it first prints (output_module.h).
     core::Result<bool> print(const PrintJob &job) override;
     core::Result<bool> preview(const PrintJob &job) override;
 };
@@ -80,6 +89,7 @@ class ScriptedDialogs : public Dialogs {
 public:
     struct Shown : core::Message {
         core::Buttons buttons = core::Buttons::Ok;
+        core::Answer byDefault = core::Answer::Ok; // what Enter answers: Ok, or a question's Yes or No
     };
     std::deque<core::Answer> answers;
     std::deque<std::optional<core::FilePath>> files;
@@ -93,7 +103,8 @@ public:
     std::deque<std::optional<QString>> printers;
     std::vector<PrintJob> printed; // every job given to print or preview
 
-    core::Answer messageBox(const core::Message &message, core::Buttons buttons = core::Buttons::Ok) override;
+    core::Answer messageBox(const core::Message &message, core::Buttons buttons = core::Buttons::Ok,
+                            core::Answer byDefault = core::Answer::Yes) override;
     std::optional<core::FilePath> openFile(const core::FilePath &current) override;
     std::optional<core::FilePath> saveFile(const core::FilePath &current) override;
     std::optional<SaveChoice> saveFileAs(const QString &current, const QStringList &filters) override;
@@ -105,6 +116,22 @@ public:
 private:
     std::optional<core::FilePath> nextFile(const char *kind);
     core::Result<bool> toPrinter(const char *kind, const PrintJob &job);
+};
+
+// After a dialog the focus is back where it was: the window that was active
+// is made so again and the control that had the focus has it, while both are
+// still shown. A platform, or a screen reader, that lets the closing dialog
+// take the activation with it would leave the keyboard with nothing to act
+// on. QtDialogs keeps one for each dialog it shows.
+class FocusReturn {
+public:
+    FocusReturn();
+    ~FocusReturn();
+    FocusReturn(const FocusReturn &) = delete;
+    FocusReturn &operator=(const FocusReturn &) = delete;
+
+private:
+    QPointer<QWidget> window_, control_;
 };
 
 // The refusal of a dialog's name that is not intact.

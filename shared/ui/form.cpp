@@ -108,14 +108,23 @@ private:
             for (QPushButton *other : buttons())
                 if (other != b) other->setDefault(false);
             b->setDefault(true);
-            if (!mainDefault_) mainDefault_ = b;
         }
     }
 
     // Where the focus starts: a window whose first control is another button
-    // starts on its default button; with no default, the first button that
-    // takes Enter becomes it.
+    // starts on its default button. A window without a default keeps none:
+    // Enter in its boxes presses nothing.
+    // A window with no control focused gives the focus to its first one, as
+    // Qt does once the window is active: a screen reader that asks earlier,
+    // and Tab, find it there.
     void focusAtShow() {
+        if (!focusWidget())
+            for (QWidget *w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+                if (w->window() == this && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() &&
+                    w->isVisibleTo(this)) {
+                    w->setFocus(Qt::TabFocusReason);
+                    break;
+                }
         QWidget *focus = focusWidget();
         if (!focus) focus = this;
         if (mainDefault_ && focus->focusPolicy() == Qt::NoFocus) {
@@ -123,14 +132,6 @@ private:
             while ((first = first->nextInFocusChain()) != focus && first->focusPolicy() == Qt::NoFocus) {
             }
             if (first != mainDefault_ && qobject_cast<QPushButton *>(first)) mainDefault_->setFocus();
-        }
-        if (!mainDefault_) {
-            for (QWidget *w = focus->nextInFocusChain(); w != focus; w = w->nextInFocusChain())
-                if (QPushButton *b = autoDefault(w); b && b->focusPolicy() != Qt::NoFocus) {
-                    b->setDefault(true);
-                    mainDefault_ = b;
-                    break;
-                }
         }
         if (!focus->hasFocus()) {
             QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
@@ -176,6 +177,21 @@ private:
 
 namespace {
 
+// F10 puts the focus on the menu bar, as a lone Alt does, and takes it away
+// again. QMenuBar keeps that keyboard mode to itself and enters it when it
+// sees Alt pressed and released alone: F10 hands it one.
+void takeF10(QWidget &window) {
+    auto *f10 = new QShortcut(QKeySequence(Qt::Key_F10), &window);
+    QObject::connect(f10, &QShortcut::activated, &window, [&window] {
+        for (const QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress}) {
+            QKeyEvent pressed(type, Qt::Key_Alt, Qt::AltModifier);
+            QCoreApplication::sendEvent(&window, &pressed);
+        }
+        QKeyEvent released(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+        QCoreApplication::sendEvent(&window, &released);
+    });
+}
+
 // A plain widget would be announced as a filler: a window is a frame (a main
 // window) or a dialog.
 QAccessibleInterface *windowAccessible(const QString &key, QObject *object) {
@@ -184,6 +200,20 @@ QAccessibleInterface *windowAccessible(const QString &key, QObject *object) {
         return new QAccessibleWidget(window, window->role);
     }
     return nullptr;
+}
+
+// A designed place, moved as little as keeps the whole window, frame
+// included, on the screen that holds it: a larger desktop font grows the
+// windows, and a small screen may not hold them where they were designed.
+QPoint onScreen(QPoint place, QSize size, int caption) {
+    const QScreen *screen = QGuiApplication::screenAt(place);
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return place;
+    const QRect desk = screen->availableGeometry();
+    const QSize outer = size + QSize(2 * FramePx, caption + 2 * FramePx);
+    place.setX(std::max(std::min(place.x(), desk.x() + desk.width() - outer.width()), desk.x()));
+    place.setY(std::max(std::min(place.y(), desk.y() + desk.height() - outer.height()), desk.y()));
+    return place;
 }
 
 } // namespace
@@ -255,6 +285,7 @@ void Form::load() {
     if (d.hasMenu) {
         menu_ = new QMenuBar(w);
         menu_->setNativeMenuBar(false);
+        takeF10(*w);
     }
     w->client = new QWidget(w);
     build(*w->client);
@@ -273,7 +304,7 @@ void Form::load() {
     w->client->setGeometry(0, menuHeight, clientW, clientH);
     if (menu_) menu_->setFixedWidth(clientW);
     w->setFixedSize(clientW, menuHeight + clientH);
-    if (d.left >= 0 && d.top >= 0) w->move(twips(d.left), twips(d.top));
+    if (d.left >= 0 && d.top >= 0) w->move(onScreen(QPoint(twips(d.left), twips(d.top)), w->size(), caption));
 
     set_.loaded(this);
     loading_ = true;
@@ -300,12 +331,17 @@ void Form::unload() {
     if (!window_) return;
     onUnload();
     auto *w = static_cast<FormWindow *>(window_.data());
+    // A dialog that goes while the user is at it hands the keyboard back to
+    // its main window, which a desktop without a window manager, or one that
+    // lets a screen reader's window take it, would leave with none.
+    Form *const back = w->isActiveWindow() ? owner() : nullptr;
     window_ = nullptr;
     menu_ = nullptr;
     w->form_ = nullptr;
     dropControls();
     w->hide();
     w->deleteLater();
+    if (back && back->isVisible()) back->window().activateWindow();
     set_.unloaded(this);
 }
 

@@ -13,9 +13,9 @@
 //   window that is.
 // A window is a plain top-level widget, which a screen reader announces as a
 // frame (the main window, the one with a menu bar) or a dialog. Enter presses
-// its default button, a focused button that takes Enter stands in for the
-// default while it has the focus, Escape does nothing of itself, and a window
-// with no designed place opens in the middle of the screen.
+// the focused button, or else the window's default button; Escape does
+// nothing of itself; F10, and Alt alone, put the focus on the menu bar; and a
+// window with no designed place opens in the middle of the screen.
 
 #include <QIcon>
 #include <QPointer>

@@ -1,12 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/frame.h"
 
+#include <QAccessibleWidget>
 #include <QStylePainter>
 #include <qdrawutil.h>
 
 namespace ui {
 
-Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent) {}
+namespace {
+
+// A frame without a caption only draws a line round controls: to a screen
+// reader it is no group and has no name. Qt would name it after the frame
+// around it, whose group would then be read out twice. A captioned frame is
+// the group its caption names.
+class Uncaptioned : public QAccessibleWidget {
+public:
+    explicit Uncaptioned(Frame *frame) : QAccessibleWidget(frame, QAccessible::Client) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? widget()->accessibleName() : QAccessibleWidget::text(t);
+    }
+};
+
+QAccessibleInterface *uncaptionedFrame(const QString &key, QObject *object) {
+    auto *frame = key == QLatin1String("ui::Frame") ? qobject_cast<Frame *>(object) : nullptr;
+    if (!frame || !frame->title().isEmpty()) return nullptr;
+    return new Uncaptioned(frame);
+}
+
+} // namespace
+
+Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(caption, parent) {
+    static const bool factory = (QAccessible::installFactory(uncaptionedFrame), true);
+    (void)factory;
+}
 
 void Frame::setBackColour(const QColor &colour) {
     back_ = colour;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A frame (a group box) whose border runs through the middle of its caption, so that the
-// controls placed near its top edge stand inside the border, not on it.
+// controls placed near its top edge stand inside the border, not on it. A
+// screen reader meets a captioned frame as a group, an uncaptioned one as none.
 
 #include <QColor>
 #include <QGroupBox>

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the programs do through Qt modules that a start does without: SVG
-// drawings (Qt SVG) and the print dialogs (Qt Print Support). It lives in one
-// library of the programs' own, libtrimel_output.so in lib/ARCH/trimel/
+// What the programs do through libraries that a start does without: SVG
+// drawings (Qt SVG), the print preview (Qt Print Support) and the print
+// system (libcups). It lives in one library of the programs' own, libtrimel_output.so in lib/ARCH/trimel/
 // (TRIMEL_MODULE_DIR) beside bin/, loaded when a command first needs it, so
 // that no start pays for loading and relocating those modules.
 
 #include "shared/core/result.h"
+#include "shared/export/print_system.h"
 
 #include <QByteArray>
 #include <QSize>
@@ -15,6 +16,7 @@
 #include <functional>
 
 class QPainter;
+class QWidget;
 
 namespace ui {
 
@@ -31,9 +33,12 @@ struct SvgPage {
 struct OutputModule {
     // An SVG document of what `paint` draws on the page.
     QByteArray (*svg)(const SvgPage &page, const std::function<void(QPainter &)> &paint);
-    // Qt's print dialog (with `preview` its print preview), then the pages:
-    // true printed, false cancelled.
-    core::Result<bool> (*print)(const PrintJob &job, bool preview);
+    // The print preview of the job's pages: true when the user asked to
+    // print from it.
+    bool (*preview)(const PrintJob &job, QWidget *parent);
+    // The print system, for a thread of its own (print_system.h).
+    QueueList (*findQueues)(PrintErrand &errand);
+    JobOutcome (*sendJob)(const JobOrder &order, PrintErrand &errand);
 };
 
 // Where the library lies, as installed and as built (the tests' folder lies

@@ -1,34 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/printer.h"
 
+#include "shared/export/print_preview.h"
 #include "shared/ui/printing.h"
 
-#include <QApplication>
-#include <QLibrary>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
+#include <QCoreApplication>
 #include <QPrinter>
+
+#include <cups/cups.h>
 
 namespace ui {
 
 namespace {
 
-// The print system's answer to the last request of this thread, which after
-// a print to a queue is the job's submission. Qt's printer reports no refusal
-// itself; the CUPS library the printer plugin has loaded knows it.
-std::optional<QString> refusal() {
-    QLibrary cups(QStringLiteral("cups"), 2);
-    using LastError = int (*)();
-    using LastErrorText = const char *(*)();
-    const auto lastError = reinterpret_cast<LastError>(cups.resolve("cupsLastError"));
-    const auto lastErrorText = reinterpret_cast<LastErrorText>(cups.resolve("cupsLastErrorString"));
-    // Codes from 0x0400 on are the client's and the server's errors.
-    if (!lastError || lastError() < 0x0400) return std::nullopt;
-    return lastErrorText ? QString::fromUtf8(lastErrorText()) : QStringLiteral("ошибка системы печати");
-}
-
-QWidget *parentWindow() {
-    return QApplication::activeWindow();
+// Qt's printer asks the print system for its default printer as it is made,
+// and libcups waits a minute at a time for a server that does not answer. The
+// window's thread talks to the print system only through errands on threads
+// of their own (print_system.h), so for this thread libcups is pointed at a
+// server that refuses at once: a socket under /dev/null, which cannot exist.
+// libcups keeps the server for each thread apart; the errands' threads still
+// reach the user's.
+void keepThisThreadOffThePrintSystem() {
+    static thread_local const bool done = [] {
+        cupsSetServer("/dev/null/no-print-server");
+        return true;
+    }();
+    (void)done;
 }
 
 } // namespace
@@ -37,46 +34,21 @@ core::Result<void> printOn(QPrinter &printer, const PrintJob &job) {
     printer.setDocName(job.title);
     printer.setCreator(QCoreApplication::applicationName());
     setUpPage(printer, job);
-    const QString name =
-        printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
     if (!job.paint(printer) || printer.printerState() == QPrinter::Error)
-        return printError(QStringLiteral("Не удалось напечатать «%1» на «%2».").arg(job.title, name));
-    if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty())
-        if (const auto why = refusal())
-            return printError(
-                QStringLiteral("Принтер «%1» не принял задание «%2»: %3.").arg(name, job.title, *why));
+        return printError(QStringLiteral("Не удалось составить страницы «%1».").arg(job.title));
     return {};
 }
 
-core::Result<bool> printWithDialog(const PrintJob &job, bool preview) {
+bool previewPages(const PrintJob &job, QWidget *parent) {
+    keepThisThreadOffThePrintSystem();
+    // Without a print server this printer draws for the screen alone (Qt's
+    // PDF engine), on the same page and at the same resolution as the PDF.
     QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
     setUpPage(printer, job);
     printer.setDocName(job.title);
-    std::optional<core::Error> failed;
-    bool printed = false;
-    if (preview) {
-        QPrintPreviewDialog dialog(&printer, parentWindow());
-        dialog.setWindowTitle(QStringLiteral("Предварительный просмотр: %1").arg(job.title));
-        // The preview draws the pages for itself, then once more for the
-        // printer when the user prints from it, which accepts the dialog:
-        // the last drawing is the one that tells.
-        QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, [&](QPrinter *target) {
-            const auto done = printOn(*target, job);
-            failed = done.ok() ? std::nullopt : std::optional<core::Error>(done.error());
-        });
-        printed = dialog.exec() == QDialog::Accepted;
-        if (!printed) failed.reset();
-    } else {
-        QPrintDialog dialog(&printer, parentWindow());
-        dialog.setWindowTitle(QStringLiteral("Печать: %1").arg(job.title));
-        if (dialog.exec() == QDialog::Accepted) {
-            printed = true;
-            const auto done = printOn(printer, job);
-            if (!done.ok()) failed = done.error();
-        }
-    }
-    if (failed) return *failed;
-    return printed;
+    PrintPreview preview(job, printer, parent);
+    return preview.exec() == QDialog::Accepted;
 }
 
 } // namespace ui

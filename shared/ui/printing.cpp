@@ -4,10 +4,14 @@
 #include "shared/core/recordfile.h"
 #include "shared/ui/context_menu.h"
 #include "shared/ui/output_module.h"
+#include "shared/ui/print_sending.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFileInfo>
 #include <QPdfWriter>
+#include <QStandardPaths>
 #include <QTextLayout>
 
 namespace ui {
@@ -22,10 +26,16 @@ bool told(const core::Result<bool> &outcome, Dialogs &dialogs) {
     return outcome.value();
 }
 
-core::Result<bool> withDialog(const PrintJob &job, bool preview) {
+// The preview first, when asked for and the user prints from it; then the
+// print dialog, and the pages where it says.
+core::Result<bool> withDialog(const PrintJob &job, bool preview, Dialogs &dialogs) {
     const auto module = outputModule();
     if (!module.ok()) return module.error();
-    return (*module)->print(job, preview);
+    QWidget *parent = QApplication::activeWindow();
+    if (preview && !(*module)->preview(job, parent)) return false;
+    PrintDialog dialog(job, (*module)->findQueues, dialogs, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    return printTo(job, dialog.choice(), (*module)->sendJob, parent);
 }
 
 } // namespace
@@ -74,11 +84,13 @@ bool previewJob(const PrintJob &job, Dialogs &dialogs) {
 }
 
 core::Result<bool> QtDialogs::print(const PrintJob &job) {
-    return withDialog(job, false);
+    const FocusReturn back;
+    return withDialog(job, false, *this);
 }
 
 core::Result<bool> QtDialogs::preview(const PrintJob &job) {
-    return withDialog(job, true);
+    const FocusReturn back;
+    return withDialog(job, true, *this);
 }
 
 core::Result<bool> ScriptedDialogs::print(const PrintJob &job) {
@@ -115,6 +127,15 @@ void addPrintCommands(QWidget &owner, const QList<QWidget *> &targets, const Pri
                      [c, &dialogs] { previewJob(c.job(), dialogs); }},
                     {QStringLiteral("Сохранить в PDF…"), QKeySequence(), c.available,
                      [c, &dialogs] { saveAsPdf(c.job(), c.pdfName(), c.creator, dialogs); }}});
+}
+
+QString documentsFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
+}
+
+QString inDocuments(const QString &name) {
+    return documentsFolder() + QLatin1Char('/') + name + QStringLiteral(".pdf");
 }
 
 QStringList wrapped(const QString &text, const QFont &font, qreal width, QPaintDevice *device) {

@@ -3,9 +3,10 @@
 // Pages of a program on paper and in PDF files. A program describes its pages
 // as a PrintJob; the same drawing goes to the printer the print dialog chose,
 // to the print preview and into a PDF file, so that paper and file cannot
-// differ. The print dialogs (printer.h) live in the library of output_module.h,
-// loaded the first time the user prints, so that starting a program does not
-// load Qt's printing library.
+// differ: a printer gets the pages as that PDF. The preview (printer.h) and
+// the talk with the print system (print_system.h) live in the library of
+// output_module.h, loaded the first time the user prints, so that starting a
+// program loads neither Qt's printing library nor libcups.
 
 #include "shared/ui/dialogs.h"
 
@@ -48,6 +49,11 @@ bool saveAsPdf(const PrintJob &job, const QString &proposed, const QString &crea
 // Print and preview; a refused job is told in a box. False when nothing printed.
 bool printJob(const PrintJob &job, Dialogs &dialogs);
 bool previewJob(const PrintJob &job, Dialogs &dialogs);
+
+// The user's documents folder, or the home folder when there is none.
+QString documentsFolder();
+// A PDF file of that name there: "name.pdf".
+QString inDocuments(const QString &name);
 
 struct PrintCommands {
     std::function<bool()> available;  // false: the items are disabled and Ctrl+P does nothing

@@ -24,16 +24,28 @@ public:
     Dialogs &dialogs() { return dialogs_; }
     const core::FilePath &folder() const { return folder_; }
 
-    // Shows the main window, which may show another window in its place.
-    void start() { mainWindow().show(); }
+    // Shows the main window, which may show another window in its place. A
+    // file handed over (on the command line) opens as the Open command opens
+    // it: a program whose main window reads it at its load finds it in
+    // handedOver(); the others open it in openHandedOver(), once the main
+    // window is shown.
+    void start(const core::FilePath &file = {}) {
+        handedOver_ = file;
+        mainWindow().show();
+        handedOver_.clear();
+        if (!file.isEmpty()) openHandedOver(file);
+    }
+    const core::FilePath &handedOver() const { return handedOver_; }
 
 protected:
     virtual Form &mainWindow() = 0;
+    virtual void openHandedOver(const core::FilePath &) {}
 
 private:
     FormSet forms_; // outlives the windows, which the program that derives from this owns
     Dialogs &dialogs_;
     core::FilePath folder_;
+    core::FilePath handedOver_;
 };
 
 } // namespace ui

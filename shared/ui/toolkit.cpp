@@ -86,6 +86,23 @@ double contrastRatio(const QColor &a, const QColor &b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+QColor readableOn(QColor text, const QColor &back) {
+    const bool lighter = relativeLuminance(back) < 0.18;
+    for (int step = 0; step < 20 && contrastRatio(text, back) < ReadableContrast; ++step) {
+        const float l = std::clamp(text.lightnessF() + (lighter ? 0.05f : -0.05f), 0.0f, 1.0f);
+        text = QColor::fromHslF(text.hslHueF(), text.hslSaturationF(), l);
+    }
+    return text;
+}
+
+void setReadableForeColour(QWidget *control, uint32_t value) {
+    const QWidget *under = control->parentWidget();
+    const auto *frame = qobject_cast<const Frame *>(under);
+    const QColor back =
+        frame && frame->backColour() ? *frame->backColour() : under->palette().color(QPalette::Window);
+    setForeColour(control, readableOn(colour(value), back));
+}
+
 void ClickEdit::mouseReleaseEvent(QMouseEvent *e) {
     QLineEdit::mouseReleaseEvent(e);
     if (onClick) onClick();

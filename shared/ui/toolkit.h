@@ -56,10 +56,19 @@ double relativeLuminance(const QColor &colour);
 double contrastRatio(const QColor &a, const QColor &b);
 // The least ratio at which a text of the windows' size reads.
 inline constexpr double ReadableContrast = 4.5;
+// A text colour moved in lightness away from `back`, keeping its hue, until
+// the two read together.
+QColor readableOn(QColor text, const QColor &back);
+// The fore colour of a control whose text lies straight over its container (a
+// label), made to read on what the container shows: its own back colour, or
+// the desktop's.
+void setReadableForeColour(QWidget *control, uint32_t value);
 
 // The programs' fonts. "MS Sans Serif" and "Arial" are mapped onto installed
 // families of the same metrics when the application starts.
 QFont sansSerif(double points, bool bold = false, bool underline = false);
+// The face the windows are designed in, and the application's font.
+inline constexpr double DesignedPoints = 8.25;
 // The hinting of the programs' faces: full for regular text, the default for bold.
 void setHinting(QFont &font);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "waybill/core/editing.h"
 
+#include "waybill/core/totals.h"
+
 namespace waybill {
 
 Added afterAdd(const Counters &counters) {
@@ -51,6 +53,21 @@ Counters afterPrevious(const Counters &counters) {
 
 bool addAllowed(const Counters &counters) {
     return counters.recN == counters.lastRec;
+}
+
+bool boxKeeps(LineBox box, const QString &text) {
+    switch (box) {
+    case LineBox::Post:
+    case LineBox::Dest:
+        return text.size() <= 20;
+    case LineBox::Name:
+        return text.size() <= 30;
+    case LineBox::Quant:
+        return typedQuantity(text).has_value();
+    case LineBox::Price:
+        return typedPrice(text).has_value();
+    }
+    return false;
 }
 
 } // namespace waybill

@@ -47,4 +47,13 @@ Counters afterPrevious(const Counters &counters);
 // Add goes on from the newest record only.
 bool addAllowed(const Counters &counters);
 
+// The five boxes of a record, in the order Tab takes them, as every window
+// that types a line has them.
+enum class LineBox { Post, Dest, Name, Quant, Price };
+
+// Whether a box keeps a text as it is typed: the supplier and destination up
+// to 20 characters and the product up to 30, the quantity as typedQuantity
+// and the price as typedPrice take it. A text it does not keep empties the box.
+bool boxKeeps(LineBox box, const QString &text);
+
 } // namespace waybill

@@ -91,19 +91,26 @@ core::Result<int> readWaybill(const core::ReadRecord &read, Records &readBuf, Re
     return count;
 }
 
+core::Result<void> writeRecords(const core::FilePath &path, int first, const QList<WaybillRec> &records) {
+    QList<QByteArray> bytes;
+    for (qsizetype i = 0; i < records.size(); ++i) {
+        const auto encoded = encodeRecord(records.at(i), first + int(i));
+        if (!encoded.ok()) return encoded.error();
+        bytes.append(encoded.value());
+    }
+    // One staged write of all the records gives the bytes that a write of
+    // each would, without a half-written waybill when it fails.
+    return core::RecordFile(path, RecordLength).write(first, bytes);
+}
+
 core::Result<void> writeWaybill(const core::FilePath &path, int n, const Records &recs, Records &saveBuf) {
     Records newSaveBuf = saveBuf;
-    QList<QByteArray> records;
+    QList<WaybillRec> records;
     for (int r = 1; r <= n; ++r) {
         newSaveBuf(r) = recs(r);
-        const auto encoded = encodeRecord(newSaveBuf(r), r);
-        if (!encoded.ok()) return encoded.error();
-        records.append(encoded.value());
+        records.append(newSaveBuf(r));
     }
-    // One staged write of all n records gives the bytes that n record writes
-    // would, without a half-written waybill when it fails.
-    if (const auto written = core::RecordFile(path, RecordLength).write(1, records); !written.ok())
-        return written;
+    if (const auto written = writeRecords(path, 1, records); !written.ok()) return written;
     saveBuf = newSaveBuf;
     return {};
 }

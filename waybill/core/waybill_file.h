@@ -11,6 +11,7 @@
 #include "shared/core/recordfile.h"
 
 #include <QByteArray>
+#include <QList>
 
 #include <iosfwd>
 
@@ -41,6 +42,12 @@ bool endsData(const WaybillRec &rec);
 core::Result<int> readWaybill(const core::FilePath &path, Records &readBuf, Records &recs);
 // The same from records wherever they come from.
 core::Result<int> readWaybill(const core::ReadRecord &read, Records &readBuf, Records &recs);
+
+// Writes `records` as records first, first + 1, ... of the file; everything
+// else stays. Either every record is written or the file stays as it was.
+// Refused as writeWaybill refuses.
+[[nodiscard]] core::Result<void> writeRecords(const core::FilePath &path, int first,
+                                              const QList<WaybillRec> &records);
 
 // Writes records 1 to n of recs, through saveBuf, as records 1 to n of the
 // file; everything after them stays. Either every record is written or the

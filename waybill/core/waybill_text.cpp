@@ -2,6 +2,7 @@
 #include "waybill/core/waybill_text.h"
 
 #include "shared/core/conv.h"
+#include "shared/core/paper_number.h"
 #include "waybill/core/totals.h"
 
 #include <algorithm>
@@ -59,17 +60,18 @@ WaybillSheet waybillSheet(const std::array<QStringList, 5> &columns) {
                                 QStringLiteral("Сумма")};
     const QStringList &quant = columns[3];
     const QStringList &price = columns[4];
+    const auto money = [](const core::Result<float> &sum) {
+        return sum.ok() ? core::paperNumber(core::numText(sum.value()), 2, 2) : QString();
+    };
     for (qsizetype i = 0; i < price.size(); ++i) {
         const QString q = quant.value(i), p = price.at(i);
-        const auto sum = sumOfRows({q}, {p});
         sheet.lines.append(QStringList{QString::number(i + 1), unpadded(columns[0].value(i)),
                                        unpadded(columns[1].value(i)), unpadded(columns[2].value(i)),
-                                       core::bareNumber(q), core::bareNumber(p),
-                                       sum.ok() ? core::bareNumber(core::numText(sum.value())) : QString()});
+                                       core::paperNumber(q, 0, 0), core::paperNumber(p, 2, core::AllDecimals),
+                                       money(sumOfRows({q}, {p}))});
     }
-    const auto total = sumOfRows(quant, price);
-    sheet.total =
-        TotalLabel + QLatin1Char(' ') + (total.ok() ? core::numText(total.value()) : QString()) + TotalUnit;
+    sheet.totalLabel = TotalLabel.chopped(1) + QStringLiteral(",") + TotalUnit + QStringLiteral(":");
+    sheet.total = money(sumOfRows(quant, price));
     return sheet;
 }
 

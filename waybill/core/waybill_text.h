@@ -16,13 +16,15 @@ namespace waybill {
 core::Table waybillTable(const std::array<QStringList, 5> &columns, const QString &totalCaption);
 
 // The waybill as it goes on paper: a line per listed row with its number,
-// the texts without their padding blanks, the quantity and price as listed
-// and the line's sum, quantity times price in the arithmetic of the total;
-// then the total line as Sum shows it.
+// the texts without their padding blanks, the quantity, the price and the
+// line's sum, quantity times price in the arithmetic of the total; then the
+// total as Sum computes it. The figures are written out in the paper form:
+// the price with every digit it is listed with, at least two decimals; the
+// sums with two. A sum beyond what the total can hold stays empty.
 struct WaybillSheet {
     QStringList heading;
     QList<QStringList> lines;
-    QString total;
+    QString totalLabel, total;
 };
 WaybillSheet waybillSheet(const std::array<QStringList, 5> &columns);
 

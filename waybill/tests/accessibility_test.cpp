@@ -79,6 +79,75 @@ TEST_F(Accessibility, TabFollowsTheControlsInTheirOrder) {
     EXPECT_EQ(tabOrder(program->aboutWindow().window()), QStringList{"cmdOK"});
 }
 
+// The main window alone, started and active; the editor when a test shows it.
+class Spoken : public testing::MainWindowTest {};
+
+// The refusal note is no control, nor is the total beside Sum: a screen
+// reader is told each as news.
+TEST_F(Spoken, TheRefusalOfACharacterIsToldAsNews) {
+    auto *box = child<QLineEdit>(program->create(), "txt_post");
+    activate(program->create());
+    box->setFocus();
+    testkit::type(box, QStringLiteral("Завод\u0101"));
+    EXPECT_EQ(box->text(), QStringLiteral("Завод"));
+    const QString told = testkit::toldAsNews(program->create().window());
+    EXPECT_TRUE(told.startsWith(QStringLiteral("Не принято: «\u0101».\n"))) << told.toStdString();
+}
+
+TEST_F(Spoken, TheTotalIsToldAfterSum) {
+    QTest::mouseClick(child<QAbstractButton>(program->mw(), "btn_sum"), Qt::LeftButton);
+    EXPECT_EQ(testkit::toldAsNews(program->mw().window()),
+              QStringLiteral("Общая сумма по всем товарам:  0 усл. ед."));
+}
+
+// Shown, the main window has a control with the focus before any activation,
+// so that a screen reader that asks finds it and Tab moves on from it.
+TEST(VorbelFocus, TheMainWindowShowsWithTheFocusOnItsFirstColumn) {
+    QTemporaryDir dir;
+    ui::ScriptedDialogs dialogs;
+    Program program(dir.path(), dialogs);
+    program.forms().onLastUnload = [] {};
+    program.start();
+    EXPECT_EQ(program.mw().window().focusWidget(),
+              program.mw().window().findChild<QWidget *>(QStringLiteral("post_list")));
+    program.mw().unload();
+    testkit::settle();
+}
+
+// After a dialog the window that was active is active again, with the focus
+// on the control that had it.
+TEST_F(Spoken, AfterADialogTheFocusIsBackOnItsControl) {
+    QWidget &main = program->mw().window();
+    auto *column = child<QListWidget>(program->mw(), "quant_list");
+    column->setFocus();
+    {
+        const ui::FocusReturn back;
+        QWidget dialog;
+        auto *box = new QLineEdit(&dialog);
+        dialog.show();
+        ASSERT_TRUE(testkit::activate(dialog));
+        box->setFocus();
+        dialog.hide();
+        QApplication::setActiveWindow(nullptr);
+    }
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_EQ(QApplication::focusWidget(), column);
+}
+
+// The editor closed with the keyboard hands it back to the main window, which
+// no window manager may activate by itself.
+TEST_F(Spoken, AClosedEditorHandsTheKeyboardBackToTheMainWindow) {
+    QWidget &main = program->mw().window();
+    auto *sum = child<QWidget>(program->mw(), "btn_sum");
+    sum->setFocus();
+    activate(program->create());
+    QTest::keyClick(child<QLineEdit>(program->create(), "txt_post"), Qt::Key_Escape);
+    testkit::settle();
+    EXPECT_FALSE(program->create().isLoaded());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&main));
+    EXPECT_EQ(QApplication::focusWidget(), sum);
+}
+
 class DarkDesktop : public testing::VorbelTest {
 protected:
     testkit::DarkDesktop dark;

@@ -94,5 +94,34 @@ TEST(EditorCounters, NextAndPreviousGoRoundTheRecordsAndAddOnlyAtTheNewest) {
     }
 }
 
+// Lengths count characters, so a Cyrillic text is measured as it is typed.
+TEST(LineBoxes, KeepWhatTheirFieldCanHold) {
+    const struct {
+        LineBox box;
+        QString text;
+        bool kept;
+    } cases[] = {
+        {LineBox::Post, QString(20, QChar(u'Ж')), true},
+        {LineBox::Post, QString(21, QChar(u'Ж')), false},
+        {LineBox::Dest, QString(20, QLatin1Char(' ')), true},
+        {LineBox::Dest, QString(21, QLatin1Char('x')), false},
+        {LineBox::Name, QString(30, QChar(u'ё')), true},
+        {LineBox::Name, QString(31, QChar(u'ё')), false},
+        {LineBox::Quant, QString(), false}, // emptied again: the box stays as it is
+        {LineBox::Quant, QStringLiteral("-"), true},
+        {LineBox::Quant, QStringLiteral("9999"), true},
+        {LineBox::Quant, QStringLiteral("-999"), true},
+        {LineBox::Quant, QStringLiteral("12a"), false},
+        {LineBox::Quant, QStringLiteral("99999"), false},
+        {LineBox::Price, QString(), true},
+        {LineBox::Price, QStringLiteral("12,5"), true},
+        {LineBox::Price, QStringLiteral("1234567890"), true},
+        {LineBox::Price, QStringLiteral("12345678901"), false},
+        {LineBox::Price, QStringLiteral("3.5E38"), false},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(boxKeeps(c.box, c.text), c.kept) << int(c.box) << ' ' << c.text.toStdString();
+}
+
 } // namespace
 } // namespace waybill

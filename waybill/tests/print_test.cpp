@@ -3,6 +3,7 @@
 #include "shared/ui/output_module.h"
 #include "shared/ui/printing.h"
 #include "waybill/tests/fixture.h"
+#include "waybill/tests/twenty_lines.h"
 #include "waybill/waybill_pages.h"
 
 #include <QAction>
@@ -56,7 +57,9 @@ TEST_F(PrintingAWaybill, TheMenuOffersThePrintItemsDisabledWhileNoWaybillIsShown
         QMenu *m = menu();
         ASSERT_NE(m, nullptr);
         const QStringList items = testkit::menuItems(m);
-        EXPECT_EQ(items.mid(items.indexOf("-")), testkit::printItems(shown));
+        const QStringList printing = testkit::printItems(shown);
+        // After the copy, before the line commands.
+        EXPECT_EQ(items.mid(items.indexOf("-"), printing.size()), printing);
         m->close();
         testkit::settle();
         // Ctrl+P opens the print dialog only while a waybill is shown.
@@ -89,11 +92,12 @@ TEST_F(PrintingAWaybill, ThePdfHoldsEveryLineTheTotalAndTheSignaturesAsText) {
                                "Файл: nakl.dat",
                                "Дата печати: " + date,
                                "№ +Поставщик +Пункт назначения +Название товара +Количество +Цена +Сумма",
-                               "1 +Zavod +Moskva +Bolt M6 +100 +12.5 +1250",
-                               "2 +Sklad +Tula +Shayba +3 +.5 +1.5",
-                               "3 +Baza +Orel +Gaika +-5 +2 +-10",
-                               "Общая сумма по всем товарам: +1241.5 усл. ед.",
-                               "Отпустил _+ +Получил _+"};
+                               "1 +Zavod +Moskva +Bolt M6 +100 +12,50 +1[ \u00A0]250,00",
+                               "2 +Sklad +Tula +Shayba +3 +0,50 +1,50",
+                               "3 +Baza +Orel +Gaika +-5 +2,00 +-10,00",
+                               "Общая сумма по всем товарам, усл\\. ед\\.: +1[ \u00A0]241,50",
+                               "Отпустил _+ +Получил _+",
+                               "Страница 1 из 1"};
     qsizetype from = 0;
     for (const QString &line : lines) {
         const QRegularExpression re(QStringLiteral("^ *") + line + QStringLiteral(" *$"),
@@ -130,8 +134,155 @@ TEST_F(PrintingAWaybill, PrintAndPreviewDrawTheSamePagesAndACancelDoesNothing) {
     choose(QStringLiteral("Печать…"));
     choose(QStringLiteral("Предварительный просмотр…"));
     EXPECT_EQ(dialogs.printed.back().title, QStringLiteral("Накладная nakl.dat"));
+    // A print to a file proposes the waybill's name.
+    EXPECT_EQ(dialogs.printed.back().documentName, QStringLiteral("nakl"));
     EXPECT_FALSE(testkit::pdfText(printed).isEmpty());
     EXPECT_EQ(testkit::pdfText(printed), testkit::pdfText(previewed));
+}
+
+QString paper(const char *text) {
+    return QString::fromUtf8(text).replace(QLatin1Char('_'), QChar(0x00A0));
+}
+
+class PrintingTwentyLines : public PrintingAWaybill {
+protected:
+    QString pdf = path(QStringLiteral("twenty.pdf"));
+    void SetUp() override {
+        PrintingAWaybill::SetUp();
+        const QByteArray bytes = testing::twentyLineWaybill();
+        open(bytes);
+        dialogs.files.push_back(pdf);
+        ASSERT_TRUE(choose(QStringLiteral("Сохранить в PDF…")));
+        ASSERT_TRUE(dialogs.shown.empty()) << dialogs.shown[0].text.toStdString();
+    }
+};
+
+// The words of the table's line that starts with the number `n` in the №
+// column, left to right, all on that line's first row.
+QList<testkit::PdfWord> lineWords(const QList<testkit::PdfWord> &words, int page, int n, qreal numberRight) {
+    const QString number = QString::number(n);
+    QList<testkit::PdfWord> line;
+    for (const testkit::PdfWord &w : words)
+        if (w.page == page && w.text == number && w.box.right() <= numberRight + 0.5)
+            for (const testkit::PdfWord &on : words)
+                if (on.page == page && std::abs(on.box.top() - w.box.top()) < 0.5) line.append(on);
+    std::sort(line.begin(), line.end(),
+              [](const auto &a, const auto &b) { return a.box.left() < b.box.left(); });
+    return line;
+}
+
+QString joined(const QList<testkit::PdfWord> &words) {
+    QStringList texts;
+    for (const testkit::PdfWord &w : words)
+        texts << w.text;
+    return texts.join(QChar(0x00A0));
+}
+
+QRectF united(const QList<testkit::PdfWord> &words) {
+    QRectF box;
+    for (const testkit::PdfWord &w : words)
+        box = box.united(w.box);
+    return box;
+}
+
+TEST_F(PrintingTwentyLines, MoneyInTheRussianFormOnOneLineCommasLinedUpInsideItsCells) {
+    const QList<testkit::PdfWord> words = testkit::pdfWords(pdf);
+    ASSERT_FALSE(words.isEmpty());
+    EXPECT_EQ(testkit::pdfInfo(pdf, QStringLiteral("Pages")), QStringLiteral("1"));
+    const QSizeF size = testkit::pdfPageSize(pdf);
+    const qreal margin = 15 * 72 / 25.4;
+    const QRectF inside(margin, margin, size.width() - 2 * margin, size.height() - 2 * margin);
+    for (const testkit::PdfWord &w : words)
+        EXPECT_TRUE(inside.contains(w.box)) << w.text.toStdString();
+
+    const auto heading =
+        std::find_if(words.begin(), words.end(), [](const auto &w) { return w.text == QStringLiteral("№"); });
+    ASSERT_NE(heading, words.end());
+    const int dpi = 200;
+    const QImage page = testkit::pdfPage(pdf, dpi);
+    ASSERT_FALSE(page.isNull());
+    std::vector<qreal> sumEnds, priceEnds;
+    qreal longPriceEnd = 0, digit = 0;
+    for (int n = 1; n <= 20; ++n) {
+        const testing::Line &l = testing::TwentyLines[n - 1];
+        const QList<testkit::PdfWord> line = lineWords(words, 1, n, heading->box.right());
+        const QStringList sum = paper(l.paperSum).split(QChar(0x00A0));
+        const QStringList price = paper(l.paperPrice).split(QChar(0x00A0));
+        ASSERT_GE(line.size(), sum.size() + price.size() + 1) << n;
+        // The sum, then before it the price, on the line's first row: never broken.
+        const QList<testkit::PdfWord> sumWords = line.mid(line.size() - sum.size());
+        const QList<testkit::PdfWord> priceWords =
+            line.mid(line.size() - sum.size() - price.size(), price.size());
+        EXPECT_EQ(joined(sumWords), paper(l.paperSum)) << n;
+        EXPECT_EQ(joined(priceWords), paper(l.paperPrice)) << n;
+        sumEnds.push_back(sumWords.back().box.right());
+        if (QString::fromUtf8(l.paperPrice).section(',', 1).size() == 2)
+            priceEnds.push_back(priceWords.back().box.right());
+        else
+            longPriceEnd = priceWords.back().box.right();
+        if (n == 1) digit = line.front().box.width();
+        // Each figure keeps clear of its cell's borders.
+        for (const QRectF &box : {united(sumWords), united(priceWords), line.front().box}) {
+            const auto [left, right] = testkit::roomBeside(page, dpi, box);
+            EXPECT_GT(left, 2.0) << n << " " << joined(line).toStdString();
+            EXPECT_GT(right, 2.0) << n << " " << joined(line).toStdString();
+        }
+    }
+    // The total stands under the sums, its figure ending where theirs do.
+    const auto total = std::find_if(words.begin(), words.end(),
+                                    [](const auto &w) { return w.text == QStringLiteral("ед.:"); });
+    ASSERT_NE(total, words.end());
+    QList<testkit::PdfWord> totalLine;
+    for (const testkit::PdfWord &w : words)
+        if (std::abs(w.box.top() - total->box.top()) < 0.5 && w.box.left() > total->box.right())
+            totalLine.append(w);
+    EXPECT_EQ(joined(totalLine), paper("405_072_700,00"));
+    ASSERT_FALSE(totalLine.isEmpty());
+    sumEnds.push_back(totalLine.back().box.right());
+    for (const qreal end : sumEnds)
+        EXPECT_NEAR(end, sumEnds.front(), 0.1);
+    for (const qreal end : priceEnds)
+        EXPECT_NEAR(end, priceEnds.front(), 0.1);
+    // A price with a third decimal reaches one digit further: its comma stands
+    // with the others.
+    EXPECT_NEAR(longPriceEnd - priceEnds.front(), digit, 0.1);
+}
+
+TEST_F(PrintingAWaybill, EveryPageCarriesTheTitleAndItsNumberAndTheTotalNeverStandsAlone) {
+    const QByteArray bytes = testing::twoPageWaybill();
+    open(bytes);
+    const QString pdf = path(QStringLiteral("long.pdf"));
+    dialogs.files.push_back(pdf);
+    ASSERT_TRUE(choose(QStringLiteral("Сохранить в PDF…")));
+    const int pages = testkit::pdfInfo(pdf, QStringLiteral("Pages")).toInt();
+    ASSERT_GE(pages, 2);
+    const QList<testkit::PdfWord> words = testkit::pdfWords(pdf);
+    for (int page = 1; page <= pages; ++page) {
+        QList<testkit::PdfWord> on;
+        for (const testkit::PdfWord &w : words)
+            if (w.page == page) on.append(w);
+        ASSERT_FALSE(on.isEmpty()) << page;
+        // The title first, the page's number last, below everything else.
+        EXPECT_EQ(on.front().text, QStringLiteral("Накладная")) << page;
+        const QList<testkit::PdfWord> foot = on.mid(on.size() - 4);
+        EXPECT_EQ(joined(foot),
+                  QStringLiteral("Страница %1 из %2").arg(page).arg(pages).replace(' ', QChar(0xA0)));
+        for (const testkit::PdfWord &w : on.mid(0, on.size() - 4))
+            EXPECT_LT(w.box.bottom(), foot.front().box.top()) << w.text.toStdString();
+    }
+    // The last page holds the last line, then the total and the signatures.
+    const auto last = std::find_if(words.begin(), words.end(), [](const auto &w) { return w.text == "20"; });
+    const auto total =
+        std::find_if(words.begin(), words.end(), [](const auto &w) { return w.text == "Общая"; });
+    const auto signed_ =
+        std::find_if(words.begin(), words.end(), [](const auto &w) { return w.text == "Отпустил"; });
+    ASSERT_NE(last, words.end());
+    ASSERT_NE(total, words.end());
+    ASSERT_NE(signed_, words.end());
+    EXPECT_EQ(last->page, pages);
+    EXPECT_EQ(total->page, pages);
+    EXPECT_EQ(signed_->page, pages);
+    EXPECT_LT(last->box.top(), total->box.top());
 }
 
 struct Unwritable : testkit::Case {
@@ -211,10 +362,12 @@ TEST(WaybillPages, LinesBeyondAPageGoOnTheNextUnderTheHeadingAgain) {
 
 // The library the programs load for printing and SVG lies where they load it
 // from, and is the program's own.
-TEST(OutputModule, LoadsFromWhereTheProgramsLoadItAndOffersBoth) {
+TEST(OutputModule, LoadsFromWhereTheProgramsLoadItAndOffersAll) {
     const auto module = ui::outputModule();
     ASSERT_TRUE(module.ok()) << module.error().message.text.toStdString();
-    EXPECT_NE((*module)->print, nullptr);
+    EXPECT_NE((*module)->preview, nullptr);
+    EXPECT_NE((*module)->findQueues, nullptr);
+    EXPECT_NE((*module)->sendJob, nullptr);
     EXPECT_NE((*module)->svg, nullptr);
 }
 

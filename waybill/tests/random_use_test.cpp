@@ -5,6 +5,7 @@
 // names the seed, the step and the last actions, so that the run can be
 // replayed.
 #include "waybill/Create.h"
+#include "waybill/LineEdit.h"
 #include "waybill/MW.h"
 #include "waybill/about.h"
 #include "waybill/core/codepage.h"
@@ -18,6 +19,9 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -72,9 +76,10 @@ public:
                                  "folder", "new.dat", "*.dat"})
             files << file(name);
         random_.setUp(dialogs_,
-                      {{"MW", 30, [this] { return onMain(); }},
-                       {"Create", 55, [this] { return onEditor(); }},
-                       {"about", 15, [this] { return onAbout(); }}},
+                      {{"MW", 25, [this] { return onMain(); }},
+                       {"Create", 50, [this] { return onEditor(); }},
+                       {"LineEdit", 15, [this] { return onLineEdit(); }},
+                       {"about", 10, [this] { return onAbout(); }}},
                       files);
         program_.forms().onLastUnload = [this] { ++ends_; };
         testkit::writeFile(file("w3.dat"), numberedRecords(3));
@@ -87,8 +92,8 @@ public:
         program_.start();
     }
     ~RandomUse() {
-        for (ui::Form *form :
-             std::initializer_list<ui::Form *>{&program_.create(), &program_.aboutWindow(), &program_.mw()})
+        for (ui::Form *form : std::initializer_list<ui::Form *>{&program_.lineEdit(), &program_.create(),
+                                                                &program_.aboutWindow(), &program_.mw()})
             form->unload();
         testkit::settle();
     }
@@ -144,10 +149,18 @@ public:
             expect(open ? rows == 0 && status == NoWaybill : status == WaybillShown, QStringLiteral("state"));
             expect(child<ui::Label>(mw, "l_summ")->caption().startsWith(SumCaption), QStringLiteral("total"));
         }
+        // No command shortens a file.
+        for (const QFileInfo &f : QDir(dir_.path()).entryInfoList(QDir::Files | QDir::Hidden)) {
+            const qint64 before = sizes_.value(f.fileName(), 0);
+            expect(f.size() >= before, QStringLiteral("%1 shortened to %2").arg(f.fileName()).arg(f.size()));
+            sizes_[f.fileName()] = f.size();
+        }
         if (ends_ > 0) expect(program_.forms().loadedCount() == 0, QStringLiteral("ended with windows open"));
         ends_ = 0;
-        // Errors, warnings and information are told; only an information asks.
-        wrong << random_.wrongMessages(core::Icon::Information);
+        // Errors, warnings and information are told; an information asks
+        // (the editor's limit), and so does a warning before a line is removed
+        // or a file another program wrote is written over.
+        wrong << random_.wrongMessages({core::Icon::Information, core::Icon::Warning});
         return wrong.join(QStringLiteral("; "));
     }
 
@@ -197,6 +210,40 @@ private:
             return QStringLiteral("list clicked");
         }
         return typeInto(list, QStringLiteral("list"));
+    }
+
+    // The line commands of the columns' menu, by their items' text.
+    QString lineCommand() {
+        ensureMain();
+        static const char *const commands[] = {"Исправить строку…", "Добавить строку…", "Удалить строку"};
+        const QString name = QString::fromUtf8(commands[pick(3)]);
+        auto *list = child<QListWidget>(program_.mw(), Columns[pick(5)]);
+        list->setFocus();
+        if (list->count() > 0) list->setCurrentRow(pick(list->count()));
+        for (QAction *a : program_.mw().window().findChildren<QAction *>())
+            if (a->text() == name) a->trigger();
+        return name;
+    }
+
+    QString onLineEdit() {
+        LineEdit &edit = program_.lineEdit();
+        if (!edit.isLoaded()) return lineCommand();
+        const int roll = pick(100);
+        if (roll < 70) {
+            const char *name = EditorBoxes[pick(5)];
+            return typeInto(child<QLineEdit>(edit, name),
+                            QStringLiteral("line ") + QString::fromLatin1(name));
+        }
+        if (roll < 90) {
+            QTest::mouseClick(child<QPushButton>(edit, "btn_ok"), Qt::LeftButton);
+            return QStringLiteral("line OK");
+        }
+        if (roll < 97) {
+            QTest::keyClick(&edit.window(), Qt::Key_Escape);
+            return QStringLiteral("line Escape");
+        }
+        edit.window().close();
+        return QStringLiteral("line closed");
     }
 
     QString onEditor() {
@@ -250,6 +297,7 @@ private:
     ui::ScriptedDialogs dialogs_;
     Program program_;
     int ends_ = 0;
+    QHash<QString, qint64> sizes_; // each file's size after the last step
 };
 
 TRIMEL_RANDOM_USE_TESTS(RandomUse, 4000, 6, 20240611u, 7u, 31337u);

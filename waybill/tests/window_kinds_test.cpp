@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a desktop lists of Vorbel's windows.
 #include "waybill/Create.h"
+#include "waybill/LineEdit.h"
 #include "waybill/MW.h"
 #include "waybill/about.h"
 #include "waybill/tests/fixture.h"
@@ -10,13 +11,14 @@ namespace {
 
 using WindowKinds = testing::VorbelTest;
 
-// The main window is a normal window, listed in the task bar; the editor and
-// the about window are dialogs kept above it, not utility windows of a hidden
-// owner.
+// The main window is a normal window, listed in the task bar; the editor, the
+// line dialog and the about window are dialogs kept above it, not utility
+// windows of a hidden owner.
 TEST_F(WindowKinds, TheMainWindowStandsAloneAndTheOthersStayAboveIt) {
     program->start();
     testkit::expectWindowKinds(program->mw(), {{"MW", program->mw(), false},
                                                {"Create", program->create(), true},
+                                               {"LineEdit", program->lineEdit(), true},
                                                {"about", program->aboutWindow(), true}});
 }
 
