@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <functional>
 #include <random>
@@ -199,10 +200,19 @@ public:
     void redo() { key(Qt::Key_Y, Qt::ControlModifier); }
     void redoShifted() { key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier); }
 
-    // The open windows show the table: the graph its series, the input
-    // window the years after its last row.
+    // The open windows show the table: the graph its series, the structure
+    // its years, the input window the years after its last row.
     void expectFollowed() {
         const MM &mm = program->mm();
+        if (program->structure().isLoaded()) {
+            const QTableWidget *shares = program->structure().controls().tbl_shares;
+            QStringList shown, years;
+            for (int r = 0; r < shares->rowCount(); ++r)
+                shown << shares->item(r, 0)->text();
+            for (int r = 1; r < mw().ic; ++r)
+                years << QString::number(mw().base[size_t(r)].year);
+            EXPECT_EQ(shown, years) << "the structure window";
+        }
         if (program->graph().isLoaded())
             for (int r = 1; r <= MaxRows; ++r) {
                 const YearRec row = r < mw().ic ? mw().base[size_t(r)] : YearRec{};
@@ -262,6 +272,7 @@ TEST_P(EveryKind, IsOneStepTakenBackAndDoneAgainWhole) {
     const QByteArray bytes = kind.empty ? QByteArray() : database();
     start(bytes);
     openInput();
+    program->structure().open();
     if (!kind.empty) openGraph();
     const QString step = QString::fromUtf8(kind.step);
     EXPECT_EQ(historyItems(), (QStringList{"Отменить (off)", "Повторить (off)"}));
