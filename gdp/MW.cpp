@@ -7,6 +7,7 @@
 #include "gdp/table_print.h"
 #include "gdp/table_steps.h"
 #include "shared/core/conv.h"
+#include "shared/ui/announce.h"
 #include "shared/ui/button.h"
 #include "shared/ui/columns.h"
 #include "shared/ui/context_menu.h"
@@ -312,16 +313,21 @@ MW::Step::~Step() {
     mw_.step_.reset();
 }
 
+// The keys change the table where the focus is not: a screen reader hears what they did.
 void MW::undo() {
     if (!history_->canUndo()) return;
+    const QString step = history_->undoText();
     history_->undo();
     showStep();
+    ui::announce(window(), QStringLiteral("Отменено: ") + step);
 }
 
 void MW::redo() {
     if (!history_->canRedo()) return;
+    const QString step = history_->redoText();
     history_->redo();
     showStep();
+    ui::announce(window(), QStringLiteral("Повторено: ") + step);
 }
 
 void MW::showStep() {

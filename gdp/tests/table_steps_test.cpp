@@ -287,10 +287,12 @@ TEST_P(EveryKind, IsOneStepTakenBackAndDoneAgainWhole) {
     undo();
     EXPECT_EQ(table(), before);
     expectFollowed();
+    EXPECT_EQ(testkit::toldAsNews(mw().window()), "Отменено: " + step);
     EXPECT_EQ(historyItems(), (QStringList{"Отменить (off)", "Повторить: " + step}));
     redoShifted();
     EXPECT_EQ(table(), after);
     expectFollowed();
+    EXPECT_EQ(testkit::toldAsNews(mw().window()), "Повторено: " + step);
     undo();
     redo();
     EXPECT_EQ(table(), after);
