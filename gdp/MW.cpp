@@ -313,27 +313,26 @@ MW::Step::~Step() {
     mw_.step_.reset();
 }
 
-// The keys change the table where the focus is not: a screen reader hears what they did.
 void MW::undo() {
-    if (!history_->canUndo()) return;
-    const QString step = history_->undoText();
-    history_->undo();
-    showStep();
-    ui::announce(window(), QStringLiteral("Отменено: ") + step);
+    retrace(true);
 }
 
 void MW::redo() {
-    if (!history_->canRedo()) return;
-    const QString step = history_->redoText();
-    history_->redo();
-    showStep();
-    ui::announce(window(), QStringLiteral("Повторено: ") + step);
+    retrace(false);
 }
 
-void MW::showStep() {
+// The keys change the table where the focus is not: a screen reader hears what they did.
+void MW::retrace(bool back) {
+    if (!(back ? history_->canUndo() : history_->canRedo())) return;
+    const QString step = back ? history_->undoText() : history_->redoText();
+    if (back)
+        history_->undo();
+    else
+        history_->redo();
     showTable();
     tableChanged();
     program_.structure().follow();
+    ui::announce(window(), (back ? QStringLiteral("Отменено: ") : QStringLiteral("Повторено: ")) + step);
 }
 
 bool MW::changed() const {

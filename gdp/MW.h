@@ -148,7 +148,7 @@ private:
 
     TableRef table();
     void push(QUndoCommand *step);
-    void showStep(); // after an undo or a redo
+    void retrace(bool back); // an undo (back) or a redo, shown and told
     // The history starts again from a table that is no longer what was last
     // loaded or saved when `unsaved`.
     void forgetHistory(bool unsaved = false);
