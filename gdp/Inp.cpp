@@ -4,6 +4,7 @@
 #include "gdp/core/add_plan.h"
 #include "gdp/core/input_rules.h"
 #include "gdp/program.h"
+#include "gdp/table_steps.h"
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
 #include "shared/ui/design.h"
@@ -147,6 +148,8 @@ void Inp::btn_add_Click() {
     const AddPlan &plan = planned.value();
     prevYear = int16_t(plan.rows.front().year - 1);
     firstAdd = false;
+    // The year and those it fills are one step to undo, the year range with them.
+    const MW::Step step(mw, addingName(iyear));
     mm.yfirst = plan.yfirst;
     for (const PlannedRow &row : plan.rows) {
         const Figures &f = row.figures;

@@ -5,7 +5,9 @@
 #include "gdp/program.h"
 #include "gdp/table_copy.h"
 #include "gdp/table_print.h"
+#include "gdp/table_steps.h"
 #include "shared/core/conv.h"
+#include "shared/ui/announce.h"
 #include "shared/ui/button.h"
 #include "shared/ui/columns.h"
 #include "shared/ui/context_menu.h"
@@ -17,6 +19,7 @@
 
 #include <QAction>
 #include <QMenuBar>
+#include <QUndoStack>
 
 namespace gdp {
 
@@ -80,7 +83,8 @@ QString newGreeting() {
 
 } // namespace
 
-MW::MW(Program &program) : FormOf(program.forms()), program_(program) {}
+MW::MW(Program &program)
+    : FormOf(program.forms()), program_(program), history_(std::make_unique<QUndoStack>()) {}
 MW::~MW() = default;
 
 const ui::WindowDesign &MW::design() const {
@@ -163,7 +167,7 @@ void MW::onLoad() {
     saved = true;
     autoload = false;
     ic = 1;
-    appended_ = false;
+    forgetHistory();
 
     // A database handed over on the command line opens in place of the
     // folder's; when it cannot be read, the start goes on as without it.
@@ -247,39 +251,97 @@ QAction *MW::menuItem(const QString &name) {
     return nullptr;
 }
 
+// Each operation is tried on a copy of the table first: a refused one is no
+// step, and leaves the steps that can be done again as they were.
 core::Result<void> MW::Massign(int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32_t pe,
                                int16_t year) {
     window();
-    auto result = massign(base, ic, popul, gos, invest, pr, pe, year);
-    if (result.ok()) {
-        appendRow(base[size_t(ic - 1)]);
-        appended_ = true;
-        program_.structure().follow();
-    }
-    return result;
+    Base trial = base;
+    int16_t next = ic;
+    if (auto tried = massign(trial, next, popul, gos, invest, pr, pe, year); !tried.ok()) return tried;
+    push(new AppendYear(table(), {year, {pr, invest, gos, pe, popul}}));
+    appendRow(base[size_t(ic - 1)]);
+    program_.structure().follow();
+    return {};
 }
 
 core::Result<void> MW::replaceRow(int row, const Figures &figures) {
     window();
-    auto result = gdp::replaceRow(base, ic, row, figures);
-    if (result.ok()) {
-        const QStringList items = panelItems(base[size_t(row)]);
-        for (int i = 0; i < 8; ++i)
-            c_->list_m->setText(i, row + 1, items[i]);
-        appended_ = true;
-        program_.structure().follow();
-    }
-    return result;
+    Base trial = base;
+    if (auto tried = gdp::replaceRow(trial, ic, row, figures); !tried.ok()) return tried;
+    push(new CorrectRow(table(), row, figures));
+    const QStringList items = panelItems(base[size_t(row)]);
+    for (int i = 0; i < 8; ++i)
+        c_->list_m->setText(i, row + 1, items[i]);
+    program_.structure().follow();
+    return {};
 }
 
 void MW::removeLastRow() {
     window();
     if (ic <= 1) return;
-    gdp::removeLastRow(base, ic);
+    push(new RemoveLastYear(table()));
     for (int i = 0; i < 8; ++i)
         c_->list_m->truncate(i, ic + 1);
-    appended_ = true;
     program_.structure().follow();
+}
+
+TableRef MW::table() {
+    return {base, ic, program_.mm()};
+}
+
+void MW::push(QUndoCommand *step) {
+    if (step_ && !step_->begun) {
+        history_->beginMacro(step_->name);
+        step_->begun = true;
+    }
+    history_->push(step);
+}
+
+MW::Step::Step(MW &mw, const QString &name) : mw_(mw), outer_(!mw.step_) {
+    const MM &mm = mw.program_.mm();
+    if (outer_) mw.step_ = OpenStep{name, mm.yfirst, mm.ylast};
+}
+
+MW::Step::~Step() {
+    if (!outer_) return;
+    MM &mm = mw_.program_.mm();
+    const OpenStep &open = *mw_.step_;
+    if (mm.yfirst != open.yfirst || mm.ylast != open.ylast)
+        mw_.push(new MoveYearRange(mm, open.yfirst, open.ylast));
+    if (open.begun) mw_.history_->endMacro();
+    mw_.step_.reset();
+}
+
+void MW::undo() {
+    retrace(true);
+}
+
+void MW::redo() {
+    retrace(false);
+}
+
+// The keys change the table where the focus is not: a screen reader hears what they did.
+void MW::retrace(bool back) {
+    if (!(back ? history_->canUndo() : history_->canRedo())) return;
+    const QString step = back ? history_->undoText() : history_->redoText();
+    if (back)
+        history_->undo();
+    else
+        history_->redo();
+    showTable();
+    tableChanged();
+    program_.structure().follow();
+    ui::announce(window(), (back ? QStringLiteral("Отменено: ") : QStringLiteral("Повторено: ")) + step);
+}
+
+bool MW::changed() const {
+    return !history_->isClean();
+}
+
+void MW::forgetHistory(bool unsaved) {
+    history_->clear();
+    if (unsaved) history_->resetClean();
 }
 
 void MW::tableChanged() {
@@ -302,7 +364,7 @@ bool MW::loadBase() {
     // The panel shows the table; an empty database leaves both as they were.
     if (loaded.value() > 0) {
         showTable();
-        appended_ = false;
+        forgetHistory();
         program_.structure().follow();
     }
     return true;
@@ -312,7 +374,7 @@ bool MW::saveBase() {
     // An empty table is written, as the end of the data, only when a change
     // emptied it: a database that New named or an empty one opened keeps its
     // records.
-    if (ic > 1 || appended_) {
+    if (ic > 1 || changed()) {
         const auto target = savePath(program_.folder(), Fname);
         if (!target.ok()) {
             program_.dialogs().messageBox(target.error().message);
@@ -333,7 +395,7 @@ bool MW::saveBase() {
         rememberFile(path);
     }
     saved = true;
-    appended_ = false;
+    history_->setClean();
     return true;
 }
 
@@ -343,7 +405,7 @@ void MW::rememberFile(const core::FilePath &path) {
 
 void MW::clearBase() {
     gdp::clearBase(base, ic);
-    appended_ = false;
+    forgetHistory();
 }
 
 bool MW::askToSave() {
@@ -359,7 +421,7 @@ bool MW::savePrompt() {
 }
 
 bool MW::mayEnd() {
-    if (!appended_) return true;
+    if (!changed()) return true;
     if (!Fname.isEmpty()) return askToSave();
     // Rows typed after Close have no database to go to: ending loses them.
     // No keeps the program, where New makes a database that takes them.
@@ -370,7 +432,9 @@ bool MW::mayEnd() {
 
 void MW::new_Click() {
     if (!savePrompt()) return;
-    // Rows still in the table go into the new database and keep their years.
+    // Rows still in the table go into the new database and keep their years;
+    // its history starts here, and what was not saved stays unsaved.
+    forgetHistory(changed());
     if (ic <= 1) setNewDatabaseYears(program_.mm(), program_.thisYear());
     program_.wdiag().controls().lb_quote->setCaption(newGreeting());
     hide();
@@ -389,7 +453,7 @@ void MW::openDatabase(const std::optional<core::FilePath> &dropped) {
     if (!atStart) {
         // The file's rows take the table's place: rows added since the last
         // load or save are offered for saving even before the minute's mark.
-        if (!(appended_ ? askToSave() : savePrompt())) return;
+        if (!(changed() ? askToSave() : savePrompt())) return;
         if (dropped)
             c_->cd_1.FileName = *dropped;
         else if (!c_->cd_1.showOpen())

@@ -10,7 +10,12 @@
 
 #include <QString>
 
+#include <memory>
+#include <optional>
+
 class QAction;
+class QUndoCommand;
+class QUndoStack;
 
 namespace ui {
 class Button;
@@ -22,6 +27,7 @@ namespace gdp {
 
 class Program;
 struct Figures;
+struct TableRef;
 
 // The controls of MW, made from its table at each load.
 struct MWControls {
@@ -57,9 +63,35 @@ public:
     // change that Exit offers to save.
     core::Result<void> replaceRow(int row, const Figures &figures);
     void removeLastRow();
-    // After a change other than an Add: an open graph draws the table again
-    // and an open input window offers the years after its last row.
+    // After a change other than an Add, and after every undo and redo: an
+    // open graph draws the table again and an open input window offers the
+    // years after its last row.
     void tableChanged();
+
+    // Each of the three operations above is a step of the table's history,
+    // which Undo takes back and Redo does again. While a Step lives, they
+    // make one step together, named `name`, the year range's change with
+    // them: an Add with the years it fills, a whole paste. A Step made
+    // while another lives joins that one.
+    class Step {
+    public:
+        Step(MW &mw, const QString &name);
+        ~Step();
+        Step(const Step &) = delete;
+        Step &operator=(const Step &) = delete;
+
+    private:
+        MW &mw_;
+        bool outer_;
+    };
+    // The table as it was before the last step, or after the step undone
+    // last; the panel shows it and the other windows follow it as after any
+    // change. Nothing happens with no step to take back or do again.
+    void undo();
+    void redo();
+    const QUndoStack &history() const { return *history_; }
+    // The table differs from what was last loaded or saved: Exit offers to save it.
+    bool changed() const;
 
     // Any item of the menus by its name ("new", "open", "save", ...).
     QAction *menuItem(const QString &name);
@@ -114,8 +146,21 @@ private:
     void exit_Click();
     void btn_lshow_Click();
 
+    TableRef table();
+    void push(QUndoCommand *step);
+    void retrace(bool back); // an undo (back) or a redo, shown and told
+    // The history starts again from a table that is no longer what was last
+    // loaded or saved when `unsaved`.
+    void forgetHistory(bool unsaved = false);
+
     Program &program_;
-    bool appended_ = false; // the table changed since the last load or save
+    std::unique_ptr<QUndoStack> history_; // clean at the table last loaded or saved
+    struct OpenStep {
+        QString name;
+        int16_t yfirst = 0, ylast = 0; // the year range when it began
+        bool begun = false;            // an operation joined it
+    };
+    std::optional<OpenStep> step_;
     core::KnownFile known_; // the database file as this program last saw it
 };
 

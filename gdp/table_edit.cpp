@@ -3,6 +3,7 @@
 
 #include "gdp/core/table_paste.h"
 #include "gdp/program.h"
+#include "gdp/table_steps.h"
 #include "shared/ui/columns.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/row_opener.h"
@@ -10,6 +11,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QUndoStack>
 
 namespace gdp {
 
@@ -67,16 +69,21 @@ void pasteRows(Program &program) {
         if (!step.ok()) program.dialogs().messageBox(step.error().message);
         return step.ok();
     };
-    bool whole = true;
-    for (const ReplacedRow &r : plan->replaced)
-        if (whole) whole = taken(mw.replaceRow(r.row, r.figures));
-    for (const PlannedRow &r : plan->added) {
-        const Figures &f = r.figures;
-        if (whole) whole = taken(mw.Massign(f.popul, f.gos, f.invest, f.pr, f.pe, r.year));
-    }
-    if (whole) {
-        mm.yfirst = plan->yfirst;
-        mm.ylast = plan->ylast;
+    {
+        // The whole paste is one step to undo, counted by the rows it gave.
+        const MW::Step step(
+            mw, pastingName(int(plan->added.size() - plan->filled.size() + plan->replaced.size())));
+        bool whole = true;
+        for (const ReplacedRow &r : plan->replaced)
+            if (whole) whole = taken(mw.replaceRow(r.row, r.figures));
+        for (const PlannedRow &r : plan->added) {
+            const Figures &f = r.figures;
+            if (whole) whole = taken(mw.Massign(f.popul, f.gos, f.invest, f.pr, f.pe, r.year));
+        }
+        if (whole) {
+            mm.yfirst = plan->yfirst;
+            mm.ylast = plan->ylast;
+        }
     }
     mw.tableChanged();
 }
@@ -104,6 +111,25 @@ QList<ui::ContextCommand> tableEditCommands(Program &program, ui::Columns &colum
                  return;
              mw.removeLastRow();
              mw.tableChanged();
+         }},
+        // Named after the step they take back or do again.
+        {QStringLiteral("Отменить"),
+         QKeySequence(Qt::CTRL | Qt::Key_Z),
+         [&mw] { return mw.history().canUndo(); },
+         [&mw] { mw.undo(); },
+         {},
+         [&mw] {
+             return mw.history().canUndo() ? QStringLiteral("Отменить: ") + mw.history().undoText()
+                                           : QStringLiteral("Отменить");
+         }},
+        {QStringLiteral("Повторить"),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
+         [&mw] { return mw.history().canRedo(); },
+         [&mw] { mw.redo(); },
+         {QKeySequence(Qt::CTRL | Qt::Key_Y)},
+         [&mw] {
+             return mw.history().canRedo() ? QStringLiteral("Повторить: ") + mw.history().redoText()
+                                           : QStringLiteral("Повторить");
          }},
     };
 }

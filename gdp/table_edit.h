@@ -4,6 +4,8 @@
 // Ctrl+V) takes a spreadsheet's copy from the clipboard, "Исправить запись…"
 // (also Enter or a double click on a row) corrects a row, "Удалить последний
 // год" removes the last one. Each asks first or shows why it cannot.
+// "Отменить: …" (Ctrl+Z) takes the last change of the table back and
+// "Повторить: …" (Ctrl+Shift+Z, Ctrl+Y) does it again.
 
 #include "shared/ui/context_menu.h"
 
@@ -17,7 +19,7 @@ namespace gdp {
 
 class Program;
 
-// The three commands for the columns' context menu; Enter and a double click
+// The commands for the columns' context menu; Enter and a double click
 // on a row of `columns` open the correction from now on.
 QList<ui::ContextCommand> tableEditCommands(Program &program, ui::Columns &columns);
 

@@ -3,7 +3,8 @@
 // each into the folder given as the first argument (Dunvar-<window>.png): the
 // new-database dialog of a first start, the main window on three years, the
 // input window with a row typed, and the graph with its legend on; the
-// question and the refusal of a paste and the correction of a row; and the
+// question and the refusal of a paste and the correction of a row, and the
+// columns' menu offering to take that correction back; and the
 // graph of twenty real years, 2005 to 2024, its scale fitted from its menu,
 // and their structure with its menu. Given a second folder, it prints there
 // the report of those twenty years, their graph alone and their structure,
@@ -186,6 +187,16 @@ int main(int argc, char **argv) {
         ok = screens::saveMenu(*picture, QPoint(picture->width() / 2, picture->height() / 3), out,
                                QStringLiteral("Dunvar-graf-menu")) &&
              ok;
+
+    // The columns' menu after a correction, naming the step that Ctrl+Z takes back.
+    if (auto *close = graph.window().findChild<QPushButton *>(QStringLiteral("btn_OK"))) close->click();
+    inp.controls().btn_OK->click();
+    edit.open(2);
+    edit.controls().txt_pure->setText(QStringLiteral("-120"));
+    edit.controls().btn_ok->click();
+    ok = screens::saveMenu(*columns, columns->itemRect(2, 3).center(), out,
+                           QStringLiteral("Dunvar-MW-undo")) &&
+         ok;
     ok = twentyYears(dialogs, out, prints) && ok;
     return ok && dialogs.shown.empty() ? 0 : 1;
 }

@@ -676,16 +676,8 @@ protected:
     // Rows as a spreadsheet copies them, pasted with Ctrl+V and Yes to the question.
     void paste(const std::vector<SavedRow> &rows) {
         QString text = QStringLiteral("ГОД\tПР\tВИР\tГ\tЧЭ\tНАС\n");
-        for (const SavedRow &row : rows) {
-            const Figures &f = row.figures;
-            text += QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\n")
-                        .arg(row.year)
-                        .arg(f.pr)
-                        .arg(f.invest)
-                        .arg(f.gos)
-                        .arg(f.pe)
-                        .arg(f.popul);
-        }
+        for (const SavedRow &row : rows)
+            text += pastedLine(row.year, row.figures);
         QGuiApplication::clipboard()->setText(text);
         dialogs.answers = {core::Answer::Yes};
         press(mw(), Qt::Key_V, Qt::ControlModifier);

@@ -37,6 +37,17 @@ inline QByteArray records(int first, int count) {
     return bytes;
 }
 
+// A year's line as a spreadsheet copies it: the year and the five figures, parted by tabs.
+inline QString pastedLine(int year, const Figures &f) {
+    return QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6\n")
+        .arg(year)
+        .arg(f.pr)
+        .arg(f.invest)
+        .arg(f.gos)
+        .arg(f.pe)
+        .arg(f.popul);
+}
+
 inline const QString Caption = QStringLiteral("ВВП - динамика структуры.");
 // The columns' headings as a load writes them (a close writes the last as "ВВП(1)").
 inline const QStringList Headers = {"   ГОД", "    ПР", "   ВИР", "     Г",

@@ -312,7 +312,8 @@ TEST_F(PasteTest, TheMenuHoldsTheCommandsAfterTheCopy) {
     // The printing items follow after a line of their own.
     EXPECT_EQ(items.mid(0, items.indexOf("|")),
               (QStringList{"Копировать таблицу|Ctrl+C", "Вставить строки|Ctrl+V", "Исправить запись…|",
-                           "Удалить последний год|"}));
+                           "Удалить последний год|", "Отменить (disabled)|Ctrl+Z",
+                           "Повторить (disabled)|Ctrl+Shift+Z"}));
     menu->close();
     testkit::settle();
 
@@ -326,7 +327,8 @@ TEST_F(PasteTest, TheMenuHoldsTheCommandsAfterTheCopy) {
         items << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
     EXPECT_EQ(items.mid(0, items.indexOf("")),
               (QStringList{"Копировать таблицу (disabled)", "Вставить строки (disabled)",
-                           "Исправить запись… (disabled)", "Удалить последний год (disabled)"}));
+                           "Исправить запись… (disabled)", "Удалить последний год (disabled)",
+                           "Отменить (disabled)", "Повторить (disabled)"}));
     menu->close();
 }
 

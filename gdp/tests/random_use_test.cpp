@@ -168,6 +168,13 @@ private:
         return QString::fromLatin1(name);
     }
 
+    // The command that the key runs in the main window.
+    QString historyKey(const QKeySequence &key) {
+        for (QAction *a : program_->mw().window().findChildren<QAction *>())
+            if (a->shortcuts().contains(key)) a->trigger();
+        return key.toString();
+    }
+
     // The main window's menus and buttons are there for the user only while it is shown.
     bool mainShown() { return program_->mw().isVisible(); }
 
@@ -175,7 +182,13 @@ private:
         MW &mw = program_->mw();
         if (!mainShown()) return program_->wdiag().isLoaded() ? onNewDialog() : QStringLiteral("MW hidden");
         const int roll = pick(100);
-        if (roll < 50) return menu(MenuItems[pick(int(std::size(MenuItems)))]);
+        if (roll < 50) {
+            // Now and then the columns' undo or redo instead of a menu item.
+            const int item = pick(int(std::size(MenuItems)) + 2);
+            if (item < int(std::size(MenuItems))) return menu(MenuItems[item]);
+            return historyKey(item == int(std::size(MenuItems)) ? QKeySequence(Qt::CTRL | Qt::Key_Z)
+                                                                : QKeySequence(Qt::CTRL | Qt::Key_Y));
+        }
         if (roll < 58) {
             mw.save_t_Timer();
             return QStringLiteral("timer");

@@ -46,19 +46,22 @@ public:
 
     // Commands added later come after a separator, in their own group.
     void append(const QList<ContextCommand> &commands) {
-        if (!items_.isEmpty()) items_.append({nullptr, {}});
+        if (!items_.isEmpty()) items_.append({nullptr, {}, {}});
         QWidget &owner = this->owner();
         for (const ContextCommand &command : commands) {
             auto *action = new QAction(command.name, &owner);
-            action->setShortcut(command.shortcut);
+            QList<QKeySequence> keys = {command.shortcut};
+            keys += command.moreShortcuts;
+            keys.removeAll(QKeySequence());
+            action->setShortcuts(keys);
             action->setShortcutContext(Qt::WindowShortcut);
             action->setShortcutVisibleInContextMenu(true);
             owner.addAction(action);
             QObject::connect(action, &QAction::triggered, this, [command] {
                 if (command.available()) command.run();
             });
-            items_.append({action, command.available});
-            if (!command.shortcut.isEmpty()) keys_.append(command.shortcut);
+            items_.append({action, command.available, command.caption});
+            keys_ += keys;
         }
     }
 
@@ -141,6 +144,7 @@ private:
     struct Item {
         QAction *action = nullptr;
         std::function<bool()> available;
+        std::function<QString()> caption;
     };
 
     bool isCommandKey(const QKeyEvent *e) const {
@@ -163,6 +167,7 @@ private:
                 continue;
             }
             item.action->setEnabled(item.available());
+            if (item.caption) item.action->setText(item.caption());
             menu->addAction(item.action);
         }
         // The window's shortcuts work again once the menu is gone.

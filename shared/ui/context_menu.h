@@ -22,6 +22,8 @@ struct ContextCommand {
     QKeySequence shortcut;
     std::function<bool()> available; // false: the item is disabled and the shortcut does nothing
     std::function<void()> run;
+    QList<QKeySequence> moreShortcuts = {}; // further keys that run it, not shown in the menu
+    std::function<QString()> caption = {};  // when set, the item's text as the menu opens
 };
 
 // Gives each target the context menu of the commands, and the commands'
