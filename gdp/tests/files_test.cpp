@@ -245,10 +245,13 @@ TEST_F(Names, ADatabaseFoundUnderBytesIsLoadedAndSavedUnderTheSameBytes) {
 
 TEST_F(Names, AnOpenDialogsNameIsTakenOnlyWhenItStandsForTheFilesBytes) {
     testkit::writeFile(path("gdp.txt"), records(2000, 3));
+    start();
+    // Written after the start, so that the start-up search, which takes the
+    // folder's first *.txt in whatever order the file system lists it, finds
+    // gdp.txt alone.
     const core::FilePath file = core::FilePath(home) / bytes("caf\xe9.txt");
     testkit::writeFile(file, records(1990, 2));
     const QList<QByteArray> names = testkit::namesIn(home);
-    start();
     const QString caption = mw().caption();
     // What Qt's dialog hands over for that file, and a text no file name decodes to.
     for (const QString &given : {home + QStringLiteral("/caf\uFFFD.txt"),
