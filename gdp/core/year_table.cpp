@@ -11,8 +11,7 @@ namespace gdp {
 
 std::ostream &operator<<(std::ostream &out, YearTableError code) {
     using enum YearTableError;
-    return core::printCode(out, "YearTableError", code,
-                           {{TableFull, "TableFull"}, {NoPopulation, "NoPopulation"}});
+    return core::printCode(out, code, {{TableFull, "TableFull"}, {NoPopulation, "NoPopulation"}});
 }
 
 core::Error noRoom(int free, int needed) {

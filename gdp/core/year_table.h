@@ -23,6 +23,9 @@ using Base = std::array<YearRec, MaxRows + 1>;
 
 // Why the table cannot take a row, and the warnings that say so.
 enum class YearTableError { TableFull, NoPopulation };
+constexpr core::ErrorDomain errorDomain(YearTableError) {
+    return "YearTableError";
+}
 std::ostream &operator<<(std::ostream &out, YearTableError code); // YearTableError::TableFull
 // "В таблице нет места: ...": `needed` rows do not fit the `free` ones.
 core::Error noRoom(int free, int needed);
