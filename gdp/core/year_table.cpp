@@ -51,6 +51,10 @@ core::Result<void> massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, 
     return {};
 }
 
+core::Result<void> massign(Base &base, int16_t &ic, const Figures &f, int16_t year) {
+    return massign(base, ic, f.popul, f.gos, f.invest, f.pr, f.pe, year);
+}
+
 void setNewDatabaseYears(MM &mm, int thisYear) {
     mm.yfirst = 1990;
     mm.ylast = int16_t(std::clamp(thisYear, 2010, 32767));
