@@ -161,8 +161,11 @@ Tree snapshot(const QString &root, bool withModes = false);
 QString changes(const Tree &before, const Tree &after);
 
 // A case of a parameterised test: its name names the test and stands for the
-// case in failure messages.
+// case in failure messages. A table of cases lists the name first, unbraced
+// ({"Three", 3, false}): the name converts, so no compiler asks for braces
+// round it.
 struct Case {
+    constexpr Case(const char *name) : name(name) {}
     const char *name;
 };
 inline std::ostream &operator<<(std::ostream &os, const Case &c) {
