@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -19,8 +20,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QThreadPool>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -77,6 +81,48 @@ void settle() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+// Watches each dialog that shows modally, which only a dialog running in its
+// own event loop does here, and closes one that outstays its patience.
+class ForgottenBoxes::Watch : public QObject {
+public:
+    explicit Watch(std::chrono::milliseconds patience) : patience_(patience) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show)
+            if (auto *dialog = qobject_cast<QDialog *>(watched);
+                dialog && dialog->isWindow() && dialog->isModal())
+                watch(dialog);
+        return false;
+    }
+
+private:
+    // The same dialog shown again is watched from its new show on.
+    void watch(QDialog *dialog) {
+        const QByteArray mark = "testkitShown" + QByteArray::number(quintptr(this));
+        const int shown = ++shows_;
+        dialog->setProperty(mark, shown);
+        QTimer::singleShot(patience_, this, [this, dialog = QPointer<QDialog>(dialog), mark, shown] {
+            if (!dialog || !dialog->isVisible() || dialog->property(mark).toInt() != shown) return;
+            const auto *box = qobject_cast<QMessageBox *>(dialog.data());
+            ADD_FAILURE() << "A modal " << dialog->metaObject()->className() << " stayed open for "
+                          << patience_.count() << " ms with nothing to answer it, and was closed: \""
+                          << dialog->windowTitle().toStdString() << "\" "
+                          << (box ? box->text() : QString()).toStdString();
+            dialog->reject();
+        });
+    }
+
+    std::chrono::milliseconds patience_;
+    int shows_ = 0;
+};
+
+ForgottenBoxes::ForgottenBoxes(std::chrono::milliseconds patience)
+    : watch_(std::make_unique<Watch>(patience)) {}
+ForgottenBoxes::~ForgottenBoxes() = default;
 
 QString accessibleName(QWidget *control) {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);

@@ -14,9 +14,11 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <random>
 #include <span>
@@ -63,6 +65,22 @@ void type(QWidget *widget, const QString &text);
 
 // Lets posted events (deferred deletes, queued signals) run.
 void settle();
+
+// While it lives, a dialog that runs modally (a message box, a file or print
+// dialog) and is still open after `patience` fails the test that runs and is
+// closed: a box that a fault brings up where no test answers it would
+// otherwise wait for a click for ever. The tests' main keeps one.
+class ForgottenBoxes {
+public:
+    explicit ForgottenBoxes(std::chrono::milliseconds patience);
+    ~ForgottenBoxes();
+    ForgottenBoxes(const ForgottenBoxes &) = delete;
+    ForgottenBoxes &operator=(const ForgottenBoxes &) = delete;
+
+private:
+    class Watch;
+    std::unique_ptr<Watch> watch_;
+};
 
 // What a screen reader says a control is called.
 QString accessibleName(QWidget *control);

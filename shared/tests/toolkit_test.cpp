@@ -22,6 +22,7 @@
 #include <QTime>
 #include <QTimer>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace ui;
@@ -286,6 +287,18 @@ TEST(QtDialogs, ShowTheIconAndButtonsAskedForAndGiveTheAnswerClicked) {
         EXPECT_EQ(seen.role, QAccessible::AlertMessage);
         EXPECT_EQ(answer, c.answer);
     }
+}
+
+// A real box that a fault brings up where nothing answers it fails the test
+// and closes, instead of waiting for a click for ever.
+TEST(ForgottenBoxes, AModalBoxThatNothingAnswersFailsTheTestAndCloses) {
+    const testkit::ForgottenBoxes impatient(std::chrono::milliseconds(200));
+    QtDialogs dialogs;
+    EXPECT_NONFATAL_FAILURE(dialogs.messageBox({QStringLiteral("Никто не ответит"), core::Icon::Warning,
+                                                QStringLiteral("Забытый")},
+                                               core::Buttons::YesNo),
+                            "\"Забытый\" Никто не ответит");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST(AboutAuthors, FiveLinesJoinedByALoneCr) {
