@@ -389,6 +389,18 @@ TEST_F(PrintingAWaybill, APdfOnAFullDiskLeavesNoFile) {
     EXPECT_TRUE(dialogs.shown[0].text.contains(full)) << dialogs.shown[0].text.toStdString();
 }
 
+// The pages of a waybill of these lines, printed on 1 May 2024, as a PDF
+// file; false when none was made.
+bool printLines(const std::array<QStringList, 5> &columns, const QString &file) {
+    const WaybillPrint pages{QStringLiteral("w.dat"), QDate(2024, 5, 1), waybillSheet(columns)};
+    const ui::PrintJob job{QStringLiteral("w"), QPageLayout::Portrait,
+                           [&](QPagedPaintDevice &d) { return paintWaybill(d, pages); }};
+    const auto pdf = ui::pdfOf(job, QStringLiteral("Vorbel"));
+    if (!pdf.ok()) return false;
+    testkit::writeFile(file, pdf.value());
+    return true;
+}
+
 TEST(WaybillPages, LinesBeyondAPageGoOnTheNextUnderTheHeadingAgain) {
     std::array<QStringList, 5> columns;
     for (int i = 0; i < 50; ++i) {
@@ -400,14 +412,9 @@ TEST(WaybillPages, LinesBeyondAPageGoOnTheNextUnderTheHeadingAgain) {
         columns[3] << QStringLiteral(" 1");
         columns[4] << QStringLiteral(" 2");
     }
-    const WaybillPrint pages{QStringLiteral("w.dat"), QDate(2024, 5, 1), waybillSheet(columns)};
-    const ui::PrintJob job{QStringLiteral("w"), QPageLayout::Portrait,
-                           [&](QPagedPaintDevice &d) { return paintWaybill(d, pages); }};
-    const auto pdf = ui::pdfOf(job, QStringLiteral("Vorbel"));
-    ASSERT_TRUE(pdf.ok());
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("w.pdf"));
-    testkit::writeFile(file, pdf.value());
+    ASSERT_TRUE(printLines(columns, file));
     EXPECT_EQ(testkit::pdfInfo(file, QStringLiteral("Pages")), QStringLiteral("2"));
     const QStringList pageTexts = testkit::pdfText(file).split(QLatin1Char('\f'));
     ASSERT_GE(pageTexts.size(), 2);
@@ -436,12 +443,7 @@ TEST(WaybillPages, TheTotalStaysInsideTheTextAreaWhereverThePageEnds) {
             columns[3] << QStringLiteral(" 10");
             columns[4] << QStringLiteral(" 2.5");
         }
-        const WaybillPrint pages{QStringLiteral("w.dat"), QDate(2024, 5, 1), waybillSheet(columns)};
-        const ui::PrintJob job{QStringLiteral("w"), QPageLayout::Portrait,
-                               [&](QPagedPaintDevice &d) { return paintWaybill(d, pages); }};
-        const auto pdf = ui::pdfOf(job, QStringLiteral("Vorbel"));
-        ASSERT_TRUE(pdf.ok());
-        testkit::writeFile(file, pdf.value());
+        ASSERT_TRUE(printLines(columns, file));
         const QRectF area = testkit::textArea(testkit::pdfPageSize(file));
         const QList<testkit::PdfWord> words = testkit::pdfWords(file);
         const int count = testkit::pdfInfo(file, QStringLiteral("Pages")).toInt();
