@@ -100,8 +100,10 @@ void pasteRows(Program &program) {
     bool whole = true;
     for (const ReplacedRow &r : plan->replaced)
         if (whole) whole = taken(mw.replaceRow(r.row, r.figures));
-    for (const PlannedRow &r : plan->added)
-        if (whole) whole = taken(mw.Massign(r.figures, r.year));
+    for (const PlannedRow &r : plan->added) {
+        const Figures &f = r.figures;
+        if (whole) whole = taken(mw.Massign(f.popul, f.gos, f.invest, f.pr, f.pe, r.year));
+    }
     if (whole) {
         mm.yfirst = plan->yfirst;
         mm.ylast = plan->ylast;
@@ -109,11 +111,8 @@ void pasteRows(Program &program) {
     mw.tableChanged();
 }
 
-void openRowsOnEnter(Program &program, ui::Columns &columns) {
-    new RowOpener(program, columns); // the columns own it
-}
-
 QList<ui::ContextCommand> tableEditCommands(Program &program, ui::Columns &columns) {
+    new RowOpener(program, columns);
     MW &mw = program.mw();
     ui::Columns *panel = &columns;
     return {

@@ -17,12 +17,9 @@ namespace gdp {
 
 class Program;
 
-// The three commands for the columns' context menu.
+// The three commands for the columns' context menu; Enter and a double click
+// on a row of `columns` open the correction from now on.
 QList<ui::ContextCommand> tableEditCommands(Program &program, ui::Columns &columns);
-
-// From now on Enter and a double click on a row of `columns` open its
-// correction, as "Исправить запись…" does.
-void openRowsOnEnter(Program &program, ui::Columns &columns);
 
 // The clipboard's table into the table: text/csv when it is offered, otherwise its text.
 void pasteRows(Program &program);
