@@ -152,11 +152,10 @@ void Inp::btn_add_Click() {
     const MW::Step step(mw, addingName(iyear));
     mm.yfirst = plan.yfirst;
     for (const PlannedRow &row : plan.rows) {
-        const Figures &f = row.figures;
         // The plan has made sure of the room and the populations, so the table
         // refuses no row of it; if it ever did, the user hears of it and the
         // year list stays as it was.
-        const auto stored = mw.Massign(f.popul, f.gos, f.invest, f.pr, f.pe, row.year);
+        const auto stored = mw.Massign(row.figures, row.year);
         if (!stored.ok()) {
             program_.dialogs().messageBox(stored.error().message);
             return;

@@ -265,6 +265,10 @@ core::Result<void> MW::Massign(int32_t popul, int32_t gos, int32_t invest, int32
     return {};
 }
 
+core::Result<void> MW::Massign(const Figures &f, int16_t year) {
+    return Massign(f.popul, f.gos, f.invest, f.pr, f.pe, year);
+}
+
 core::Result<void> MW::replaceRow(int row, const Figures &figures) {
     window();
     Base trial = base;

@@ -57,6 +57,7 @@ public:
     // table or a population of 0; the result says which.
     core::Result<void> Massign(int32_t popul, int32_t gos, int32_t invest, int32_t pr, int32_t pe,
                                int16_t year);
+    core::Result<void> Massign(const Figures &figures, int16_t year);
 
     // A paste's or a correction's new figures for row `row`, and the removal
     // of the last row. The panel shows them at once; like an Add, each is a

@@ -2,16 +2,33 @@
 #include "gdp/report_pages.h"
 
 #include "gdp/core/plot.h"
+#include "shared/core/conv.h"
 #include "shared/core/paper_number.h"
 #include "shared/ui/page_table.h"
 #include "shared/ui/printing.h"
 #include "shared/ui/toolkit.h"
 
 #include <QFontInfo>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QList>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPen>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QSizeF>
+#include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <functional>
+#include <variant>
+#include <vector>
 
 namespace gdp {
 

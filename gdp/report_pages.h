@@ -17,6 +17,7 @@
 #include <QFont>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 class QPagedPaintDevice;
 class QPainter;

@@ -16,6 +16,7 @@ void addTableCopy(QWidget &owner, Program &program, ui::Columns &columns) {
                                                                [&mw] { return yearTable(mw.base, mw.ic); })};
     // Rows in, a row corrected, the last year removed.
     commands += tableEditCommands(program, columns);
+    openRowsOnEnter(program, columns);
     ui::addContextMenu(owner, {&columns}, commands);
 }
 

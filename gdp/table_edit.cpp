@@ -76,10 +76,8 @@ void pasteRows(Program &program) {
         bool whole = true;
         for (const ReplacedRow &r : plan->replaced)
             if (whole) whole = taken(mw.replaceRow(r.row, r.figures));
-        for (const PlannedRow &r : plan->added) {
-            const Figures &f = r.figures;
-            if (whole) whole = taken(mw.Massign(f.popul, f.gos, f.invest, f.pr, f.pe, r.year));
-        }
+        for (const PlannedRow &r : plan->added)
+            if (whole) whole = taken(mw.Massign(r.figures, r.year));
         if (whole) {
             mm.yfirst = plan->yfirst;
             mm.ylast = plan->ylast;
@@ -88,13 +86,18 @@ void pasteRows(Program &program) {
     mw.tableChanged();
 }
 
-QList<ui::ContextCommand> tableEditCommands(Program &program, ui::Columns &columns) {
+void openRowsOnEnter(Program &program, ui::Columns &columns) {
     MW &mw = program.mw();
     ui::Columns *panel = &columns;
     ui::openRowsFrom(columns, columns,
                      {[&mw, panel] { return focusedRow(mw, *panel); },
                       [&mw, panel](QPoint at) { return tableRow(mw, panel->itemAt(at).second); },
                       [&program](int row) { program.rowEdit().open(row); }});
+}
+
+QList<ui::ContextCommand> tableEditCommands(Program &program, ui::Columns &columns) {
+    MW &mw = program.mw();
+    ui::Columns *panel = &columns;
     return {
         {QStringLiteral("Вставить строки"), QKeySequence::Paste, clipboardHasText,
          [&program] { pasteRows(program); }},

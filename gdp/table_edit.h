@@ -19,9 +19,10 @@ namespace gdp {
 
 class Program;
 
-// The commands for the columns' context menu; Enter and a double click
-// on a row of `columns` open the correction from now on.
+// The commands for the columns' context menu.
 QList<ui::ContextCommand> tableEditCommands(Program &program, ui::Columns &columns);
+// Enter and a double click on a row of `columns` open its correction from now on.
+void openRowsOnEnter(Program &program, ui::Columns &columns);
 
 // The clipboard's table into the table: text/csv when it is offered, otherwise its text.
 void pasteRows(Program &program);

@@ -28,8 +28,7 @@ AppendYear::AppendYear(TableRef table, const PlannedRow &row)
 void AppendYear::redo() {
     at_ = table_.ic;
     before_ = table_.base[size_t(std::min<int>(at_, MaxRows))];
-    const Figures &f = row_.figures;
-    static_cast<void>(massign(table_.base, table_.ic, f.popul, f.gos, f.invest, f.pr, f.pe, row_.year));
+    static_cast<void>(massign(table_.base, table_.ic, row_.figures, row_.year));
 }
 
 void AppendYear::undo() {

@@ -3,11 +3,23 @@
 
 #include "shared/ui/page_table.h"
 #include "shared/ui/printing.h"
+#include "waybill/core/waybill_text.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QList>
+#include <QPageLayout>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QPen>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace waybill {
 

@@ -14,12 +14,6 @@
 
 namespace gdp {
 
-// The figures of one year as typed: the four components and the population.
-struct Figures {
-    int32_t pr = 0, invest = 0, gos = 0, pe = 0, popul = 1;
-    bool operator==(const Figures &) const = default;
-};
-
 // The figures a row of the table holds.
 Figures figuresOf(const YearRec &rec);
 

@@ -411,9 +411,7 @@ core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, 
         for (const PlannedRow &r : one->rows) {
             if (r.year != row->year) plan.filled.push_back(r.year);
             plan.added.push_back(r);
-            const Figures &f = r.figures;
-            if (auto stored = massign(after, afterIc, f.popul, f.gos, f.invest, f.pr, f.pe, r.year);
-                !stored.ok()) {
+            if (auto stored = massign(after, afterIc, r.figures, r.year); !stored.ok()) {
                 core::Error error = stored.error();
                 error.message.title = Title;
                 return error;
@@ -472,7 +470,7 @@ core::Result<void> replaceRow(Base &base, int16_t ic, int row, const Figures &f)
         return core::Error{{QStringLiteral("В таблице нет строки %1.").arg(row), core::Icon::Warning,
                             QStringLiteral("Исправление записи")}};
     int16_t at = int16_t(row);
-    auto result = massign(base, at, f.popul, f.gos, f.invest, f.pr, f.pe, base[size_t(row)].year);
+    auto result = massign(base, at, f, base[size_t(row)].year);
     if (!result.ok()) {
         core::Error error = result.error();
         error.message.title = QStringLiteral("Исправление записи");

@@ -11,8 +11,7 @@ namespace gdp {
 
 std::ostream &operator<<(std::ostream &out, YearTableError code) {
     using enum YearTableError;
-    return core::printCode(out, "YearTableError", code,
-                           {{TableFull, "TableFull"}, {NoPopulation, "NoPopulation"}});
+    return core::printCode(out, code, {{TableFull, "TableFull"}, {NoPopulation, "NoPopulation"}});
 }
 
 core::Error noRoom(int free, int needed) {
@@ -50,6 +49,10 @@ core::Result<void> massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, 
     row.year = year;
     ++ic;
     return {};
+}
+
+core::Result<void> massign(Base &base, int16_t &ic, const Figures &f, int16_t year) {
+    return massign(base, ic, f.popul, f.gos, f.invest, f.pr, f.pe, year);
 }
 
 void setNewDatabaseYears(MM &mm, int thisYear) {

@@ -23,16 +23,27 @@ using Base = std::array<YearRec, MaxRows + 1>;
 
 // Why the table cannot take a row, and the warnings that say so.
 enum class YearTableError { TableFull, NoPopulation };
+constexpr core::ErrorDomain errorDomain(YearTableError) {
+    return "YearTableError";
+}
 std::ostream &operator<<(std::ostream &out, YearTableError code); // YearTableError::TableFull
 // "В таблице нет места: ...": `needed` rows do not fit the `free` ones.
 core::Error noRoom(int free, int needed);
 // "Население равно 0: ...": GDP per head would have no value.
 core::Error noPopulation();
 
+// The figures of one year as typed: the four components and the population.
+struct Figures {
+    int32_t pr = 0, invest = 0, gos = 0, pe = 0, popul = 1;
+    bool operator==(const Figures &) const = default;
+};
+
 // Appends a year at row ic, computing GDP and GDP per head. A full table or a
-// population of 0 stores nothing.
+// population of 0 stores nothing. The figures come in the order of the main
+// window's Massign, or as the Figures of a year.
 core::Result<void> massign(Base &base, int16_t &ic, int32_t popul, int32_t gos, int32_t invest, int32_t pr,
                            int32_t pe, int16_t year);
+core::Result<void> massign(Base &base, int16_t &ic, const Figures &figures, int16_t year);
 
 // The years a new database takes: from 1990 to this year by the clock, and
 // at least to 2010, so that a clock set back still offers them.

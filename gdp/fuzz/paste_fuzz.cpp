@@ -42,7 +42,7 @@ void checkPlan(Base base, int16_t ic, int16_t yfirst, int16_t ylast, const Paste
         const Figures &f = r.figures;
         const bool filled = std::find(plan->filled.begin(), plan->filled.end(), r.year) != plan->filled.end();
         check(filled || pastedAs(r.year, f));
-        check(massign(base, ic, f.popul, f.gos, f.invest, f.pr, f.pe, r.year).ok());
+        check(massign(base, ic, f, r.year).ok());
     }
     check(ic >= 1 && ic <= MaxRows + 1);
     for (int row = 2; row < ic; ++row)

@@ -12,7 +12,10 @@
 #include <QMenu>
 #include <QRegularExpression>
 
+#include <functional>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace gdp {
 namespace {
@@ -204,7 +207,101 @@ QRect groundOf(const QImage &page) {
     return box;
 }
 
+// Nineteen U.S. years, then a row from a foreign file whose figures are the
+// widest a record holds, -2 147 483 648 and a population of 1: more than the
+// page's width takes, so that the columns give up room.
+QByteArray widestRows() {
+    constexpr int32_t widest = std::numeric_limits<int32_t>::min();
+    YearRec foreign;
+    foreign.year = 2024;
+    foreign.pr = foreign.invest = foreign.gos = foreign.pe = foreign.vvp = widest;
+    foreign.popul = 1;
+    foreign.nvvp = float(widest);
+    return gdp::testing::usDatabase().left(19 * RecordLength) + encode(foreign);
+}
+
+// Which rows of pixels are mostly of a colour.
+std::vector<bool> rowsOf(const QImage &page, const std::function<bool(QRgb)> &is) {
+    std::vector<bool> rows;
+    for (int y = 0; y < page.height(); ++y) {
+        int n = 0;
+        for (int x = 0; x < page.width(); ++x)
+            n += is(page.pixel(x, y));
+        rows.push_back(n > page.width() / 3);
+    }
+    return rows;
+}
+
+// The first run of such rows at least `least` rows high, from row `from`;
+// its first row and the row after it, or -1, -1.
+std::pair<int, int> firstBand(const std::vector<bool> &rows, int least, int from = 0) {
+    for (int y = from; y < int(rows.size()); ++y) {
+        int end = y;
+        while (end < int(rows.size()) && rows[size_t(end)])
+            ++end;
+        if (end - y >= least) return {y, end};
+        y = end;
+    }
+    return {-1, -1};
+}
+
 } // namespace
+
+// Down the page, apart: the table, the graph on its grey, the key of its
+// lines on its dark band, the main window's legend; all of it inside the text
+// area, however wide the figures, and no word of the table over a border of
+// its cell.
+TEST_F(PrintingTheTable, TheReportsPartsFollowOneAnotherInsideTheTextArea) {
+    startOn(widestRows());
+    const QString file = saveReport();
+    const QList<testkit::PdfWord> words = testkit::pdfWords(file);
+    const int dpi = 200;
+    const QImage page = testkit::pdfPage(file, dpi);
+    ASSERT_FALSE(page.isNull());
+    const QRectF area = testkit::textArea(testkit::pdfPageSize(file));
+    const QRectF ink = testkit::inkBox(page, dpi);
+    // The borders are as wide as 0.2 mm, drawn half outside the table.
+    EXPECT_TRUE(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(ink))
+        << ink.left() << "," << ink.top() << " " << ink.right() << "," << ink.bottom();
+
+    const auto find = [&](const QString &text, qreal below = 0) {
+        return std::find_if(words.begin(), words.end(),
+                            [&](const auto &w) { return w.text == text && w.box.top() > below; });
+    };
+    const auto heading = find(QStringLiteral("ГОД"));
+    ASSERT_NE(heading, words.end());
+    const auto caption = find(QStringLiteral("Y(Значение)"));
+    ASSERT_NE(caption, words.end());
+    const auto legend = find(QStringLiteral("ГОД"), caption->box.top());
+    ASSERT_NE(legend, words.end());
+    qreal tableEnd = 0, graphEnd = 0;
+    const QList<QLineF> rules = testkit::rulesOf(page, dpi, 12);
+    for (const testkit::PdfWord &w : words) {
+        if (w.box.top() >= heading->box.top() - 1 && w.box.bottom() < caption->box.top()) {
+            tableEnd = std::max(tableEnd, w.box.bottom());
+            for (const QLineF &rule : rules)
+                EXPECT_FALSE(testkit::crosses(rule, w.box, 0.25))
+                    << w.text.toStdString() << " at " << w.box.left() << "," << w.box.top() << " by "
+                    << rule.x1() << "," << rule.y1() << "-" << rule.x2() << "," << rule.y2();
+        }
+        // The year labels under the graph are its lowest words.
+        if (w.box.top() >= caption->box.top() && w.text.size() == 4 && w.text.toInt() >= 1000)
+            graphEnd = std::max(graphEnd, w.box.bottom());
+    }
+    // The graph's grey ground; under it the key's dark band, thicker than any line.
+    const qreal pt = 72.0 / dpi;
+    const QRect ground = groundOf(page);
+    ASSERT_FALSE(ground.isEmpty());
+    const qreal greyTop = ground.top() * pt, greyBottom = (ground.bottom() + 1) * pt;
+    const auto [keyFrom, keyTo] = firstBand(rowsOf(page, [](QRgb c) { return qGray(c) < 32; }),
+                                            int(3 * 72 / 25.4 / pt), ground.bottom());
+    const qreal keyTop = keyFrom * pt, keyBottom = keyTo * pt;
+    ASSERT_GT(keyBottom, keyTop);
+    EXPECT_LT(tableEnd, greyTop);
+    EXPECT_LT(greyBottom, keyTop);
+    EXPECT_LT(graphEnd, keyTop);
+    EXPECT_LT(keyBottom, legend->box.top());
+}
 
 // Twenty U.S. years in the thousands, net exports below zero: the report's
 // graph takes exactly those years and every value, whatever the graph

@@ -66,6 +66,19 @@ TEST(Massign, ComputesGdpAndPerHeadAndTheTexts) {
     EXPECT_EQ(base[2].vvp, 78);
 }
 
+// Figures of a year, each different, reach each its own column, and refuse
+// as the figures one by one do.
+TEST(Massign, TakesTheFiguresOfAYearEachIntoItsColumn) {
+    Base base{};
+    int16_t ic = 1;
+    EXPECT_TRUE(
+        massign(base, ic, Figures{.pr = 1, .invest = 20, .gos = 300, .pe = 4000, .popul = 5}, 1995).ok());
+    EXPECT_EQ(ic, 2);
+    EXPECT_EQ(base[1], row(1995, 1, 20, 300, 4000, 5));
+    EXPECT_EQ(massign(base, ic, Figures{.popul = 0}, 1996).error().code, YearTableError::NoPopulation);
+    EXPECT_EQ(ic, 2);
+}
+
 TEST(Massign, AFullTableAndAZeroPopulationStoreNothing) {
     Base base{};
     int16_t ic = 1;

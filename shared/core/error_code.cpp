@@ -18,7 +18,7 @@ std::ostream &operator<<(std::ostream &out, Errno code) {
 
 std::ostream &operator<<(std::ostream &out, const ErrorCode &code) {
     if (!code) return out << "no code";
-    code.domain_->print(out, code.value_);
+    code.print_(out, code.value_);
     return out;
 }
 

@@ -24,8 +24,7 @@ FileSystemHooks &fileSystemHooks() {
 
 std::ostream &operator<<(std::ostream &out, RecordFileError code) {
     using enum RecordFileError;
-    return printCode(out, "RecordFileError", code,
-                     {{IsDevice, "IsDevice"}, {IsPipe, "IsPipe"}, {IsSocket, "IsSocket"}});
+    return printCode(out, code, {{IsDevice, "IsDevice"}, {IsPipe, "IsPipe"}, {IsSocket, "IsSocket"}});
 }
 
 QString reasonText(ErrorCode code) {

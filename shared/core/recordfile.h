@@ -41,6 +41,9 @@ namespace core {
 
 // What stands under a file's name instead of a file, when no system call failed.
 enum class RecordFileError { IsDevice, IsPipe, IsSocket };
+constexpr ErrorDomain errorDomain(RecordFileError) {
+    return "RecordFileError";
+}
 std::ostream &operator<<(std::ostream &out, RecordFileError code); // RecordFileError::IsPipe
 
 // Why a file operation failed: the Errno of the failing call or a

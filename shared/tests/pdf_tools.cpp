@@ -85,4 +85,53 @@ std::pair<qreal, qreal> roomBeside(const QImage &page, int dpi, const QRectF &bo
     return {box.left() - left / scale, right / scale - box.right()};
 }
 
+QRectF textArea(const QSizeF &size) {
+    const qreal margin = 15 * 72 / 25.4;
+    return QRectF(QPointF(0, 0), size).adjusted(margin, margin, -margin, -margin);
+}
+
+QRectF inkBox(const QImage &page, int dpi) {
+    QRect box;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x)
+            if (page.pixel(x, y) != qRgb(255, 255, 255)) box |= QRect(x, y, 1, 1);
+    const qreal scale = 72.0 / dpi;
+    return QRectF(box.left() * scale, box.top() * scale, box.width() * scale, box.height() * scale);
+}
+
+QList<QLineF> rulesOf(const QImage &page, int dpi, qreal least) {
+    const qreal scale = 72.0 / dpi;
+    const int shortest = int(std::ceil(least / scale));
+    const auto dark = [&](int x, int y) { return qGray(page.pixel(x, y)) < 128; };
+    QList<QLineF> rules;
+    // The runs along one line of pixels, across (a row) or down (a column).
+    const auto runs = [&](int lines, int length, bool down) {
+        for (int at = 0; at < lines; ++at)
+            for (int from = 0; from < length;) {
+                int to = from;
+                while (to < length && (down ? dark(at, to) : dark(to, at)))
+                    ++to;
+                if (to - from >= shortest) {
+                    const qreal c = (at + 0.5) * scale;
+                    rules.append(down ? QLineF(c, from * scale, c, to * scale)
+                                      : QLineF(from * scale, c, to * scale, c));
+                }
+                from = to + 1;
+            }
+    };
+    runs(page.height(), page.width(), false);
+    runs(page.width(), page.height(), true);
+    return rules;
+}
+
+bool crosses(const QLineF &rule, const QRectF &box, qreal slack) {
+    const QRectF inner = box.adjusted(slack, slack, -slack, -slack);
+    const QRectF span = QRectF(rule.p1(), rule.p2()).normalized();
+    if (rule.x1() == rule.x2())
+        return inner.left() < span.left() && span.left() < inner.right() && span.top() < inner.bottom() &&
+               span.bottom() > inner.top();
+    return inner.top() < span.top() && span.top() < inner.bottom() && span.left() < inner.right() &&
+           span.right() > inner.left();
+}
+
 } // namespace testkit

@@ -3,6 +3,7 @@
 // What poppler's tools read back from a PDF file, for the tests of printing.
 
 #include <QImage>
+#include <QLineF>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -45,5 +46,20 @@ QSizeF pdfPageSize(const QString &file);
 // page drawn at `dpi`, in points: the room between the word and the borders
 // of the cell it stands in.
 std::pair<qreal, qreal> roomBeside(const QImage &page, int dpi, const QRectF &box);
+
+// Where the pages write, A4 with margins of 15 mm: the page of `size` points
+// without its margins.
+QRectF textArea(const QSizeF &size);
+
+// The box round every pixel that is not white on a page drawn at `dpi`, in
+// points: all the page shows.
+QRectF inkBox(const QImage &page, int dpi);
+
+// The straight rules of a page drawn at `dpi`, in points: every run of dark
+// pixels across or down that is at least `least` points long, as a table's
+// borders are and no letter is.
+QList<QLineF> rulesOf(const QImage &page, int dpi, qreal least);
+// True when the rule passes through the box, clear of its edges by `slack`.
+bool crosses(const QLineF &rule, const QRectF &box, qreal slack);
 
 } // namespace testkit

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDialog>
 #include <QDir>
 #include <QDirIterator>
 #include <QDragEnterEvent>
@@ -29,10 +30,13 @@
 #include <QRadioButton>
 #include <QStyleOption>
 #include <QMimeData>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QThreadPool>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -104,6 +108,47 @@ QString toldAsNews(QWidget &window, int waitMs) {
     if (waitMs > 0) (void)QTest::qWaitFor([&] { return !told().isEmpty(); }, waitMs);
     return told();
 }
+// Watches each dialog that shows modally, which only a dialog running in its
+// own event loop does here, and closes one that outstays its patience.
+class ForgottenBoxes::Watch : public QObject {
+public:
+    explicit Watch(std::chrono::milliseconds patience) : patience_(patience) {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Show)
+            if (auto *dialog = qobject_cast<QDialog *>(watched);
+                dialog && dialog->isWindow() && dialog->isModal())
+                watch(dialog);
+        return false;
+    }
+
+private:
+    // The same dialog shown again is watched from its new show on.
+    void watch(QDialog *dialog) {
+        const QByteArray mark = "testkitShown" + QByteArray::number(quintptr(this));
+        const int shown = ++shows_;
+        dialog->setProperty(mark, shown);
+        QTimer::singleShot(patience_, this, [this, dialog = QPointer<QDialog>(dialog), mark, shown] {
+            if (!dialog || !dialog->isVisible() || dialog->property(mark).toInt() != shown) return;
+            const auto *box = qobject_cast<QMessageBox *>(dialog.data());
+            ADD_FAILURE() << "A modal " << dialog->metaObject()->className() << " stayed open for "
+                          << patience_.count() << " ms with nothing to answer it, and was closed: \""
+                          << dialog->windowTitle().toStdString() << "\" "
+                          << (box ? box->text() : QString()).toStdString();
+            dialog->reject();
+        });
+    }
+
+    std::chrono::milliseconds patience_;
+    int shows_ = 0;
+};
+
+ForgottenBoxes::ForgottenBoxes(std::chrono::milliseconds patience)
+    : watch_(std::make_unique<Watch>(patience)) {}
+ForgottenBoxes::~ForgottenBoxes() = default;
 
 QString accessibleName(QWidget *control) {
     QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(control);

@@ -15,9 +15,11 @@
 #include <QUrl>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <random>
 #include <span>
@@ -64,6 +66,22 @@ void type(QWidget *widget, const QString &text);
 
 // Lets posted events (deferred deletes, queued signals) run.
 void settle();
+
+// While it lives, a dialog that runs modally (a message box, a file or print
+// dialog) and is still open after `patience` fails the test that runs and is
+// closed: a box that a fault brings up where no test answers it would
+// otherwise wait for a click for ever. The tests' main keeps one.
+class ForgottenBoxes {
+public:
+    explicit ForgottenBoxes(std::chrono::milliseconds patience);
+    ~ForgottenBoxes();
+    ForgottenBoxes(const ForgottenBoxes &) = delete;
+    ForgottenBoxes &operator=(const ForgottenBoxes &) = delete;
+
+private:
+    class Watch;
+    std::unique_ptr<Watch> watch_;
+};
 
 // What a screen reader says a control is called.
 QString accessibleName(QWidget *control);
@@ -199,8 +217,11 @@ Tree snapshot(const QString &root, bool withModes = false);
 QString changes(const Tree &before, const Tree &after);
 
 // A case of a parameterised test: its name names the test and stands for the
-// case in failure messages.
+// case in failure messages. A table of cases lists the name first, unbraced
+// ({"Three", 3, false}): the name converts, so no compiler asks for braces
+// round it.
 struct Case {
+    constexpr Case(const char *name) : name(name) {}
     const char *name;
 };
 inline std::ostream &operator<<(std::ostream &os, const Case &c) {

@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,8 +19,10 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QTest>
+#include <QTime>
 #include <QTimer>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using namespace ui;
@@ -302,6 +305,18 @@ TEST(QtDialogs, ShowTheIconAndButtonsAskedForAndGiveTheAnswerClicked) {
     }
 }
 
+// A real box that a fault brings up where nothing answers it fails the test
+// and closes, instead of waiting for a click for ever.
+TEST(ForgottenBoxes, AModalBoxThatNothingAnswersFailsTheTestAndCloses) {
+    const testkit::ForgottenBoxes impatient(std::chrono::milliseconds(200));
+    QtDialogs dialogs;
+    EXPECT_NONFATAL_FAILURE(dialogs.messageBox({QStringLiteral("Никто не ответит"), core::Icon::Warning,
+                                                QStringLiteral("Забытый")},
+                                               core::Buttons::YesNo),
+                            "\"Забытый\" Никто не ответит");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 TEST(AboutAuthors, FiveLinesJoinedByALoneCr) {
     ScriptedDialogs dialogs;
     QMenu menu;
@@ -352,6 +367,36 @@ TEST(StatusBar, HasATextPanelAndAClock) {
     bar.setPanelText(QStringLiteral("Готов"));
     EXPECT_EQ(bar.panelText(), QStringLiteral("Готов"));
     EXPECT_TRUE(bar.clockText().contains(QLatin1Char(':')));
+}
+
+// The clock tells hours and minutes, the hour without a leading zero, from
+// the computer's clock, and moves on at its next tick by itself.
+TEST(StatusBar, TheClockShowsTheHourAndMinuteAndMovesOn) {
+    const auto shown = [](const QTime &time) { return time.toString(QStringLiteral("H:mm")); };
+    const QString before = shown(QTime::currentTime());
+    StatusBar bar(nullptr);
+    const QString started = bar.clockText();
+    EXPECT_TRUE(started == before || started == shown(QTime::currentTime())) << started.toStdString();
+
+    QTime now;
+    const struct {
+        QTime time;
+        const char *shown;
+    } times[] = {{QTime(9, 5, 59), "9:05"},
+                 {QTime(0, 0), "0:00"},
+                 {QTime(12, 30, 1), "12:30"},
+                 {QTime(23, 59, 59), "23:59"}};
+    for (const auto &t : times) {
+        now = t.time;
+        bar.setClock([&now] { return now; });
+        EXPECT_EQ(bar.clockText(), QString::fromLatin1(t.shown));
+    }
+    // A minute passes: the tick shows it, within a second.
+    now = QTime(0, 0);
+    QDeadlineTimer tick(3000);
+    while (bar.clockText() != QStringLiteral("0:00") && !tick.hasExpired())
+        QTest::qWait(20);
+    EXPECT_EQ(bar.clockText(), QStringLiteral("0:00"));
 }
 
 TEST_F(FormTest, AWindowWithoutControlBoxIgnoresCloseRequests) {

@@ -286,7 +286,7 @@ void render(const core::DisplayList &list, QPainter &painter, const QFont &font,
 }
 
 StatusBar::StatusBar(QWidget *parent)
-    : QStatusBar(parent), text_(new QLabel(this)), clock_(new QLabel(this)) {
+    : QStatusBar(parent), text_(new QLabel(this)), clock_(new QLabel(this)), now_(&QTime::currentTime) {
     setSizeGripEnabled(false);
     addWidget(text_, 1);
     addPermanentWidget(clock_);
@@ -329,8 +329,13 @@ QString StatusBar::clockText() const {
     return clock_->text();
 }
 
+void StatusBar::setClock(std::function<QTime()> now) {
+    now_ = std::move(now);
+    showTime();
+}
+
 void StatusBar::showTime() {
-    const QString now = QTime::currentTime().toString(QStringLiteral("H:mm"));
+    const QString now = now_().toString(QStringLiteral("H:mm"));
     if (clock_->text() != now) clock_->setText(now);
 }
 

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStatusBar>
+#include <QTime>
 #include <QTimer>
 #include <QWidget>
 
@@ -177,11 +178,15 @@ public:
     QString clockText() const;
     // Puts a picture beside the time, in one sunken panel `width` pixels wide.
     void setClockPicture(const QPixmap &picture, int width);
+    // Where the clock reads the time, the computer's clock unless replaced;
+    // shown at once, then at every tick.
+    void setClock(std::function<QTime()> now);
 
 private:
     QLabel *text_ = nullptr;
     QLabel *clock_ = nullptr;
     QTimer tick_;
+    std::function<QTime()> now_;
     void showTime();
 };
 

@@ -11,7 +11,7 @@
 namespace waybill {
 
 std::ostream &operator<<(std::ostream &out, LineError code) {
-    return core::printCode(out, "LineError", code,
+    return core::printCode(out, code,
                            {{LineError::EndsData, "EndsData"},
                             {LineError::NoSuchLine, "NoSuchLine"},
                             {LineError::Full, "Full"}});

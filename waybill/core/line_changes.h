@@ -33,6 +33,9 @@ enum class LineError {
     NoSuchLine, // the waybill has no line of that number
     Full,       // 20 lines, all that a waybill holds
 };
+constexpr core::ErrorDomain errorDomain(LineError) {
+    return "LineError";
+}
 std::ostream &operator<<(std::ostream &out, LineError code); // LineError::EndsData
 
 // Line `line` (from 1) becomes `rec`: that one record is written, and none

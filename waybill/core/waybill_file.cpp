@@ -12,8 +12,7 @@
 namespace waybill {
 
 std::ostream &operator<<(std::ostream &out, WaybillFileError code) {
-    return core::printCode(out, "WaybillFileError", code,
-                           {{WaybillFileError::UnstorableCharacter, "UnstorableCharacter"}});
+    return core::printCode(out, code, {{WaybillFileError::UnstorableCharacter, "UnstorableCharacter"}});
 }
 
 namespace {

@@ -24,6 +24,9 @@ inline constexpr int RecordLength = 76;
 // names the record, the field by its caption ("Поставщик", ...) and the
 // character.
 enum class WaybillFileError { UnstorableCharacter };
+constexpr core::ErrorDomain errorDomain(WaybillFileError) {
+    return "WaybillFileError";
+}
 std::ostream &operator<<(std::ostream &out, WaybillFileError code); // WaybillFileError::UnstorableCharacter
 
 // The record as stored, or the refusal of its first unstorable character;

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 
+#include <set>
+
 namespace waybill {
 namespace {
 
@@ -248,6 +250,68 @@ TEST_F(PrintingTwentyLines, MoneyInTheRussianFormOnOneLineCommasLinedUpInsideIts
     EXPECT_NEAR(longPriceEnd - priceEnds.front(), digit, 0.1);
 }
 
+// The number and the quantity of every line end where their headings do,
+// whatever their digits: a return of goods, one, five digits.
+TEST_F(PrintingTwentyLines, TheNumbersAndQuantitiesEndWhereTheirHeadingsDo) {
+    const QList<testkit::PdfWord> words = testkit::pdfWords(pdf);
+    const auto heading = [&](const QString &text) {
+        const auto found =
+            std::find_if(words.begin(), words.end(), [&](const auto &w) { return w.text == text; });
+        return found == words.end() ? QRectF() : found->box;
+    };
+    const QRectF number = heading(QStringLiteral("№")), quantity = heading(QStringLiteral("Количество"));
+    ASSERT_FALSE(number.isNull());
+    ASSERT_FALSE(quantity.isNull());
+    for (int n = 1; n <= 20; ++n) {
+        const testing::Line &l = testing::TwentyLines[n - 1];
+        const QList<testkit::PdfWord> line = lineWords(words, 1, n, number.right());
+        const qsizetype figures =
+            paper(l.paperSum).split(QChar(0x00A0)).size() + paper(l.paperPrice).split(QChar(0x00A0)).size();
+        ASSERT_GT(line.size(), figures + 1) << n;
+        const testkit::PdfWord &quant = line[line.size() - figures - 1];
+        // Its last group of digits.
+        EXPECT_TRUE(QString::number(l.quant).endsWith(quant.text)) << n << " " << quant.text.toStdString();
+        EXPECT_NEAR(quant.box.right(), quantity.right(), 0.25) << n;
+        EXPECT_NEAR(line.front().box.right(), number.right(), 0.25) << n;
+    }
+}
+
+// Everything the page shows lies in its text area, and no word of the table,
+// heading, line or total, runs over a border of its cell.
+TEST_F(PrintingTwentyLines, TheTableKeepsToTheTextAreaAndNoWordCrossesABorder) {
+    const QList<testkit::PdfWord> words = testkit::pdfWords(pdf);
+    const int dpi = 200;
+    const QImage page = testkit::pdfPage(pdf, dpi);
+    ASSERT_FALSE(page.isNull());
+    const QRectF area = testkit::textArea(testkit::pdfPageSize(pdf));
+    // The borders are as wide as 0.2 mm, drawn half outside the table.
+    EXPECT_TRUE(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(testkit::inkBox(page, dpi)))
+        << testkit::inkBox(page, dpi).right() << " " << testkit::inkBox(page, dpi).bottom();
+    const auto find = [&](const QString &text) {
+        return std::find_if(words.begin(), words.end(), [&](const auto &w) { return w.text == text; });
+    };
+    const auto first = find(QStringLiteral("№")), last = find(QStringLiteral("ед.:"));
+    ASSERT_NE(first, words.end());
+    ASSERT_NE(last, words.end());
+    const QList<QLineF> rules = testkit::rulesOf(page, dpi, 12);
+    // Found: the borders of the seven columns and of the 22 rows.
+    QList<int> downs, acrosses;
+    for (const QLineF &rule : rules) {
+        QList<int> &at = rule.x1() == rule.x2() ? downs : acrosses;
+        const int where = qRound(rule.x1() == rule.x2() ? rule.x1() : rule.y1());
+        if (!at.contains(where)) at.append(where);
+    }
+    ASSERT_GE(downs.size(), 8);
+    ASSERT_GE(acrosses.size(), 23);
+    for (const testkit::PdfWord &w : words) {
+        if (w.box.top() < first->box.top() - 1 || w.box.bottom() > last->box.bottom() + 1) continue;
+        for (const QLineF &rule : rules)
+            EXPECT_FALSE(testkit::crosses(rule, w.box, 0.25))
+                << w.text.toStdString() << " at " << w.box.left() << "," << w.box.top() << " by " << rule.x1()
+                << "," << rule.y1() << "-" << rule.x2() << "," << rule.y2();
+    }
+}
+
 TEST_F(PrintingAWaybill, EveryPageCarriesTheTitleAndItsNumberAndTheTotalNeverStandsAlone) {
     const QByteArray bytes = testing::twoPageWaybill();
     open(bytes);
@@ -329,6 +393,18 @@ TEST_F(PrintingAWaybill, APdfOnAFullDiskLeavesNoFile) {
     EXPECT_TRUE(dialogs.shown[0].text.contains(full)) << dialogs.shown[0].text.toStdString();
 }
 
+// The pages of a waybill of these lines, printed on 1 May 2024, as a PDF
+// file; false when none was made.
+bool printLines(const std::array<QStringList, 5> &columns, const QString &file) {
+    const WaybillPrint pages{QStringLiteral("w.dat"), QDate(2024, 5, 1), waybillSheet(columns)};
+    const ui::PrintJob job{QStringLiteral("w"), QPageLayout::Portrait,
+                           [&](QPagedPaintDevice &d) { return paintWaybill(d, pages); }};
+    const auto pdf = ui::pdfOf(job, QStringLiteral("Vorbel"));
+    if (!pdf.ok()) return false;
+    testkit::writeFile(file, pdf.value());
+    return true;
+}
+
 TEST(WaybillPages, LinesBeyondAPageGoOnTheNextUnderTheHeadingAgain) {
     std::array<QStringList, 5> columns;
     for (int i = 0; i < 50; ++i) {
@@ -340,14 +416,9 @@ TEST(WaybillPages, LinesBeyondAPageGoOnTheNextUnderTheHeadingAgain) {
         columns[3] << QStringLiteral(" 1");
         columns[4] << QStringLiteral(" 2");
     }
-    const WaybillPrint pages{QStringLiteral("w.dat"), QDate(2024, 5, 1), waybillSheet(columns)};
-    const ui::PrintJob job{QStringLiteral("w"), QPageLayout::Portrait,
-                           [&](QPagedPaintDevice &d) { return paintWaybill(d, pages); }};
-    const auto pdf = ui::pdfOf(job, QStringLiteral("Vorbel"));
-    ASSERT_TRUE(pdf.ok());
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("w.pdf"));
-    testkit::writeFile(file, pdf.value());
+    ASSERT_TRUE(printLines(columns, file));
     EXPECT_EQ(testkit::pdfInfo(file, QStringLiteral("Pages")), QStringLiteral("2"));
     const QStringList pageTexts = testkit::pdfText(file).split(QLatin1Char('\f'));
     ASSERT_GE(pageTexts.size(), 2);
@@ -358,6 +429,54 @@ TEST(WaybillPages, LinesBeyondAPageGoOnTheNextUnderTheHeadingAgain) {
     for (const QString &word : {QStringLiteral("Длинное"), QStringLiteral("название"), QStringLiteral("три"),
                                 QStringLiteral("Поставщик 49")})
         EXPECT_TRUE(all.contains(word)) << word.toStdString();
+}
+
+// However many lines fill the first page, the total, the signatures and the
+// table above them stay inside the text area and above the page's number.
+TEST(WaybillPages, TheTotalStaysInsideTheTextAreaWhereverThePageEnds) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("w.pdf"));
+    std::set<int> pageCounts;
+    for (int lines = 30; lines <= 38; ++lines) {
+        SCOPED_TRACE(lines);
+        std::array<QStringList, 5> columns;
+        for (int i = 0; i < lines; ++i) {
+            columns[0] << QStringLiteral("Поставщик %1").arg(i);
+            columns[1] << QStringLiteral("Город");
+            columns[2] << QStringLiteral("Товар");
+            columns[3] << QStringLiteral(" 10");
+            columns[4] << QStringLiteral(" 2.5");
+        }
+        ASSERT_TRUE(printLines(columns, file));
+        const QRectF area = testkit::textArea(testkit::pdfPageSize(file));
+        const QList<testkit::PdfWord> words = testkit::pdfWords(file);
+        const int count = testkit::pdfInfo(file, QStringLiteral("Pages")).toInt();
+        ASSERT_GE(count, 1);
+        for (int page = 1; page <= count; ++page) {
+            QList<testkit::PdfWord> on;
+            for (const testkit::PdfWord &w : words)
+                if (w.page == page) on.append(w);
+            ASSERT_GE(on.size(), 4) << page;
+            const QRectF foot = united(on.mid(on.size() - 4));
+            for (const testkit::PdfWord &w : on)
+                EXPECT_TRUE(area.contains(w.box)) << page << " " << w.text.toStdString();
+            for (const testkit::PdfWord &w : on.mid(0, on.size() - 4))
+                EXPECT_LT(w.box.bottom(), foot.top()) << page << " " << w.text.toStdString();
+            const int dpi = 50;
+            const QImage image = testkit::pdfPage(file, dpi, page);
+            ASSERT_FALSE(image.isNull());
+            const QRectF ink = testkit::inkBox(image, dpi);
+            EXPECT_TRUE(area.adjusted(-1.5, -1.5, 1.5, 1.5).contains(ink))
+                << page << " ink to " << ink.bottom();
+        }
+        const auto total =
+            std::find_if(words.begin(), words.end(), [](const auto &w) { return w.text == "Общая"; });
+        ASSERT_NE(total, words.end());
+        EXPECT_EQ(total->page, count);
+        pageCounts.insert(count);
+    }
+    // The range holds the last count that the first page takes with the total.
+    EXPECT_EQ(pageCounts, (std::set<int>{1, 2}));
 }
 
 // The library the programs load for printing and SVG lies where they load it
