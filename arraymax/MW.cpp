@@ -4,12 +4,12 @@
 #include "arraymax/core/maximum.h"
 #include "arraymax/program.h"
 #include "shared/core/conv.h"
-#include "shared/ui/announce.h"
+#include "shared/ui/controls/announce.h"
+#include "shared/ui/controls/whole_paste_edit.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/pictures.h"
 #include "shared/ui/toolkit.h"
-#include "shared/ui/whole_paste_edit.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

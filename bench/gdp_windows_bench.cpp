@@ -7,7 +7,7 @@
 #include "bench/keystrokes.h"
 #include "gdp/program.h"
 
-#include "shared/ui/columns.h"
+#include "shared/ui/controls/columns.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/toolkit.h"
 

@@ -6,9 +6,9 @@
 #include "waybill/core/editing.h"
 #include "waybill/program.h"
 
+#include "shared/ui/controls/frame.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/frame.h"
 #include "shared/ui/toolkit.h"
 
 #include <QLineEdit>

@@ -12,7 +12,7 @@
 #include "waybill/waybill_print.h"
 
 #include "shared/core/conv.h"
-#include "shared/ui/announce.h"
+#include "shared/ui/controls/announce.h"
 #include "shared/ui/design.h"
 #include "shared/ui/file_drop.h"
 #include "shared/ui/toolkit.h"

@@ -3,7 +3,7 @@
 
 #include "waybill/core/codepage.h"
 
-#include "shared/ui/announce.h"
+#include "shared/ui/controls/announce.h"
 #include "shared/ui/toolkit.h"
 
 #include <QApplication>

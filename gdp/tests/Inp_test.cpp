@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The input window, typed into with real keystrokes.
 #include "gdp/tests/gdp_fixture.h"
+#include "shared/ui/controls/whole_paste_edit.h"
 #include "shared/ui/toolkit.h"
-#include "shared/ui/whole_paste_edit.h"
 
 #include <QAction>
 #include <QClipboard>

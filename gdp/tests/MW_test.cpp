@@ -2,7 +2,7 @@
 // The main window and the new-database dialog, through their windows.
 #include "gdp/tests/gdp_fixture.h"
 #include "shared/core/conv.h"
-#include "shared/ui/columns.h"
+#include "shared/ui/controls/columns.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAction>

@@ -3,9 +3,9 @@
 #include "shared/tests/testkit.h"
 #include "shared/ui/about_authors.h"
 #include "shared/ui/context_menu.h"
+#include "shared/ui/controls/listbox.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/form.h"
-#include "shared/ui/listbox.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAccessible>

@@ -2,15 +2,15 @@
 #include "shared/ui/design.h"
 
 #include "shared/ui/about_authors.h"
-#include "shared/ui/button.h"
-#include "shared/ui/columns.h"
+#include "shared/ui/controls/button.h"
+#include "shared/ui/controls/columns.h"
+#include "shared/ui/controls/frame.h"
+#include "shared/ui/controls/listbox.h"
+#include "shared/ui/controls/option_button.h"
+#include "shared/ui/controls/whole_paste_edit.h"
 #include "shared/ui/form.h"
-#include "shared/ui/frame.h"
-#include "shared/ui/listbox.h"
-#include "shared/ui/option_button.h"
 #include "shared/ui/pictures.h"
 #include "shared/ui/toolkit.h"
-#include "shared/ui/whole_paste_edit.h"
 
 #include <QAction>
 #include <QHeaderView>

@@ -2,7 +2,7 @@
 #include "shared/ui/toolkit.h"
 
 #include "shared/core/conv.h"
-#include "shared/ui/frame.h"
+#include "shared/ui/controls/frame.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -9,7 +9,7 @@
 #include "waybill/tests/fixture.h"
 
 #include "shared/tests/pdf_tools.h"
-#include "shared/ui/frame.h"
+#include "shared/ui/controls/frame.h"
 #include "shared/ui/toolkit.h"
 
 #include <QAction>

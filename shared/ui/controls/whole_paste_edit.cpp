@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared/ui/whole_paste_edit.h"
+#include "shared/ui/controls/whole_paste_edit.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared/ui/announce.h"
+#include "shared/ui/controls/announce.h"
 
 #include <QAccessibleWidget>
 #include <QString>

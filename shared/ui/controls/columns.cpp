@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared/ui/columns.h"
+#include "shared/ui/controls/columns.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

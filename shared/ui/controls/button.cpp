@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared/ui/button.h"
+#include "shared/ui/controls/button.h"
 
 #include "shared/ui/toolkit.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared/ui/row_opener.h"
+#include "shared/ui/controls/row_opener.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

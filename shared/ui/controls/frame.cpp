@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared/ui/frame.h"
+#include "shared/ui/controls/frame.h"
 
 #include <QAccessibleWidget>
 #include <QStylePainter>

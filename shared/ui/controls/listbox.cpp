@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared/ui/listbox.h"
+#include "shared/ui/controls/listbox.h"
 
 #include <QPainter>
 #include <QStyledItemDelegate>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared/ui/option_button.h"
+#include "shared/ui/controls/option_button.h"
 
 namespace ui {
 
