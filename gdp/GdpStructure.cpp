@@ -4,10 +4,10 @@
 #include "gdp/program.h"
 #include "gdp/report_pages.h"
 #include "gdp/structure_pages.h"
+#include "shared/output/picture_export.h"
+#include "shared/output/printing.h"
 #include "shared/ui/context_menu.h"
 #include "shared/ui/design.h"
-#include "shared/ui/picture_export.h"
-#include "shared/ui/printing.h"
 #include "shared/ui/toolkit.h"
 
 #include <QFileInfo>

@@ -8,10 +8,10 @@
 #include "gdp/table_print.h"
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
+#include "shared/output/picture_export.h"
 #include "shared/ui/context_menu.h"
 #include "shared/ui/controls/columns.h"
 #include "shared/ui/design.h"
-#include "shared/ui/picture_export.h"
 #include "shared/ui/toolkit.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared/ui/picture_export.h"
+#include "shared/output/picture_export.h"
 
 #include "shared/core/recordfile.h"
 #include "shared/tests/testkit.h"

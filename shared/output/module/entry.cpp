@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The library the programs load when a command first needs a library that the
-// rest of the program does without (see shared/ui/output_module.h): the SVG
-// drawing here, the print preview in shared/ui/printer.cpp, the print system
-// in print_system.cpp.
-#include "shared/ui/output_module.h"
+// rest of the program does without (see shared/output/output_module.h): the SVG
+// drawing here, the print preview in printer.cpp, the print system in
+// print_system.cpp.
+#include "shared/output/output_module.h"
 
-#include "shared/ui/printer.h"
+#include "shared/output/module/printer.h"
 
 #include <QBuffer>
 #include <QPainter>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared/export/print_preview.h"
+#include "shared/output/module/print_preview.h"
 
-#include "shared/ui/printer.h"
+#include "shared/output/module/printer.h"
 
 #include <QDialogButtonBox>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared/ui/print_sending.h"
+#include "shared/output/print_sending.h"
 
 #include "shared/core/recordfile.h"
-#include "shared/ui/printing.h"
+#include "shared/output/printing.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>

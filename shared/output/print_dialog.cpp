@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared/ui/print_dialog.h"
+#include "shared/output/print_dialog.h"
 
-#include "shared/ui/printing.h"
+#include "shared/output/printing.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared/ui/printing.h"
+#include "shared/output/printing.h"
 
 #include "shared/core/recordfile.h"
+#include "shared/output/output_module.h"
+#include "shared/output/print_sending.h"
 #include "shared/ui/context_menu.h"
-#include "shared/ui/output_module.h"
-#include "shared/ui/print_sending.h"
 
 #include <QApplication>
 #include <QBuffer>

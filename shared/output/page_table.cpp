@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared/ui/page_table.h"
+#include "shared/output/page_table.h"
 
 #include <QPainter>
 

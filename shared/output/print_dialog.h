@@ -6,9 +6,9 @@
 // answer leaves it waiting for the list, never the window; printing to a file
 // needs no print system at all.
 
-#include "shared/export/print_system.h"
+#include "shared/output/errand.h"
+#include "shared/output/module/print_system.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/errand.h"
 
 #include <QDialog>
 

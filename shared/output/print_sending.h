@@ -6,8 +6,8 @@
 // it is known: taken, refused, not sent, or sent without an answer, in which
 // case it may still print.
 
-#include "shared/export/print_system.h"
-#include "shared/ui/print_dialog.h"
+#include "shared/output/module/print_system.h"
+#include "shared/output/print_dialog.h"
 
 #include <QByteArray>
 

@@ -7,7 +7,7 @@
 // that no start pays for loading and relocating those modules.
 
 #include "shared/core/result.h"
-#include "shared/export/print_system.h"
+#include "shared/output/module/print_system.h"
 
 #include <QByteArray>
 #include <QSize>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared/ui/printer.h"
+#include "shared/output/module/printer.h"
 
-#include "shared/export/print_preview.h"
-#include "shared/ui/printing.h"
+#include "shared/output/module/print_preview.h"
+#include "shared/output/printing.h"
 
 #include <QCoreApplication>
 #include <QPrinter>

@@ -7,7 +7,7 @@
 // back: the thread ends by itself once what it waits on lets it go, owning
 // everything it touches.
 
-#include "shared/export/print_system.h"
+#include "shared/output/module/print_system.h"
 
 #include <QMetaObject>
 #include <QObject>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared/ui/output_module.h"
+#include "shared/output/output_module.h"
 
 #include <QCoreApplication>
 #include <QLibrary>

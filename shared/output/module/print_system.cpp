@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared/export/print_system.h"
+#include "shared/output/module/print_system.h"
 
 #include <cups/cups.h>
 
