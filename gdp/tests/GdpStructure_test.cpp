@@ -4,6 +4,7 @@
 #include "gdp/table_edit.h"
 #include "gdp/tests/gdp_fixture.h"
 #include "gdp/tests/us_table.h"
+#include "shared/output/print_job.h"
 #include "shared/tests/pdf_tools.h"
 #include "shared/ui/toolkit.h"
 

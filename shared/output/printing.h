@@ -8,13 +8,11 @@
 // output_module.h, loaded the first time the user prints, so that starting a
 // program loads neither Qt's printing library nor libcups.
 
-#include "shared/ui/dialogs.h"
+#include "shared/output/print_job.h"
 
 #include <QByteArray>
 #include <QFont>
 #include <QList>
-#include <QPageLayout>
-#include <QPagedPaintDevice>
 #include <QString>
 #include <QStringList>
 
@@ -25,16 +23,7 @@ class QWidget;
 
 namespace ui {
 
-// An error of printing, in a box titled as the print commands are.
-inline core::Error printError(const QString &text) {
-    return {{text, core::Icon::Error, QStringLiteral("Печать")}};
-}
-
-// A4 with margins of 15 mm, lying as the job asks.
-inline void setUpPage(QPagedPaintDevice &device, const PrintJob &job) {
-    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), job.orientation, QMarginsF(15, 15, 15, 15),
-                                     QPageLayout::Millimeter));
-}
+class Dialogs;
 
 // The job's pages as the bytes of a PDF file: its texts stay texts, in the
 // fonts they were drawn in, embedded.

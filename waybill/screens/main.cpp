@@ -15,6 +15,7 @@
 #include "waybill/program.h"
 
 #include "shared/output/print_dialog.h"
+#include "shared/output/print_job.h"
 #include "shared/output/print_sending.h"
 #include "shared/ui/application.h"
 #include "shared/ui/desktop_font.h"

@@ -5,14 +5,14 @@
 // are drawn on a printer that only draws (no print system behind it), so the
 // preview opens whatever state the print system is in.
 
-#include "shared/ui/dialogs.h"
-
 #include <QDialog>
 
 class QPrinter;
 class QPrintPreviewWidget;
 
 namespace ui {
+
+struct PrintJob;
 
 class PrintPreview : public QDialog {
 public:

@@ -2,7 +2,6 @@
 #include "shared/output/module/printer.h"
 
 #include "shared/output/module/print_preview.h"
-#include "shared/output/printing.h"
 
 #include <QCoreApplication>
 #include <QPrinter>

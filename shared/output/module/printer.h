@@ -4,9 +4,10 @@
 // the first time it prints (output_module.h), and of the library of its code
 // that tests link.
 
-#include "shared/ui/dialogs.h"
+#include "shared/output/print_job.h"
 
 class QPrinter;
+class QWidget;
 
 namespace ui {
 
