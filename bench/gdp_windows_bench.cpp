@@ -8,13 +8,14 @@
 #include "gdp/program.h"
 
 #include "shared/ui/controls/columns.h"
+#include "shared/ui/controls/label.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/toolkit.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>

@@ -6,7 +6,8 @@
 #include "shared/core/paper_number.h"
 #include "shared/output/page_table.h"
 #include "shared/output/printing.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/colour.h"
+#include "shared/ui/controls/picture_box.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

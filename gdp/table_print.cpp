@@ -7,7 +7,8 @@
 #include "shared/output/printing.h"
 #include "shared/ui/context_menu.h"
 #include "shared/ui/controls/columns.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/label.h"
+#include "shared/ui/controls/picture_box.h"
 
 #include <QFileInfo>
 #include <QPointer>

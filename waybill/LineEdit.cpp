@@ -7,9 +7,9 @@
 #include "waybill/program.h"
 
 #include "shared/ui/controls/frame.h"
+#include "shared/ui/controls/label.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/toolkit.h"
 
 #include <QLineEdit>
 #include <QPushButton>

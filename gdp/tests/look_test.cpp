@@ -7,7 +7,8 @@
 // designed one.
 #include "gdp/tests/gdp_fixture.h"
 #include "shared/ui/controls/button.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/picture_box.h"
+#include "shared/ui/fonts.h"
 
 #include <QAction>
 #include <QFontDatabase>

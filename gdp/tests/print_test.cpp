@@ -5,7 +5,7 @@
 #include "shared/output/print_dialog.h"
 #include "shared/output/printing.h"
 #include "shared/tests/pdf_tools.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/picture_box.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -4,8 +4,8 @@
 #include "shared/core/recordfile.h"
 #include "shared/output/output_module.h"
 #include "shared/ui/context_menu.h"
+#include "shared/ui/controls/picture_box.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/toolkit.h"
 
 #include <QBuffer>
 #include <QClipboard>

@@ -3,8 +3,8 @@
 
 #include "shared/core/recordfile.h"
 #include "shared/tests/testkit.h"
+#include "shared/ui/controls/picture_box.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/toolkit.h"
 
 #include <QApplication>
 #include <QClipboard>

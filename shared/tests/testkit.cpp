@@ -3,11 +3,13 @@
 
 #include "shared/core/recordfile.h"
 #include "shared/ui/application.h"
+#include "shared/ui/colour.h"
 #include "shared/ui/controls/announce.h"
 #include "shared/ui/controls/columns.h"
 #include "shared/ui/controls/frame.h"
+#include "shared/ui/controls/label.h"
+#include "shared/ui/fonts.h"
 #include "shared/ui/form.h"
-#include "shared/ui/toolkit.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -2,12 +2,17 @@
 #include "shared/core/conv.h"
 #include "shared/tests/testkit.h"
 #include "shared/ui/about_authors.h"
+#include "shared/ui/colour.h"
 #include "shared/ui/context_menu.h"
+#include "shared/ui/controls/combo_box.h"
 #include "shared/ui/controls/listbox.h"
+#include "shared/ui/controls/picture_box.h"
+#include "shared/ui/controls/status_bar.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/form.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/twips.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
 #include <QApplication>

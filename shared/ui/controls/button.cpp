@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/controls/button.h"
 
-#include "shared/ui/toolkit.h"
+#include "shared/ui/colour.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
