@@ -3,8 +3,10 @@
 
 #include "shared/core/recordfile.h"
 #include "shared/output/output_module.h"
+#include "shared/output/print_dialog.h"
 #include "shared/output/print_sending.h"
 #include "shared/ui/context_menu.h"
+#include "shared/ui/dialogs.h"
 
 #include <QApplication>
 #include <QBuffer>

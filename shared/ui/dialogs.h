@@ -65,7 +65,8 @@ public:
     std::optional<core::FilePath> savePdf(const QString &current) override;
     // The program's print dialog (print_dialog.h) and its note while a job
     // goes (print_sending.h), over the preview and the print system of the
-    // module that the program loads when it first prints (output_module.h).
+    // module that the program loads when it first prints (output_module.h);
+    // made with the print commands in shared/output/printing.cpp.
     core::Result<bool> print(const PrintJob &job) override;
     core::Result<bool> preview(const PrintJob &job) override;
 };
