@@ -4,12 +4,15 @@
 #include "arraymax/core/maximum.h"
 #include "arraymax/program.h"
 #include "shared/core/conv.h"
-#include "shared/ui/announce.h"
+#include "shared/ui/colour.h"
+#include "shared/ui/controls/accessible_name.h"
+#include "shared/ui/controls/announce.h"
+#include "shared/ui/controls/label.h"
+#include "shared/ui/controls/shape.h"
+#include "shared/ui/controls/whole_paste_edit.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/pictures.h"
-#include "shared/ui/toolkit.h"
-#include "shared/ui/whole_paste_edit.h"
 
 #include <QGroupBox>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Dunvar's table panel built and painted once: eight list boxes side by side
 // against one columns widget, both with a header, a separator and 20 rows.
-#include "shared/ui/columns.h"
-#include "shared/ui/listbox.h"
+#include "shared/ui/controls/columns.h"
+#include "shared/ui/controls/listbox.h"
 
 #include <QPixmap>
 #include <QWidget>

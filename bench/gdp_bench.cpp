@@ -4,7 +4,8 @@
 // display list and painting it.
 #include "bench/gdp_years.h"
 #include "gdp/core/plot.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/picture_box.h"
+#include "shared/ui/twips.h"
 
 #include <QApplication>
 #include <QImage>

@@ -7,14 +7,15 @@
 #include "bench/keystrokes.h"
 #include "gdp/program.h"
 
-#include "shared/ui/columns.h"
+#include "shared/ui/controls/columns.h"
+#include "shared/ui/controls/label.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/toolkit.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>

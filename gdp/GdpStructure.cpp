@@ -4,11 +4,13 @@
 #include "gdp/program.h"
 #include "gdp/report_pages.h"
 #include "gdp/structure_pages.h"
+#include "shared/output/picture_export.h"
+#include "shared/output/printing.h"
 #include "shared/ui/context_menu.h"
+#include "shared/ui/controls/accessible_name.h"
+#include "shared/ui/controls/picture_box.h"
 #include "shared/ui/design.h"
-#include "shared/ui/picture_export.h"
-#include "shared/ui/printing.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/fonts.h"
 
 #include <QFileInfo>
 #include <QFontMetrics>

@@ -7,9 +7,11 @@
 #include "gdp/table_steps.h"
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
+#include "shared/ui/controls/accessible_name.h"
+#include "shared/ui/controls/combo_box.h"
+#include "shared/ui/controls/label.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/toolkit.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -7,15 +7,18 @@
 #include "gdp/table_print.h"
 #include "gdp/table_steps.h"
 #include "shared/core/conv.h"
-#include "shared/ui/announce.h"
-#include "shared/ui/button.h"
-#include "shared/ui/columns.h"
 #include "shared/ui/context_menu.h"
+#include "shared/ui/controls/accessible_name.h"
+#include "shared/ui/controls/announce.h"
+#include "shared/ui/controls/button.h"
+#include "shared/ui/controls/columns.h"
+#include "shared/ui/controls/label.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/file_drop.h"
+#include "shared/ui/fonts.h"
 #include "shared/ui/pictures.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/twips.h"
 
 #include <QAction>
 #include <QMenuBar>

@@ -5,9 +5,9 @@
 #include "gdp/program.h"
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
+#include "shared/ui/controls/label.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/toolkit.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,9 +3,10 @@
 
 #include "gdp/core/year_table.h"
 #include "gdp/program.h"
+#include "shared/ui/controls/click_edit.h"
+#include "shared/ui/controls/label.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/toolkit.h"
 
 #include <QPushButton>
 

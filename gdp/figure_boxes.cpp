@@ -3,10 +3,11 @@
 
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
-#include "shared/ui/announce.h"
+#include "shared/ui/controls/accessible_name.h"
+#include "shared/ui/controls/announce.h"
+#include "shared/ui/controls/label.h"
+#include "shared/ui/controls/whole_paste_edit.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/toolkit.h"
-#include "shared/ui/whole_paste_edit.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -8,11 +8,14 @@
 #include "gdp/table_print.h"
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
-#include "shared/ui/columns.h"
+#include "shared/output/picture_export.h"
 #include "shared/ui/context_menu.h"
+#include "shared/ui/controls/accessible_name.h"
+#include "shared/ui/controls/check_box.h"
+#include "shared/ui/controls/columns.h"
+#include "shared/ui/controls/label.h"
+#include "shared/ui/controls/picture_box.h"
 #include "shared/ui/design.h"
-#include "shared/ui/picture_export.h"
-#include "shared/ui/toolkit.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,9 +4,10 @@
 #include "gdp/core/plot.h"
 #include "shared/core/conv.h"
 #include "shared/core/paper_number.h"
-#include "shared/ui/page_table.h"
-#include "shared/ui/printing.h"
-#include "shared/ui/toolkit.h"
+#include "shared/output/page_table.h"
+#include "shared/output/printing.h"
+#include "shared/ui/colour.h"
+#include "shared/ui/controls/picture_box.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

@@ -6,7 +6,7 @@
 #include "gdp/table_edit.h"
 #include "shared/ui/context_menu.h"
 
-#include "shared/ui/columns.h"
+#include "shared/ui/controls/columns.h"
 
 namespace gdp {
 

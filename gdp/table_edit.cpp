@@ -4,9 +4,9 @@
 #include "gdp/core/table_paste.h"
 #include "gdp/program.h"
 #include "gdp/table_steps.h"
-#include "shared/ui/columns.h"
+#include "shared/ui/controls/columns.h"
+#include "shared/ui/controls/row_opener.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/row_opener.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -4,10 +4,11 @@
 #include "gdp/core/table_text.h"
 #include "gdp/program.h"
 #include "gdp/report_pages.h"
-#include "shared/ui/columns.h"
+#include "shared/output/printing.h"
 #include "shared/ui/context_menu.h"
-#include "shared/ui/printing.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/columns.h"
+#include "shared/ui/controls/label.h"
+#include "shared/ui/controls/picture_box.h"
 
 #include <QFileInfo>
 #include <QPointer>

@@ -9,8 +9,9 @@
 #include "waybill/program.h"
 
 #include "shared/core/conv.h"
+#include "shared/ui/controls/accessible_name.h"
+#include "shared/ui/controls/label.h"
 #include "shared/ui/design.h"
-#include "shared/ui/toolkit.h"
 
 #include <QLineEdit>
 #include <QPushButton>

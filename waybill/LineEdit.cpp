@@ -6,10 +6,10 @@
 #include "waybill/core/editing.h"
 #include "waybill/program.h"
 
+#include "shared/ui/controls/frame.h"
+#include "shared/ui/controls/label.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/frame.h"
-#include "shared/ui/toolkit.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "waybill/MW.h"
 
-#include "shared/ui/pictures.h"
 #include "waybill/Create.h"
 #include "waybill/about.h"
 #include "waybill/core/totals.h"
@@ -12,10 +11,13 @@
 #include "waybill/waybill_print.h"
 
 #include "shared/core/conv.h"
-#include "shared/ui/announce.h"
+#include "shared/ui/controls/accessible_name.h"
+#include "shared/ui/controls/announce.h"
+#include "shared/ui/controls/label.h"
+#include "shared/ui/controls/status_bar.h"
 #include "shared/ui/design.h"
 #include "shared/ui/file_drop.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/pictures.h"
 
 #include <QAction>
 #include <QListWidget>

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "waybill/about.h"
 
-#include "shared/ui/pictures.h"
 #include "waybill/MW.h"
 #include "waybill/program.h"
 
+#include "shared/ui/controls/label.h"
 #include "shared/ui/design.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/pictures.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace waybill {

@@ -3,8 +3,9 @@
 
 #include "waybill/core/codepage.h"
 
-#include "shared/ui/announce.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/accessible_name.h"
+#include "shared/ui/controls/announce.h"
+#include "shared/ui/controls/label.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -7,8 +7,8 @@
 #include "waybill/program.h"
 
 #include "shared/ui/context_menu.h"
+#include "shared/ui/controls/row_opener.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/row_opener.h"
 
 #include <QEvent>
 #include <QListWidget>

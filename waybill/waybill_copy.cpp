@@ -2,7 +2,7 @@
 #include "waybill/waybill_copy.h"
 
 #include "shared/ui/context_menu.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/label.h"
 #include "waybill/core/waybill_text.h"
 
 #include <QListWidget>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "waybill/waybill_pages.h"
 
-#include "shared/ui/page_table.h"
-#include "shared/ui/printing.h"
+#include "shared/output/page_table.h"
+#include "shared/output/printing.h"
 #include "waybill/core/waybill_text.h"
 
 #include <QFont>

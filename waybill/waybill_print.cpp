@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "waybill/waybill_print.h"
 
-#include "shared/ui/printing.h"
+#include "shared/output/printing.h"
 #include "waybill/waybill_pages.h"
 
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "arraymax/tests/fixture.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/colour.h"
+#include "shared/ui/controls/shape.h"
 
 #include <QAbstractButton>
 #include <QApplication>

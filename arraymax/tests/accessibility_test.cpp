@@ -2,7 +2,8 @@
 // What a screen reader and a keyboard user meet on the window: a name for
 // every control that takes input or acts, and the tab order of the window.
 #include "arraymax/tests/fixture.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/colour.h"
+#include "shared/ui/controls/shape.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

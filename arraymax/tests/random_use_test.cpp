@@ -6,7 +6,7 @@
 #include "arraymax/tests/fixture.h"
 #include "shared/core/conv.h"
 #include "shared/tests/random_use.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/shape.h"
 
 #include <QAbstractButton>
 #include <QAction>

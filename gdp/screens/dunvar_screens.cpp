@@ -15,7 +15,7 @@
 #include "gdp/program.h"
 #include "gdp/table_edit.h"
 #include "shared/ui/application.h"
-#include "shared/ui/columns.h"
+#include "shared/ui/controls/columns.h"
 #include "shared/ui/desktop_font.h"
 #include "shared/ui/dialogs.h"
 

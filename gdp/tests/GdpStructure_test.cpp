@@ -4,13 +4,18 @@
 #include "gdp/table_edit.h"
 #include "gdp/tests/gdp_fixture.h"
 #include "gdp/tests/us_table.h"
+#include "shared/output/print_job.h"
 #include "shared/tests/pdf_tools.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/colour.h"
+#include "shared/ui/controls/click_edit.h"
+#include "shared/ui/controls/combo_box.h"
+#include "shared/ui/controls/picture_box.h"
 
 #include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
 #include <QMimeData>

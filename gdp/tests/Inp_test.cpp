@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The input window, typed into with real keystrokes.
 #include "gdp/tests/gdp_fixture.h"
-#include "shared/ui/toolkit.h"
-#include "shared/ui/whole_paste_edit.h"
+#include "shared/ui/controls/click_edit.h"
+#include "shared/ui/controls/combo_box.h"
+#include "shared/ui/controls/label.h"
+#include "shared/ui/controls/picture_box.h"
+#include "shared/ui/controls/whole_paste_edit.h"
+#include "shared/ui/twips.h"
 
 #include <QAction>
 #include <QClipboard>

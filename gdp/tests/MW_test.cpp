@@ -2,8 +2,12 @@
 // The main window and the new-database dialog, through their windows.
 #include "gdp/tests/gdp_fixture.h"
 #include "shared/core/conv.h"
-#include "shared/ui/columns.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/click_edit.h"
+#include "shared/ui/controls/columns.h"
+#include "shared/ui/controls/combo_box.h"
+#include "shared/ui/controls/label.h"
+#include "shared/ui/controls/picture_box.h"
+#include "shared/ui/twips.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 // The correction of a row, on rows whose figures the input window could not
 // have typed: a database written by another program.
 #include "gdp/tests/gdp_fixture.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/label.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,8 +3,8 @@
 // for every control that takes input, lists or acts, a tip on every button
 // that shows a picture only, and the order in which Tab walks the controls.
 #include "gdp/tests/gdp_fixture.h"
-#include "shared/ui/columns.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/colour.h"
+#include "shared/ui/controls/columns.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

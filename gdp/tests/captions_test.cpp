@@ -3,9 +3,9 @@
 // a caption that wraps onto a line below the box, or runs past its side, is
 // cut. CTest runs these at the scales 1 and 2.
 #include "gdp/tests/gdp_fixture.h"
-#include "shared/ui/toolkit.h"
 
 #include <QAction>
+#include <QLineEdit>
 
 namespace gdp::testing {
 namespace {

@@ -2,8 +2,8 @@
 #include "gdp/core/plot.h"
 #include "gdp/core/table_text.h"
 #include "gdp/tests/gdp_fixture.h"
-#include "shared/ui/columns.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/columns.h"
+#include "shared/ui/controls/picture_box.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -4,7 +4,7 @@
 // one error message naming the file, leaves every file and folder as it was
 // and the windows' memory as it was, and reports no success.
 #include "gdp/tests/gdp_fixture.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/click_edit.h"
 
 #include <QAction>
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "gdp/core/year_table.h"
 #include "gdp/program.h"
 #include "shared/tests/testkit.h"
-#include "shared/ui/columns.h"
+#include "shared/ui/controls/columns.h"
 #include "shared/ui/dialogs.h"
 
 #include <QApplication>

@@ -2,7 +2,8 @@
 #include "gdp/core/plot.h"
 #include "gdp/tests/gdp_fixture.h"
 #include "gdp/tests/us_table.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/combo_box.h"
+#include "shared/ui/controls/picture_box.h"
 
 #include <QAbstractButton>
 #include <QAction>

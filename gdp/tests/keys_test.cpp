@@ -5,7 +5,7 @@
 // that removes or overwrites answers No.
 #include "gdp/tests/gdp_fixture.h"
 #include "shared/ui/application.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/combo_box.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -6,8 +6,9 @@
 // and each window is grown as much as the desktop's font is larger than the
 // designed one.
 #include "gdp/tests/gdp_fixture.h"
-#include "shared/ui/button.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/button.h"
+#include "shared/ui/controls/picture_box.h"
+#include "shared/ui/fonts.h"
 
 #include <QAction>
 #include <QFontDatabase>

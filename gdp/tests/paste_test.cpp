@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gdp/tests/gdp_fixture.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/combo_box.h"
+#include "shared/ui/controls/label.h"
 
 #include <QAction>
 #include <QClipboard>

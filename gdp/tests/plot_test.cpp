@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gdp/core/plot.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/picture_box.h"
+#include "shared/ui/fonts.h"
 
 #include <QFont>
 #include <QImage>

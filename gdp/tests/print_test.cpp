@@ -2,10 +2,10 @@
 #include "gdp/core/plot.h"
 #include "gdp/tests/gdp_fixture.h"
 #include "gdp/tests/us_table.h"
+#include "shared/output/print_dialog.h"
+#include "shared/output/printing.h"
 #include "shared/tests/pdf_tools.h"
-#include "shared/ui/print_dialog.h"
-#include "shared/ui/printing.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/picture_box.h"
 
 #include <QAction>
 #include <QLineEdit>

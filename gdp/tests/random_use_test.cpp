@@ -9,7 +9,8 @@
 
 #include "shared/core/conv.h"
 #include "shared/tests/random_use.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/click_edit.h"
+#include "shared/ui/controls/combo_box.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -9,7 +9,9 @@
 #include "gdp/table_edit.h"
 #include "shared/core/conv.h"
 #include "shared/tests/random_use.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/accessible_name.h"
+#include "shared/ui/controls/click_edit.h"
+#include "shared/ui/controls/combo_box.h"
 
 #include <QAction>
 #include <QClipboard>

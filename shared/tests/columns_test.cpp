@@ -3,8 +3,8 @@
 // the keyboard and the mouse, one scroll for all, what a screen reader meets,
 // and that it looks as the same columns made of list boxes look.
 #include "shared/tests/testkit.h"
-#include "shared/ui/columns.h"
-#include "shared/ui/listbox.h"
+#include "shared/ui/controls/columns.h"
+#include "shared/ui/controls/listbox.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -4,15 +4,19 @@
 // Then what a window keeps of its dialog ancestry: Enter and the default
 // button, Escape, and where a window with no designed place opens.
 #include "shared/tests/testkit.h"
+#include "shared/ui/controls/click_edit.h"
+#include "shared/ui/controls/frame.h"
+#include "shared/ui/controls/label.h"
+#include "shared/ui/controls/shape.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/form.h"
-#include "shared/ui/frame.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/twips.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>

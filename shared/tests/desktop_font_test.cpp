@@ -3,7 +3,7 @@
 // when a platform theme sets another one.
 #include "shared/tests/testkit.h"
 #include "shared/ui/desktop_font.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/fonts.h"
 
 #include <QApplication>
 #include <QFont>

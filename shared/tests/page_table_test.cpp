@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared/ui/page_table.h"
-#include "shared/ui/printing.h"
+#include "shared/output/page_table.h"
+#include "shared/output/printing.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "shared/ui/picture_export.h"
+#include "shared/output/picture_export.h"
 
 #include "shared/core/recordfile.h"
 #include "shared/tests/testkit.h"
+#include "shared/ui/controls/picture_box.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/toolkit.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The print dialog over print systems that answer as the cases say, and the
 // boxes that tell what became of a job.
+#include "shared/output/print_dialog.h"
+#include "shared/output/print_sending.h"
+#include "shared/output/printing.h"
 #include "shared/tests/testkit.h"
-#include "shared/ui/print_dialog.h"
-#include "shared/ui/print_sending.h"
-#include "shared/ui/printing.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -2,12 +2,14 @@
 #include "shared/tests/testkit.h"
 
 #include "shared/core/recordfile.h"
-#include "shared/ui/announce.h"
 #include "shared/ui/application.h"
-#include "shared/ui/columns.h"
+#include "shared/ui/colour.h"
+#include "shared/ui/controls/announce.h"
+#include "shared/ui/controls/columns.h"
+#include "shared/ui/controls/frame.h"
+#include "shared/ui/controls/label.h"
+#include "shared/ui/fonts.h"
 #include "shared/ui/form.h"
-#include "shared/ui/frame.h"
-#include "shared/ui/toolkit.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -27,11 +29,11 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
 #include <QRadioButton>
 #include <QStyleOption>
-#include <QMimeData>
-#include <QMessageBox>
-#include <QPointer>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>

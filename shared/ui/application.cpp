@@ -4,8 +4,8 @@
 #include "shared/core/command_line.h"
 #include "shared/ui/desktop_font.h"
 #include "shared/ui/dialogs.h"
+#include "shared/ui/fonts.h"
 #include "shared/ui/program.h"
-#include "shared/ui/toolkit.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/context_menu.h"
 
-#include "shared/ui/columns.h"
+#include "shared/ui/controls/columns.h"
 
 #include <QAbstractItemView>
 #include <QAction>

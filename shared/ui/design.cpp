@@ -2,22 +2,35 @@
 #include "shared/ui/design.h"
 
 #include "shared/ui/about_authors.h"
-#include "shared/ui/button.h"
-#include "shared/ui/columns.h"
+#include "shared/ui/colour.h"
+#include "shared/ui/controls/button.h"
+#include "shared/ui/controls/click_edit.h"
+#include "shared/ui/controls/columns.h"
+#include "shared/ui/controls/combo_box.h"
+#include "shared/ui/controls/frame.h"
+#include "shared/ui/controls/label.h"
+#include "shared/ui/controls/listbox.h"
+#include "shared/ui/controls/option_button.h"
+#include "shared/ui/controls/picture_box.h"
+#include "shared/ui/controls/shape.h"
+#include "shared/ui/controls/status_bar.h"
+#include "shared/ui/controls/whole_paste_edit.h"
+#include "shared/ui/fonts.h"
 #include "shared/ui/form.h"
-#include "shared/ui/frame.h"
-#include "shared/ui/listbox.h"
-#include "shared/ui/option_button.h"
 #include "shared/ui/pictures.h"
-#include "shared/ui/toolkit.h"
-#include "shared/ui/whole_paste_edit.h"
+#include "shared/ui/twips.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTableWidget>
 #include <QTextEdit>
+#include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/ui/desktop_font.h"
 
-#include "shared/ui/toolkit.h"
+#include "shared/ui/fonts.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -2,6 +2,7 @@
 #include "shared/ui/dialogs.h"
 
 #include "shared/core/conv.h"
+#include "shared/output/print_job.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -159,6 +160,9 @@ std::optional<core::FilePath> QtDialogs::savePdf(const QString &current) {
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
     return chosen(dialog.selectedFiles().constFirst());
 }
+
+ScriptedDialogs::ScriptedDialogs() = default;
+ScriptedDialogs::~ScriptedDialogs() = default;
 
 core::Answer ScriptedDialogs::messageBox(const core::Message &message, core::Buttons buttons,
                                          core::Answer byDefault) {

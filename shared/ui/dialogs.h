@@ -8,7 +8,6 @@
 #include "shared/core/message.h"
 #include "shared/core/result.h"
 
-#include <QPageLayout>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -18,23 +17,11 @@
 #include <optional>
 #include <vector>
 
-class QPagedPaintDevice;
 class QWidget;
 
 namespace ui {
 
-// Pages on their way to paper or a PDF: the document's name (for the print
-// queue and the dialogs), the way the page lies, and what draws the pages on a
-// paged device (a printer, a PDF writer), one after another; false when the
-// device cannot be painted on.
-struct PrintJob {
-    QString title;
-    QPageLayout::Orientation orientation = QPageLayout::Portrait;
-    std::function<bool(QPagedPaintDevice &device)> paint;
-    // The name a print to a file proposes, without folder and ".pdf"; the
-    // title when empty.
-    QString documentName = {};
-};
+struct PrintJob; // shared/output/print_job.h
 
 class Dialogs {
 public:
@@ -78,7 +65,8 @@ public:
     std::optional<core::FilePath> savePdf(const QString &current) override;
     // The program's print dialog (print_dialog.h) and its note while a job
     // goes (print_sending.h), over the preview and the print system of the
-    // module that the program loads when it first prints (output_module.h).
+    // module that the program loads when it first prints (output_module.h);
+    // made with the print commands in shared/output/printing.cpp.
     core::Result<bool> print(const PrintJob &job) override;
     core::Result<bool> preview(const PrintJob &job) override;
 };
@@ -103,6 +91,8 @@ public:
     std::deque<std::optional<QString>> printers;
     std::vector<PrintJob> printed; // every job given to print or preview
 
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
     core::Answer messageBox(const core::Message &message, core::Buttons buttons = core::Buttons::Ok,
                             core::Answer byDefault = core::Answer::Yes) override;
     std::optional<core::FilePath> openFile(const core::FilePath &current) override;

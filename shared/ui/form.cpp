@@ -2,7 +2,7 @@
 #include "shared/ui/form.h"
 
 #include "shared/ui/pictures.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/twips.h"
 
 #include <QAccessibleWidget>
 #include <QApplication>

@@ -14,11 +14,12 @@
 #include "waybill/core/waybill_file.h"
 #include "waybill/program.h"
 
+#include "shared/output/print_dialog.h"
+#include "shared/output/print_job.h"
+#include "shared/output/print_sending.h"
 #include "shared/ui/application.h"
 #include "shared/ui/desktop_font.h"
 #include "shared/ui/dialogs.h"
-#include "shared/ui/print_dialog.h"
-#include "shared/ui/print_sending.h"
 
 #include "shared/tests/screens.h"
 #include "waybill/tests/twenty_lines.h"

@@ -5,7 +5,7 @@
 #include "waybill/core/waybill_file.h"
 
 #include "shared/core/conv.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/label.h"
 #include "waybill/tests/fixture.h"
 
 #include <QApplication>

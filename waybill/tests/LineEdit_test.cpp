@@ -9,11 +9,13 @@
 #include "waybill/tests/fixture.h"
 
 #include "shared/tests/pdf_tools.h"
-#include "shared/ui/frame.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/colour.h"
+#include "shared/ui/controls/frame.h"
+#include "shared/ui/controls/label.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>

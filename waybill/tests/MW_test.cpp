@@ -4,13 +4,15 @@
 #include "waybill/about.h"
 
 #include "shared/ui/about_authors.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/label.h"
+#include "shared/ui/controls/status_bar.h"
 #include "waybill/tests/fixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCompleter>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>

@@ -7,7 +7,7 @@
 
 #include "waybill/tests/fixture.h"
 
-#include "shared/ui/toolkit.h"
+#include "shared/ui/colour.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -9,7 +9,8 @@
 #include "waybill/core/waybill_file.h"
 
 #include "shared/core/recordfile.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/label.h"
+#include "shared/ui/controls/status_bar.h"
 #include "waybill/tests/fixture.h"
 
 #include <QAction>

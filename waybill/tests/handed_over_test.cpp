@@ -5,7 +5,8 @@
 // be read is reported and changes nothing.
 #include "waybill/MW.h"
 
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/label.h"
+#include "shared/ui/controls/status_bar.h"
 #include "waybill/tests/fixture.h"
 
 #include <QAction>

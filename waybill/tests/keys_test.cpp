@@ -6,7 +6,7 @@
 #include "waybill/about.h"
 
 #include "shared/ui/application.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/label.h"
 #include "waybill/tests/fixture.h"
 
 #include <QAction>

@@ -4,13 +4,13 @@
 // server stopped (SIGSTOP) while the program prints, as a print system that
 // does not answer.
 
-#include "shared/export/print_system.h"
+#include "shared/output/module/print_system.h"
+#include "shared/output/module/printer.h"
+#include "shared/output/print_dialog.h"
+#include "shared/output/print_sending.h"
+#include "shared/output/printing.h"
 #include "shared/tests/pdf_tools.h"
 #include "shared/tests/testkit.h"
-#include "shared/ui/print_dialog.h"
-#include "shared/ui/print_sending.h"
-#include "shared/ui/printer.h"
-#include "shared/ui/printing.h"
 #include "waybill/waybill_pages.h"
 
 #include <QApplication>

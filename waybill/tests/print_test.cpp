@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "shared/output/output_module.h"
+#include "shared/output/printing.h"
 #include "shared/tests/pdf_tools.h"
-#include "shared/ui/output_module.h"
-#include "shared/ui/printing.h"
 #include "waybill/tests/fixture.h"
 #include "waybill/tests/twenty_lines.h"
 #include "waybill/waybill_pages.h"

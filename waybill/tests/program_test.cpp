@@ -3,7 +3,7 @@
 #include "waybill/MW.h"
 #include "waybill/about.h"
 
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/label.h"
 #include "waybill/tests/fixture.h"
 
 #include <QAction>

@@ -15,7 +15,8 @@
 
 #include "shared/core/conv.h"
 #include "shared/tests/random_use.h"
-#include "shared/ui/toolkit.h"
+#include "shared/ui/controls/label.h"
+#include "shared/ui/controls/status_bar.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Pages on their way to paper or a PDF, as a program describes them: what the
+// print commands, the print dialog and the preview of the output module all
+// take.
+
+#include "shared/core/result.h"
+
+#include <QPageLayout>
+#include <QPagedPaintDevice>
+#include <QString>
+
+#include <functional>
+
+namespace ui {
+
+// The document's name (for the print queue and the dialogs), the way the page
+// lies, and what draws the pages on a paged device (a printer, a PDF writer),
+// one after another; false when the device cannot be painted on.
+struct PrintJob {
+    QString title;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    std::function<bool(QPagedPaintDevice &device)> paint;
+    // The name a print to a file proposes, without folder and ".pdf"; the
+    // title when empty.
+    QString documentName = {};
+};
+
+// An error of printing, in a box titled as the print commands are.
+inline core::Error printError(const QString &text) {
+    return {{text, core::Icon::Error, QStringLiteral("Печать")}};
+}
+
+// A4 with margins of 15 mm, lying as the job asks.
+inline void setUpPage(QPagedPaintDevice &device, const PrintJob &job) {
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), job.orientation, QMarginsF(15, 15, 15, 15),
+                                     QPageLayout::Millimeter));
+}
+
+} // namespace ui
