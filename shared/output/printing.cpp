@@ -33,11 +33,16 @@ bool told(const core::Result<bool> &outcome, Dialogs &dialogs) {
 core::Result<bool> withDialog(const PrintJob &job, bool preview, Dialogs &dialogs) {
     const auto module = outputModule();
     if (!module.ok()) return module.error();
+    const OutputModule *output = *module;
     QWidget *parent = QApplication::activeWindow();
-    if (preview && !(*module)->preview(job, parent)) return false;
-    PrintDialog dialog(job, (*module)->findQueues, dialogs, parent);
+    if (preview && !output->preview(job, parent)) return false;
+    PrintDialog dialog(
+        job, [output](PrintErrand &errand) { return output->findQueues(errand); }, dialogs, parent);
     if (dialog.exec() != QDialog::Accepted) return false;
-    return printTo(job, dialog.choice(), (*module)->sendJob, parent);
+    return printTo(
+        job, dialog.choice(),
+        [output](const JobOrder &order, PrintErrand &errand) { return output->sendJob(order, errand); },
+        parent);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QListWidget>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QRegularExpression>
 
@@ -484,10 +485,12 @@ TEST(WaybillPages, TheTotalStaysInsideTheTextAreaWhereverThePageEnds) {
 TEST(OutputModule, LoadsFromWhereTheProgramsLoadItAndOffersAll) {
     const auto module = ui::outputModule();
     ASSERT_TRUE(module.ok()) << module.error().message.text.toStdString();
-    EXPECT_NE((*module)->preview, nullptr);
-    EXPECT_NE((*module)->findQueues, nullptr);
-    EXPECT_NE((*module)->sendJob, nullptr);
-    EXPECT_NE((*module)->svg, nullptr);
+    // Its code runs in the program: a drawing made into an SVG document.
+    const QByteArray svg =
+        (*module)->svg({QSize(40, 30), 96, QStringLiteral("Накладная"), QString()},
+                       [](QPainter &painter) { painter.fillRect(0, 0, 10, 10, Qt::black); });
+    EXPECT_TRUE(svg.contains("<svg")) << svg.toStdString();
+    EXPECT_TRUE(QString::fromUtf8(svg).contains(QStringLiteral("Накладная"))) << svg.toStdString();
 }
 
 } // namespace
