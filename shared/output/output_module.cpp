@@ -47,7 +47,12 @@ core::Result<const OutputModule *> loadOutputModule(const QString &path) {
     if (iid != QLatin1String(TRIMEL_OUTPUT_MODULE_IID)) return refused(otherBuild(path, iid));
     QObject *plugin = loader.instance();
     const OutputModule *module = qobject_cast<OutputModule *>(plugin);
-    if (!module) return refused(plugin ? otherBuild(path, iid) : loader.errorString());
+    // What the system's loader says (a library the module needs is missing,
+    // say) is its own English text: it stands in brackets after the program's.
+    if (!module)
+        return refused(plugin ? otherBuild(path, iid)
+                              : QStringLiteral("Файл %1 не загружается (%2).")
+                                    .arg(QDir::toNativeSeparators(path), loader.errorString()));
     return module; // Qt keeps a plugin loaded until the program ends
 }
 
