@@ -2,18 +2,16 @@
 #include "waybill/box_filter.h"
 
 #include "waybill/core/codepage.h"
+#include "waybill/refusal_note.h"
 
 #include "shared/ui/controls/accessible_name.h"
 #include "shared/ui/controls/announce.h"
 #include "shared/ui/controls/label.h"
 
-#include <QApplication>
 #include <QLineEdit>
-#include <QScreen>
-#include <QToolTip>
 #include <QValidator>
 
-#include <algorithm>
+#include <memory>
 
 namespace waybill {
 
@@ -65,6 +63,12 @@ public:
     Filter(BoxText kind, QObject *parent) : QValidator(parent), kind_(kind) {}
     mutable QList<char32_t> refused;
 
+    // The box's note, made at its first refusal.
+    RefusalNote &note() {
+        if (!note_) note_ = std::make_unique<RefusalNote>();
+        return *note_;
+    }
+
     State validate(QString &input, int &) const override {
         refused.clear();
         for (const char32_t ch : input.toUcs4())
@@ -74,58 +78,8 @@ public:
 
 private:
     BoxText kind_;
+    std::unique_ptr<RefusalNote> note_;
 };
-
-QRect onScreen(const QWidget &w) {
-    return {w.mapToGlobal(QPoint(0, 0)), w.size()};
-}
-
-// The box and the controls after it in the tab order of its window: what the
-// user is still to type into or press.
-QList<QRect> stillAhead(const QWidget &box) {
-    QList<QRect> ahead;
-    for (const QWidget *w = &box; w && !w->isWindow(); w = w->nextInFocusChain()) {
-        if (w->isVisible() && (w->focusPolicy() & Qt::TabFocus)) ahead << onScreen(*w);
-        if (w->nextInFocusChain() == &box) break;
-    }
-    return ahead;
-}
-
-// Qt puts a tooltip under the pointer's place, here under the box and over the
-// boxes that follow it. The note goes beside the box, at its right, level with
-// its top or its bottom; else right above it, over what was typed already; else
-// at its left: the first of these places that the screen holds and that hides
-// nothing still ahead. Where none does, it stays where Qt put it.
-void placeNote(QWidget &note, const QWidget &box) {
-    constexpr int Gap = 2;
-    const QRect at = onScreen(box);
-    const QRect screen = box.screen()->availableGeometry();
-    const QSize size = note.frameGeometry().size();
-    const int right = at.right() + 1 + Gap, left = at.left() - Gap - size.width();
-    const QRect places[] = {
-        {QPoint(right, at.top()), size},
-        {QPoint(right, at.bottom() + 1 - size.height()), size},
-        {QPoint(std::min(at.left(), screen.right() + 1 - size.width()), at.top() - Gap - size.height()),
-         size},
-        {QPoint(left, at.top()), size},
-    };
-    const QList<QRect> ahead = stillAhead(box);
-    for (const QRect &place : places) {
-        const bool hides =
-            std::any_of(ahead.begin(), ahead.end(), [&](const QRect &r) { return r.intersects(place); });
-        if (screen.contains(place) && !hides) {
-            note.move(place.topLeft());
-            return;
-        }
-    }
-}
-
-// The tooltip Qt is showing, if any.
-QWidget *shownTip() {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("QTipLabel") && w->isVisible()) return w;
-    return nullptr;
-}
 
 } // namespace
 
@@ -135,8 +89,7 @@ void refuseWhatDoesNotFit(QLineEdit *box, BoxText kind) {
     QObject::connect(box, &QLineEdit::inputRejected, filter, [box, filter, kind] {
         if (filter->refused.isEmpty()) return;
         const QString hint = refusalHint(kind, filter->refused);
-        QToolTip::showText(box->mapToGlobal(QPoint(0, box->height())), hint, box);
-        if (QWidget *note = shownTip()) placeNote(*note, *box);
+        filter->note().showBeside(*box, hint);
         // The note is no control: a screen reader hears it as news.
         ui::announce(*box, hint);
     });

@@ -5,14 +5,22 @@
 #include "shared/ui/controls/listbox.h"
 #include "shared/ui/controls/picture_box.h"
 #include "shared/ui/controls/status_bar.h"
+#include "shared/ui/controls/whole_paste_edit.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDeadlineTimer>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenu>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTime>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace ui;
 
@@ -116,3 +124,114 @@ TEST(ListBox, TheCurrentItemShowsTheFocusSelectedOrNot) {
         EXPECT_GE(marked, item.height() / 4) << "selected " << selected; // a dotted line
     }
 }
+
+namespace {
+
+// A box's state before its menu opens, and what the clipboard holds.
+struct MenuState : testkit::Case {
+    void (*set)(QLineEdit &box);
+    const char *clipboard;
+};
+
+const MenuState MenuStates[] = {
+    {"Empty", [](QLineEdit &) {}, "12"},
+    {"TextAllSelected",
+     [](QLineEdit &box) {
+         box.setText(QStringLiteral("123"));
+         box.selectAll();
+     },
+     "4"},
+    {"AfterAnEdit", [](QLineEdit &box) { box.insert(QStringLiteral("12")); }, "3"},
+    {"EmptyClipboard", [](QLineEdit &box) { box.setText(QStringLiteral("1")); }, ""},
+    {"ReadOnly",
+     [](QLineEdit &box) {
+         box.setText(QStringLiteral("123"));
+         box.setReadOnly(true);
+     },
+     "4"},
+};
+
+class WholePasteMenu : public ::testing::TestWithParam<MenuState> {};
+
+} // namespace
+
+// The paste box's menu is Qt's own menu of a text box, in the same state,
+// item for item: its Paste in the place, with the text and the state, of
+// Qt's, and none where a read-only box has none.
+TEST_P(WholePasteMenu, IsQtsMenuOfTheBox) {
+    const MenuState &c = GetParam();
+    QApplication::clipboard()->setText(QString::fromUtf8(c.clipboard));
+    QLineEdit plain;
+    c.set(plain);
+    const std::unique_ptr<QMenu> qts(plain.createStandardContextMenu());
+
+    QWidget window;
+    auto *box = new WholePasteEdit(&window);
+    box->setMaxLength(4);
+    c.set(*box);
+    window.show();
+    QMenu *menu = testkit::contextMenu(box);
+    ASSERT_TRUE(menu);
+    EXPECT_EQ(testkit::menuItems(menu), testkit::menuItems(qts.get()));
+    menu->close();
+    testkit::settle();
+}
+
+INSTANTIATE_TEST_SUITE_P(States, WholePasteMenu, ::testing::ValuesIn(MenuStates), testkit::caseName);
+
+namespace {
+
+// A box of four characters, its text and selection, a paste through its
+// menu, and what the box holds after. A menu shows no shortcuts where the
+// desktop says so, or where a window of the program has the same one.
+struct MenuPaste : testkit::Case {
+    const char *text;
+    int selectionStart, selectionLength;
+    const char *pasted, *after;
+    bool refused;
+    bool shortcutsShown = true;
+};
+
+const MenuPaste MenuPastes[] = {
+    {"ThatFits", "12", 0, 0, "34", "1234", false},
+    {"OneCharacterTooMany", "12", 0, 0, "345", "12", true},
+    {"OverTheWholeText", "1234", 0, 4, "5678", "5678", false},
+    {"OverAPartThatLeavesTooLittleRoom", "1234", 1, 2, "567", "1234", true},
+    {"OneTooManyInAMenuWithoutShortcuts", "12", 0, 0, "345", "12", true, false},
+};
+
+class WholePasteMenuItem : public ::testing::TestWithParam<MenuPaste> {};
+
+} // namespace
+
+// A paste through the box's menu is refused whole when it would pass the
+// box's length, as one by the keys is: the box keeps what it held.
+TEST_P(WholePasteMenuItem, PastesWholeOrNothing) {
+    const MenuPaste &c = GetParam();
+    QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, !c.shortcutsShown);
+    const auto shownAgain =
+        qScopeGuard([] { QCoreApplication::setAttribute(Qt::AA_DontShowShortcutsInContextMenus, false); });
+    QWidget window;
+    auto *box = new WholePasteEdit(&window);
+    box->setMaxLength(4);
+    box->setText(QString::fromUtf8(c.text));
+    if (c.selectionLength > 0) box->setSelection(c.selectionStart, c.selectionLength);
+    int refused = 0;
+    box->onRefused = [&refused] { ++refused; };
+    window.show();
+    QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+    QMenu *menu = testkit::contextMenu(box);
+    ASSERT_TRUE(menu);
+    QAction *paste = nullptr;
+    for (QAction *action : menu->actions())
+        if (action->text().startsWith(QLineEdit::tr("&Paste"))) paste = action;
+    ASSERT_TRUE(paste);
+    EXPECT_EQ(paste->text().contains(QLatin1Char('\t')), c.shortcutsShown) << paste->text().toStdString();
+    paste->trigger();
+    menu->close();
+    testkit::settle();
+    EXPECT_EQ(box->text(), QString::fromUtf8(c.after));
+    EXPECT_EQ(refused, c.refused ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pastes, WholePasteMenuItem, ::testing::ValuesIn(MenuPastes), testkit::caseName);

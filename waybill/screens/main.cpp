@@ -13,6 +13,7 @@
 #include "waybill/about.h"
 #include "waybill/core/waybill_file.h"
 #include "waybill/program.h"
+#include "waybill/refusal_note.h"
 
 #include "shared/output/print_dialog.h"
 #include "shared/output/print_job.h"
@@ -82,9 +83,7 @@ bool saveRefusal(QWidget &window, QLineEdit &box, const QString &folder, const Q
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QStringLiteral("Ω"));
     QCoreApplication::sendEvent(&box, &release);
     screens::settle();
-    QWidget *note = nullptr;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("QTipLabel") && w->isVisible()) note = w;
+    const QWidget *note = waybill::RefusalNote::shown();
     if (!note) {
         std::fputs("no refusal note shown\n", stderr);
         return false;

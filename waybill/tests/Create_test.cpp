@@ -1,19 +1,29 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "waybill/Create.h"
 #include "waybill/MW.h"
+#include "waybill/box_filter.h"
+#include "waybill/refusal_note.h"
 
 #include "waybill/core/waybill_file.h"
 
 #include "shared/core/conv.h"
+#include "shared/ui/colour.h"
 #include "shared/ui/controls/label.h"
 #include "waybill/tests/fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
+#include <QImage>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QToolTip>
+#include <QWheelEvent>
+#include <QWindow>
+
+#include <optional>
 
 namespace waybill {
 namespace {
@@ -38,6 +48,13 @@ protected:
     QPushButton *button(const char *name) { return child<QPushButton>(*ed, name); }
     void click(const char *name) { QTest::mouseClick(button(name), Qt::LeftButton); }
     QString counter() { return child<ui::Label>(*ed, "l_recN")->caption(); }
+    // The editor's window is the one with the keyboard, and the news of its
+    // activation is in, so that none comes late to take a note away.
+    void keyboardInTheEditor() {
+        ASSERT_TRUE(
+            QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == ed->window().windowHandle(); }));
+        testkit::settle();
+    }
     void type(const char *name, const QString &text) { testkit::type(box(name), text); }
 
     void typeRecord(const QString &post, const QString &dest, const QString &name, const QString &quant,
@@ -474,10 +491,8 @@ TEST_F(Editor, ANameTypedAfterTheClickComesBeforeDotDat) {
     }
 }
 
-// QToolTip::hideText() only starts the tip's fade; this hides it at once.
 void hideTip() {
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("QTipLabel")) w->hide();
+    if (RefusalNote *note = RefusalNote::shown()) note->hide();
 }
 
 // A box, what is typed and then pasted into it, what it holds after, and a
@@ -562,9 +577,10 @@ TEST_P(RefusingBox, RefusesCharactersThatTheBoxCannotHold) {
         QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
     }
     EXPECT_EQ(b->text(), c.box_text);
-    EXPECT_EQ(QToolTip::isVisible(), !c.hint.isEmpty());
-    if (!c.hint.isEmpty()) {
-        EXPECT_TRUE(QToolTip::text().contains(c.hint)) << QToolTip::text().toStdString();
+    const RefusalNote *note = RefusalNote::shown();
+    EXPECT_EQ(note != nullptr, !c.hint.isEmpty());
+    if (note) {
+        EXPECT_TRUE(note->text().contains(c.hint)) << note->text().toStdString();
     }
 }
 
@@ -605,9 +621,7 @@ TEST_F(Editor, TheRefusalNoteHidesNothingStillToBeTypedInto) {
         b->setFocus();
         QApplication::clipboard()->setText(QStringLiteral("\t"));
         QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
-        QWidget *note = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->inherits("QTipLabel") && w->isVisible()) note = w;
+        const QWidget *note = RefusalNote::shown();
         ASSERT_TRUE(note);
         const QRect at = note->frameGeometry(), box = onScreen(b);
         const bool level = at.top() <= box.bottom() && at.bottom() >= box.top();
@@ -622,6 +636,256 @@ TEST_F(Editor, TheRefusalNoteHidesNothingStillToBeTypedInto) {
     EXPECT_FALSE(beside.contains(QStringLiteral("txt_post"))) << beside.join(' ').toStdString();
     hideTip();
 }
+
+// A box that refuses and one other control, in a window at the screen's top
+// left corner, and where the note goes beside the box.
+struct NotePlace : testkit::Case {
+    QRect box, other;
+    bool otherAhead; // the other control comes after the box in the tab order
+    const char *where;
+};
+
+const NotePlace NotePlaces[] = {
+    {"RoomAtTheRight", {10, 100, 100, 20}, {10, 200, 100, 20}, true, "right"},
+    {"ALaterButtonBelowTheRight",
+     {10, 100, 100, 20},
+     {120, 125, 80, 25},
+     true,
+     "right, level with the bottom"},
+    {"ALaterBoxAtTheRight", {10, 100, 100, 20}, {115, 100, 100, 20}, true, "above"},
+    {"AnEarlierBoxAtTheRight", {10, 100, 100, 20}, {115, 100, 100, 20}, false, "right"},
+    {"AtTheTopRight", {500, 5, 100, 20}, {605, 5, 100, 20}, true, "left"},
+    {"NoRoomBesideOrAbove", {10, 5, 780, 20}, {10, 200, 100, 20}, true, "under"},
+    {"NoRoomBesideOrAboveAtTheRight", {500, 5, 290, 20}, {10, 5, 480, 20}, true, "under"},
+};
+
+class NoteBeside : public ::testing::TestWithParam<NotePlace> {};
+
+QString whereBeside(const QRect &note, const QRect &box) {
+    if (note.left() > box.right())
+        return note.top() == box.top()         ? QStringLiteral("right")
+               : note.bottom() == box.bottom() ? QStringLiteral("right, level with the bottom")
+                                               : QStringLiteral("right, elsewhere");
+    if (note.bottom() < box.top()) return QStringLiteral("above");
+    if (note.right() < box.left()) return QStringLiteral("left");
+    if (note.top() > box.bottom()) return QStringLiteral("under");
+    return QStringLiteral("over the box");
+}
+
+// The note goes right of the box, level with its top or its bottom, then
+// above it, then left of it, the first of these that the screen holds and
+// that hides nothing after the box in the tab order; failing all, under it.
+TEST_P(NoteBeside, GoesToTheFirstPlaceThatHidesNothingAhead) {
+    const NotePlace &c = GetParam();
+    QWidget window(nullptr, Qt::FramelessWindowHint);
+    window.setGeometry(0, 0, 800, 400);
+    // Made in the tab order.
+    QLineEdit *other = c.otherAhead ? nullptr : new QLineEdit(&window);
+    auto *box = new QLineEdit(&window);
+    if (c.otherAhead) other = new QLineEdit(&window);
+    box->setGeometry(c.box);
+    other->setGeometry(c.other);
+    refuseWhatDoesNotFit(box, BoxText::Waybill);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    box->setFocus();
+    testkit::type(box, QStringLiteral("Ω"));
+    RefusalNote *note = RefusalNote::shown();
+    ASSERT_TRUE(note);
+    const QRect at = note->frameGeometry();
+    const QRect boxAt(box->mapToGlobal(QPoint(0, 0)), box->size());
+    const QRect otherAt(other->mapToGlobal(QPoint(0, 0)), other->size());
+    EXPECT_EQ(whereBeside(at, boxAt).toStdString(), c.where);
+    EXPECT_TRUE(box->screen()->availableGeometry().contains(at));
+    EXPECT_FALSE(at.intersects(boxAt));
+    if (c.otherAhead) {
+        EXPECT_FALSE(at.intersects(otherAt));
+    }
+    note->hide();
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, NoteBeside, ::testing::ValuesIn(NotePlaces), testkit::caseName);
+
+// Where and how large each note was as it showed.
+class ShowsOfNotes : public QObject {
+public:
+    ShowsOfNotes() { qApp->installEventFilter(this); }
+    ~ShowsOfNotes() override { qApp->removeEventFilter(this); }
+    QList<QRect> at;
+
+    bool eventFilter(QObject *o, QEvent *e) override {
+        if (e->type() == QEvent::Show)
+            if (auto *note = qobject_cast<RefusalNote *>(o)) at << note->frameGeometry();
+        return false;
+    }
+};
+
+// Whether the note's text fits the note, as its font draws it inside the margin.
+bool holdsItsText(const RefusalNote &note) {
+    const int margin = note.margin();
+    const QRect room = note.contentsRect().adjusted(margin, margin, -margin, -margin);
+    const QRect needed = note.fontMetrics().boundingRect(room, int(note.alignment()), note.text());
+    return room.contains(needed);
+}
+
+// The note shows in its place at its size, and does not move after: a note
+// that Qt would show where it likes and then moved would flash over the boxes
+// still to be typed into. A longer refusal while it shows makes it as large as
+// its new text. The focus and the active window stay where they were.
+TEST_F(Editor, TheNoteShowsInItsPlaceAtTheSizeOfItsText) {
+    ed->window().move(0, 200);
+    QLineEdit *b = box("txt_quant");
+    keyboardInTheEditor();
+    b->setFocus();
+    const ShowsOfNotes shows;
+    type("txt_quant", QStringLiteral("Ω"));
+    RefusalNote *note = RefusalNote::shown();
+    ASSERT_TRUE(note);
+    testkit::settle();
+    EXPECT_EQ(shows.at, QList<QRect>{note->frameGeometry()});
+    EXPECT_TRUE(holdsItsText(*note)) << note->size().width() << "x" << note->size().height();
+    const QSize small = note->size();
+
+    QApplication::clipboard()->setText(QStringLiteral("\x01\x02\x03\x04\x05\x06"));
+    QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(RefusalNote::shown(), note);
+    EXPECT_TRUE(note->text().contains(QStringLiteral("символ с кодом 5…"))) << note->text().toStdString();
+    EXPECT_EQ(shows.at.size(), 1) << "shown again";
+    EXPECT_GT(note->width(), small.width());
+    EXPECT_TRUE(holdsItsText(*note)) << note->size().width() << "x" << note->size().height();
+    EXPECT_EQ(QApplication::focusWidget(), b);
+    EXPECT_EQ(QApplication::activeWindow(), &ed->window());
+    hideTip();
+}
+
+// The pointer rests on the control: Qt asks it for its tip.
+void askForTip(QWidget &control) {
+    const QPoint at = control.rect().center();
+    QHelpEvent help(QEvent::ToolTip, at, control.mapToGlobal(at));
+    QApplication::sendEvent(&control, &help);
+    QToolTip::hideText();
+}
+
+// What the user does next, and whether the note is still there after it.
+struct NextStep : testkit::Case {
+    void (*step)(Create &editor, QLineEdit &box);
+    bool stays;
+};
+
+const NextStep NextSteps[] = {
+    {"ALetterThatFits", [](Create &, QLineEdit &box) { testkit::type(&box, QStringLiteral("я")); }, true},
+    {"AClickInAnotherBox",
+     [](Create &editor, QLineEdit &) {
+         QTest::mouseClick(editor.window().findChild<QLineEdit *>(QStringLiteral("txt_dest")),
+                           Qt::LeftButton);
+     },
+     false},
+    {"Tab", [](Create &, QLineEdit &box) { QTest::keyClick(&box, Qt::Key_Tab); }, false},
+    {"AWheelTurn",
+     [](Create &, QLineEdit &box) {
+         const QPointF at = box.rect().center();
+         QWheelEvent wheel(at, box.mapToGlobal(at), {}, QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                           Qt::NoScrollPhase, false);
+         QApplication::sendEvent(&box, &wheel);
+     },
+     false},
+    {"ThePointerLeavingTheBox",
+     [](Create &, QLineEdit &box) {
+         QEvent leave(QEvent::Leave);
+         QApplication::sendEvent(&box, &leave);
+         EXPECT_TRUE(QTest::qWaitFor([] { return !RefusalNote::shown(); }, 2000));
+     },
+     false},
+    {"TheTipOfAControl",
+     [](Create &editor, QLineEdit &) {
+         askForTip(*editor.window().findChild<QWidget *>(QStringLiteral("btn_next")));
+     },
+     false},
+    {"APointerRestingOnAControlWithoutATip",
+     [](Create &editor, QLineEdit &) {
+         askForTip(*editor.window().findChild<QWidget *>(QStringLiteral("txt_dest")));
+     },
+     true},
+    {"AnotherWindowActivated",
+     [](Create &editor, QLineEdit &) {
+         QWidget other;
+         other.show();
+         testkit::activate(other);
+         testkit::activate(editor.window());
+     },
+     false},
+};
+
+class NoteAfter : public Editor, public ::testing::WithParamInterface<NextStep> {};
+
+// The note is no control and keeps no one waiting: the first click, turn of
+// the wheel or move of the focus takes it away; typing on does not.
+TEST_P(NoteAfter, StaysOrGoes) {
+    const NextStep &c = GetParam();
+    QLineEdit *b = box("txt_name");
+    keyboardInTheEditor();
+    b->setFocus();
+    type("txt_name", QStringLiteral("Ω"));
+    ASSERT_TRUE(RefusalNote::shown());
+    c.step(*ed, *b);
+    testkit::settle();
+    EXPECT_EQ(RefusalNote::shown() != nullptr, c.stays);
+    hideTip();
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, NoteAfter, ::testing::ValuesIn(NextSteps), testkit::caseName);
+
+// The desktops a note is drawn on: their palette and that of their tips.
+enum class Desktop { Light, Dark, DarkTips };
+
+struct NoteColours : testkit::Case {
+    Desktop desktop;
+};
+
+const NoteColours NoteDesktops[] = {
+    {"ALightDesktop", Desktop::Light},
+    {"ADarkDesktop", Desktop::Dark},
+    {"DarkTipsOnALightDesktop", Desktop::DarkTips},
+};
+
+class NoteOn : public Editor, public ::testing::WithParamInterface<NoteColours> {};
+
+// The note is drawn in the desktop's tip colours, its text in the tip's text
+// colour over the tip's back: on a dark desktop, whose window text would not
+// read on a light tip, and on a light one with dark tips, as some desktops
+// have them, where the window's dark text would not read.
+TEST_P(NoteOn, ItsTextReads) {
+    const Desktop desktop = GetParam().desktop;
+    std::optional<testkit::DarkDesktop> dark;
+    if (desktop == Desktop::Dark) dark.emplace();
+    const QPalette tips = QToolTip::palette();
+    const QColor darkTip(0x1e, 0x1e, 0x1e);
+    if (desktop == Desktop::DarkTips) {
+        QPalette p = tips;
+        p.setColor(QPalette::ToolTipBase, darkTip);
+        p.setColor(QPalette::ToolTipText, Qt::white);
+        QToolTip::setPalette(p);
+    }
+    box("txt_name")->setFocus();
+    type("txt_name", QStringLiteral("Ω"));
+    RefusalNote *note = RefusalNote::shown();
+    ASSERT_TRUE(note);
+    const QImage image = note->grab().toImage();
+    const QColor back = image.pixelColor(note->margin() - 1, note->height() / 2);
+    EXPECT_EQ(back, desktop == Desktop::DarkTips ? darkTip : note->palette().color(QPalette::ToolTipBase));
+    // The text's pixels, inside the margin, away from the border.
+    const QRect text =
+        note->rect().adjusted(note->margin(), note->margin(), -note->margin(), -note->margin());
+    double best = 1;
+    for (int y = text.top(); y <= text.bottom(); ++y)
+        for (int x = text.left(); x <= text.right(); ++x)
+            best = std::max(best, ui::contrastRatio(image.pixelColor(x, y), back));
+    EXPECT_GE(best, ui::ReadableContrast);
+    hideTip();
+    QToolTip::setPalette(tips);
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, NoteOn, ::testing::ValuesIn(NoteDesktops), testkit::caseName);
 
 // No box lets such a character in any more; Save still refuses a record that
 // holds one, as the last guard.

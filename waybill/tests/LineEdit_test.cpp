@@ -5,6 +5,7 @@
 #include "waybill/LineEdit.h"
 #include "waybill/MW.h"
 #include "waybill/core/waybill_file.h"
+#include "waybill/refusal_note.h"
 
 #include "waybill/tests/fixture.h"
 
@@ -20,7 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QToolTip>
+#include <QScreen>
 
 #include <cerrno>
 
@@ -482,13 +483,41 @@ TEST_F(LineCommands, TheBoxesFollowTheEditorsRules) {
     testkit::settle();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        QToolTip::hideText();
+        if (RefusalNote *note = RefusalNote::shown()) note->hide();
         retype(c.box, c.typed);
         EXPECT_EQ(box(c.box)->text(), c.kept);
-        EXPECT_EQ(QToolTip::isVisible(), c.note);
+        EXPECT_EQ(RefusalNote::shown() != nullptr, c.note);
     }
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->inherits("QTipLabel")) w->hide();
+    if (RefusalNote *note = RefusalNote::shown()) note->hide();
+}
+
+// The note beside a box of the dialog hides neither the box nor what follows
+// it in the tab order: beside Цена, where the buttons lie below the box's
+// right, it stands level with the box's bottom.
+TEST_F(LineCommands, TheRefusalNoteHidesNothingStillToBeTypedInto) {
+    open(bytesOf({A}));
+    focusRow("post_list", 0);
+    QTest::keyClick(list("post_list"), Qt::Key_Return);
+    testkit::settle();
+    edit().window().move(0, 200);
+    const char *const order[] = {"txt_post",  "txt_dest", "txt_name",  "txt_quant",
+                                 "txt_price", "btn_ok",   "btn_cancel"};
+    const auto onScreen = [](QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    for (std::size_t i = 0; i < 5; ++i) {
+        SCOPED_TRACE(order[i]);
+        if (RefusalNote *note = RefusalNote::shown()) note->hide();
+        QLineEdit *b = box(order[i]);
+        b->setFocus();
+        QApplication::clipboard()->setText(QStringLiteral("\t"));
+        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
+        const QWidget *note = RefusalNote::shown();
+        ASSERT_TRUE(note);
+        const QRect at = note->frameGeometry();
+        EXPECT_TRUE(b->screen()->availableGeometry().contains(at));
+        for (std::size_t j = i; j < std::size(order); ++j)
+            EXPECT_FALSE(at.intersects(onScreen(child<QWidget>(edit(), order[j])))) << order[j];
+    }
+    if (RefusalNote *note = RefusalNote::shown()) note->hide();
 }
 
 TEST_F(LineCommands, TheDialogIsReadAndWalkedAsTheOtherDialogs) {

@@ -4,6 +4,7 @@
 #include "waybill/Create.h"
 #include "waybill/MW.h"
 #include "waybill/about.h"
+#include "waybill/refusal_note.h"
 
 #include "waybill/tests/fixture.h"
 
@@ -92,6 +93,22 @@ TEST_F(Spoken, TheRefusalOfACharacterIsToldAsNews) {
     EXPECT_EQ(box->text(), QStringLiteral("Завод"));
     const QString told = testkit::toldAsNews(program->create().window());
     EXPECT_TRUE(told.startsWith(QStringLiteral("Не принято: «\u0101».\n"))) << told.toStdString();
+}
+
+// A screen reader that looks at the windows finds the note where it finds the
+// desktop's tips: a tool tip, named by what it says.
+TEST_F(Spoken, TheRefusalNoteIsAToolTip) {
+    auto *box = child<QLineEdit>(program->create(), "txt_name");
+    activate(program->create());
+    box->setFocus();
+    testkit::type(box, QStringLiteral("\u0101"));
+    RefusalNote *note = RefusalNote::shown();
+    ASSERT_TRUE(note);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(note);
+    ASSERT_TRUE(iface);
+    EXPECT_EQ(iface->role(), QAccessible::ToolTip);
+    EXPECT_EQ(iface->text(QAccessible::Name), note->text());
+    note->hide();
 }
 
 TEST_F(Spoken, TheTotalIsToldAfterSum) {

@@ -9,6 +9,8 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include <algorithm>
+
 namespace ui {
 
 WholePasteEdit::WholePasteEdit(QWidget *parent) : QLineEdit(parent) {}
@@ -41,14 +43,34 @@ void WholePasteEdit::keyPressEvent(QKeyEvent *e) {
     QLineEdit::keyPressEvent(e);
 }
 
-// The box's own menu, with its Paste through the length check. Qt connects
-// that item to paste() in one of two ways, depending on its version.
+namespace {
+
+// Qt's Paste item in the menu it makes for a text box: named edit-paste where
+// Qt names its items; in Qt 6.4, which does not, the item with Qt's label for
+// it, translated as the menu's own texts are, and its shortcut after a tab
+// where the menu shows one.
+bool isQtsPaste(const QAction &item) {
+    if (item.objectName() == QLatin1String("edit-paste")) return true;
+    const QString label = QLineEdit::tr("&Paste");
+    return item.text() == label || item.text().startsWith(label + QLatin1Char('\t'));
+}
+
+} // namespace
+
+// Qt's menu of the box, with the box's own Paste, through the length check,
+// in the place, with the text and the state, of Qt's.
 void WholePasteEdit::contextMenuEvent(QContextMenuEvent *e) {
     QMenu *menu = createStandardContextMenu();
-    for (QAction *action : menu->actions())
-        if (QObject::disconnect(action, &QAction::triggered, this, &QLineEdit::paste) ||
-            QObject::disconnect(action, SIGNAL(triggered()), this, SLOT(paste())))
-            QObject::connect(action, &QAction::triggered, this, [this] { pasteWhole(); });
+    const QList<QAction *> items = menu->actions();
+    const auto qts =
+        std::find_if(items.begin(), items.end(), [](const QAction *a) { return isQtsPaste(*a); });
+    if (qts != items.end()) {
+        auto *paste = new QAction((*qts)->text(), menu);
+        paste->setEnabled((*qts)->isEnabled());
+        connect(paste, &QAction::triggered, this, &WholePasteEdit::pasteWhole);
+        menu->insertAction(*qts, paste);
+        delete *qts;
+    }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(e->globalPos());
 }
