@@ -465,33 +465,6 @@ core::Result<PastePlan> planPastedText(const Base &base, int16_t ic, int16_t yfi
     return planPaste(base, ic, yfirst, ylast, readPastedTable(text, separatorOf(text)));
 }
 
-core::Result<void> replaceRow(Base &base, int16_t ic, int row, const Figures &f) {
-    if (row < 1 || row >= ic || row > MaxRows)
-        return core::Error{{QStringLiteral("В таблице нет строки %1.").arg(row), core::Icon::Warning,
-                            QStringLiteral("Исправление записи")}};
-    int16_t at = int16_t(row);
-    auto result = massign(base, at, f, base[size_t(row)].year);
-    if (!result.ok()) {
-        core::Error error = result.error();
-        error.message.title = QStringLiteral("Исправление записи");
-        return error;
-    }
-    return {};
-}
-
-core::Message removalQuestion(const Base &base, int16_t ic) {
-    const int last = std::clamp(ic - 1, 0, MaxRows);
-    return {QStringLiteral("Удалить данные за %1 год?").arg(base[size_t(last)].year), core::Icon::Warning,
-            QStringLiteral("Удаление")};
-}
-
-void removeLastRow(Base &base, int16_t &ic) {
-    if (ic <= 1) return;
-    const int last = std::min(ic - 1, MaxRows);
-    base[size_t(last)] = emptyRecord();
-    ic = int16_t(last);
-}
-
 QString yearsCount(int count) {
     const int tens = count % 100, ones = count % 10;
     const char *word = tens >= 11 && tens <= 14 ? "лет"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gdp/core/table_paste.h"
-#include "gdp/tests/gdp_fixture.h"
+#include "gdp/core/year_table.h"
 
 #include <gtest/gtest.h>
 
@@ -443,23 +443,6 @@ TEST(PastePlan, TheQuestionSaysWhatChangesAndARefusalNamesEveryLine) {
             }
         EXPECT_EQ(plan->yfirst, c.count ? c.yfirst : c.added.front()) << c.name;
     }
-}
-
-TEST(PastePlan, ARowReplacedAndTheLastRemovedAsMassignWouldHaveThem) {
-    Table table(1995, 3);
-    const Figures f{2950, 900, 1100, -250, 147};
-    ASSERT_TRUE(replaceRow(table.base, table.ic, 2, f).ok());
-    EXPECT_EQ(encode(table.base[2]), gdp::testing::record(1996, 2950, 900, 1100, -250, 147));
-    EXPECT_EQ(table.ic, 4);
-    EXPECT_FALSE(replaceRow(table.base, table.ic, 4, f).ok());
-    EXPECT_EQ(replaceRow(table.base, table.ic, 1, {1, 1, 1, 1, 0}).error().code,
-              YearTableError::NoPopulation);
-    EXPECT_EQ(encode(table.base[1]), gdp::testing::record(1995, 40, 20, 30, 10, 3));
-
-    EXPECT_EQ(removalQuestion(table.base, table.ic).text, QStringLiteral("Удалить данные за 1997 год?"));
-    removeLastRow(table.base, table.ic);
-    EXPECT_EQ(table.ic, 3);
-    EXPECT_EQ(table.base[3], emptyRecord());
 }
 
 TEST(PastePlan, FiguresWithinTheInputWindowsLimits) {
