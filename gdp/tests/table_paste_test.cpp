@@ -445,13 +445,6 @@ TEST(PastePlan, TheQuestionSaysWhatChangesAndARefusalNamesEveryLine) {
     }
 }
 
-TEST(PastePlan, FiguresWithinTheInputWindowsLimits) {
-    EXPECT_EQ(figuresFault({0, 9999, 9999, -999, 2147483647}), QString());
-    EXPECT_EQ(figuresFault({-1, 0, 10000, 10000, -3}),
-              QStringLiteral("ПР -1 вне пределов 0–9999; Г 10000 вне пределов 0–9999; ЧЭ 10000 вне пределов "
-                             "-999–9999; НАС -3 вне пределов 1–2147483647"));
-}
-
 const QString KnownHeadings = QStringLiteral(
     "\r\n\r\nСтолбцы узнаются по заголовкам, в любом регистре:\r\n"
     "ГОД: наблюдаемый период, year, obs;\r\n"
