@@ -4,7 +4,7 @@
 // at a time or as one list of values separated by blanks, shown when entry
 // ends, and searched for its maximum.
 
-#include "arraymax/core/elems.h"
+#include "arraymax/core/array_input.h"
 #include "shared/ui/form.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Pellix per event: the maximum search and its report over a full array of
 // 255 elements, and reading a list of 255 values when entry ends.
-#include "arraymax/core/elems.h"
+#include "arraymax/core/array_input.h"
 #include "arraymax/core/maximum.h"
 
 #include <benchmark/benchmark.h>

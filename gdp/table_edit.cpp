@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gdp/table_edit.h"
 
+#include "gdp/core/row_changes.h"
 #include "gdp/core/table_paste.h"
 #include "gdp/program.h"
 #include "gdp/table_steps.h"

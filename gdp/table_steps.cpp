@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gdp/table_steps.h"
 
-#include "gdp/core/table_paste.h"
+#include "gdp/core/row_changes.h"
 
 #include <algorithm>
 

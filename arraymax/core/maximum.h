@@ -2,7 +2,7 @@
 #pragma once
 // The largest element of the array and every position where it stands.
 
-#include "arraymax/core/elems.h"
+#include "arraymax/core/array_input.h"
 
 #include <QString>
 

@@ -6,7 +6,7 @@
 // with a warning and nothing taken, the blank that End appends changes nothing,
 // and the values written out as a list read back to the same values and the
 // same text.
-#include "arraymax/core/elems.h"
+#include "arraymax/core/array_input.h"
 #include "shared/core/conv.h"
 #include "shared/fuzz/fuzzkit.h"
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <utility>
 
 namespace gdp {
 
@@ -324,116 +325,147 @@ PastedTable readPastedTable(const QString &text, QChar separator) {
     return table;
 }
 
-core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, int16_t ylast,
-                                  const PastedTable &table) {
-    std::vector<PastedRow> rows = table.rows;
-    if (rows.empty() && table.faults.empty())
-        return refusal(
-            QStringLiteral("В буфере обмена нет строк таблицы: нужны столбцы ГОД, ПР, ВИР, Г, ЧЭ и НАС."));
-    if (rows.size() > size_t(MaxRows))
-        return refusal(QStringLiteral("Вставляется строк: %1, а в таблице помещается не более %2 лет.\r\n"
-                                      "Таблица не изменилась.")
-                           .arg(rows.size())
-                           .arg(MaxRows));
-    const int count = std::clamp(ic - 1, 0, MaxRows);
-    const std::vector<int> offered = offeredYears(yfirst, ylast, count);
-    const int low = count > 0 ? base[1].year : (offered.empty() ? 1 : offered.front());
-    const int high =
-        std::max(offered.empty() ? low : offered.back(), count > 0 ? int(base[size_t(count)].year) : 0);
-    const int lastYear = count > 0 ? base[size_t(count)].year : 0;
-    const auto rowOf = [&](int64_t year) {
+namespace {
+
+// What a paste is planned against: the table's rows and the years low to
+// high that a pasted row may bring, from the table's first year when it has
+// rows, else from the range the input window offers.
+struct Target {
+    Target(const Base &table, int16_t ic, int16_t yfirst, int16_t ylast)
+        : base(table), count(std::clamp(ic - 1, 0, MaxRows)) {
+        const std::vector<int> offered = offeredYears(yfirst, ylast, count);
+        lastYear = count > 0 ? base[size_t(count)].year : 0;
+        low = count > 0 ? base[1].year : (offered.empty() ? 1 : offered.front());
+        high = std::max(offered.empty() ? low : offered.back(), lastYear);
+    }
+    // The row of `year`, from 1, or 0 when the table has none.
+    int rowOf(int64_t year) const {
         for (int r = 1; r <= count; ++r)
             if (base[size_t(r)].year == year) return r;
         return 0;
-    };
+    }
 
+    const Base &base;
+    int count = 0;
+    int lastYear = 0; // 0 when the table is empty
+    int low = 0, high = 0;
+};
+
+core::Error titled(core::Error error) {
+    error.message.title = Title;
+    return error;
+}
+
+std::vector<PastedRow> byYear(std::vector<PastedRow> rows) {
     std::stable_sort(rows.begin(), rows.end(),
                      [](const PastedRow &a, const PastedRow &b) { return a.year < b.year; });
-    std::vector<LineFault> faults = table.faults;
+    return rows;
+}
+
+// "после 1996 (строка 2) пропущен год 1997", or the years skipped.
+QString skippedAfter(const PastedRow &previous, const PastedRow &row) {
+    const QString after = QStringLiteral("после %1 (строка %2) ").arg(previous.year).arg(previous.line);
+    if (row.year == previous.year + 2)
+        return after + QStringLiteral("пропущен год %1").arg(previous.year + 1);
+    return after + QStringLiteral("пропущены годы %1–%2").arg(previous.year + 1).arg(row.year - 1);
+}
+
+// The years, rows in their order: each within the target's range, a year the
+// table lacks only after its last one, and each once and next to the one
+// before it among the years that are within.
+std::vector<LineFault> yearFaults(const Target &target, const std::vector<PastedRow> &rows) {
+    std::vector<LineFault> faults;
     const PastedRow *previous = nullptr;
     for (const PastedRow &row : rows) {
-        if (row.year < low || row.year > high) {
-            faults.push_back(
-                {row.line,
-                 QStringLiteral("год %1 вне диапазона %2–%3").arg(row.yearText).arg(low).arg(high)});
+        if (row.year < target.low || row.year > target.high) {
+            faults.push_back({row.line, QStringLiteral("год %1 вне диапазона %2–%3")
+                                            .arg(row.yearText)
+                                            .arg(target.low)
+                                            .arg(target.high)});
             continue;
         }
-        if (count > 0 && row.year < lastYear && !rowOf(row.year)) {
+        if (target.count > 0 && row.year < target.lastYear && !target.rowOf(row.year)) {
             faults.push_back(
                 {row.line, QStringLiteral("года %1 нет в таблице, а новые годы идут только после %2")
                                .arg(row.year)
-                               .arg(lastYear)});
+                               .arg(target.lastYear)});
             continue;
         }
         if (previous && previous->year == row.year)
             faults.push_back(
                 {row.line, QStringLiteral("год %1 уже есть в строке %2").arg(row.year).arg(previous->line)});
         else if (previous && row.year > previous->year + 1)
-            faults.push_back({row.line, row.year == previous->year + 2
-                                            ? QStringLiteral("после %1 (строка %2) пропущен год %3")
-                                                  .arg(previous->year)
-                                                  .arg(previous->line)
-                                                  .arg(previous->year + 1)
-                                            : QStringLiteral("после %1 (строка %2) пропущены годы %3–%4")
-                                                  .arg(previous->year)
-                                                  .arg(previous->line)
-                                                  .arg(previous->year + 1)
-                                                  .arg(row.year - 1)});
+            faults.push_back({row.line, skippedAfter(*previous, row)});
         previous = &row;
     }
-    if (!faults.empty()) return lineRefusal(faults, table.untold, table.headingRefused);
+    return faults;
+}
 
-    PastePlan plan;
-    plan.yfirst = yfirst;
-    plan.ylast = ylast;
-    // The new years go in as Adds, one after the other, on a copy of the table.
-    Base after = base;
-    int16_t afterIc = ic;
+// The rows of the years the table does not hold yet, in the order of the years.
+std::vector<const PastedRow *> newYears(const Target &target, const std::vector<PastedRow> &rows) {
     std::vector<const PastedRow *> added;
     for (const PastedRow &row : rows)
-        if (!rowOf(row.year)) added.push_back(&row);
-    if (!added.empty()) {
-        const int gap = count > 0 ? int(std::max<int64_t>(0, added.front()->year - lastYear - 1)) : 0;
-        const int free = MaxRows - count;
-        if (gap + int(added.size()) > free) {
-            core::Error full = noRoom(free, gap + int(added.size()));
-            full.message.title = Title;
-            return full;
-        }
-    }
-    for (const PastedRow *row : added) {
-        const auto one = planAdd(after, afterIc, plan.yfirst, plan.ylast, int16_t(row->year), row->figures);
-        if (!one.ok()) {
-            core::Error error = one.error();
-            error.message.title = Title;
-            return error;
-        }
-        for (const PlannedRow &r : one->rows) {
-            if (r.year != row->year) plan.filled.push_back(r.year);
-            plan.added.push_back(r);
-            if (auto stored = massign(after, afterIc, r.figures, r.year); !stored.ok()) {
-                core::Error error = stored.error();
-                error.message.title = Title;
-                return error;
-            }
-        }
-        plan.yfirst = one->yfirst;
-        plan.ylast = one->ylast;
-    }
-    std::vector<int16_t> replacedYears;
-    for (const PastedRow &row : rows)
-        if (const int r = rowOf(row.year)) {
-            if (row.figures == figuresOf(base[size_t(r)])) continue;
-            plan.replaced.push_back({r, row.figures});
-            replacedYears.push_back(int16_t(row.year));
-        }
-    if (plan.added.empty() && plan.replaced.empty())
-        return core::Error{{QStringLiteral("Вставленные строки совпадают с таблицей: менять нечего."),
-                            core::Icon::Information, Title}};
+        if (!target.rowOf(row.year)) added.push_back(&row);
+    return added;
+}
 
-    std::vector<int16_t> addedYears;
+// The new years and those skipped between the table's last year and the
+// first of them must fit the rows left.
+std::optional<core::Error> roomFault(const Target &target, const std::vector<const PastedRow *> &added) {
+    if (added.empty()) return std::nullopt;
+    const int gap =
+        target.count > 0 ? int(std::max<int64_t>(0, added.front()->year - target.lastYear - 1)) : 0;
+    const int free = MaxRows - target.count;
+    if (gap + int(added.size()) <= free) return std::nullopt;
+    return titled(noRoom(free, gap + int(added.size())));
+}
+
+// The new years as the input window's Adds would append them, one after the
+// other on a copy of the table: the rows in order, the skipped years filled
+// among them, and the year range after the last.
+struct Adds {
+    std::vector<PlannedRow> rows;
+    std::vector<int16_t> filled;
+    int16_t yfirst = 0, ylast = 0;
+};
+core::Result<Adds> plannedAdds(const Base &base, int16_t ic, int16_t yfirst, int16_t ylast,
+                               const std::vector<const PastedRow *> &added) {
+    Adds adds{{}, {}, yfirst, ylast};
+    Base after = base;
+    int16_t afterIc = ic;
+    for (const PastedRow *row : added) {
+        const auto one = planAdd(after, afterIc, adds.yfirst, adds.ylast, int16_t(row->year), row->figures);
+        if (!one.ok()) return titled(one.error());
+        for (const PlannedRow &r : one->rows) {
+            if (r.year != row->year) adds.filled.push_back(r.year);
+            adds.rows.push_back(r);
+            if (auto stored = massign(after, afterIc, r.figures, r.year); !stored.ok())
+                return titled(stored.error());
+        }
+        adds.yfirst = one->yfirst;
+        adds.ylast = one->ylast;
+    }
+    return adds;
+}
+
+// The rows of the years the table holds that the paste gives other figures;
+// a year pasted as the table has it is left alone.
+std::vector<ReplacedRow> replacements(const Target &target, const std::vector<PastedRow> &rows) {
+    std::vector<ReplacedRow> replaced;
+    for (const PastedRow &row : rows)
+        if (const int r = target.rowOf(row.year); r && row.figures != figuresOf(target.base[size_t(r)]))
+            replaced.push_back({r, row.figures});
+    return replaced;
+}
+
+// "Добавить 2 года (1998–1999)?", "Заменить данные за 1996 год?" or both,
+// and the years that copies of the table's last row fill.
+core::Message question(const Target &target, const PastePlan &plan) {
+    std::vector<int16_t> addedYears, replacedYears;
     for (const PlannedRow &r : plan.added)
         addedYears.push_back(r.year);
+    for (const ReplacedRow &r : plan.replaced)
+        replacedYears.push_back(target.base[size_t(r.row)].year);
     QString text;
     if (!plan.added.empty() && plan.replaced.empty())
         text = QStringLiteral("Добавить %1 (%2)?").arg(yearsCount(int(addedYears.size())), span(addedYears));
@@ -447,8 +479,40 @@ core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, 
                      ? QStringLiteral("\r\nПропущенный %1 год будет заполнен копией данных за %2 год.")
                      : QStringLiteral("\r\nПропущенные %1 годы будут заполнены копией данных за %2 год."))
                     .arg(span(plan.filled))
-                    .arg(lastYear);
-    plan.question = {text, core::Icon::Information, Title};
+                    .arg(target.lastYear);
+    return {text, core::Icon::Information, Title};
+}
+
+} // namespace
+
+core::Result<PastePlan> planPaste(const Base &base, int16_t ic, int16_t yfirst, int16_t ylast,
+                                  const PastedTable &table) {
+    if (table.rows.empty() && table.faults.empty())
+        return refusal(
+            QStringLiteral("В буфере обмена нет строк таблицы: нужны столбцы ГОД, ПР, ВИР, Г, ЧЭ и НАС."));
+    if (table.rows.size() > size_t(MaxRows))
+        return refusal(QStringLiteral("Вставляется строк: %1, а в таблице помещается не более %2 лет.\r\n"
+                                      "Таблица не изменилась.")
+                           .arg(table.rows.size())
+                           .arg(MaxRows));
+    const Target target(base, ic, yfirst, ylast);
+    const std::vector<PastedRow> rows = byYear(table.rows);
+
+    std::vector<LineFault> faults = table.faults;
+    for (LineFault &f : yearFaults(target, rows))
+        faults.push_back(std::move(f));
+    if (!faults.empty()) return lineRefusal(faults, table.untold, table.headingRefused);
+
+    const std::vector<const PastedRow *> added = newYears(target, rows);
+    if (auto full = roomFault(target, added)) return *full;
+    const auto adds = plannedAdds(base, ic, yfirst, ylast, added);
+    if (!adds.ok()) return adds.error();
+
+    PastePlan plan{adds->rows, adds->filled, replacements(target, rows), adds->yfirst, adds->ylast, {}};
+    if (plan.added.empty() && plan.replaced.empty())
+        return core::Error{{QStringLiteral("Вставленные строки совпадают с таблицей: менять нечего."),
+                            core::Icon::Information, Title}};
+    plan.question = question(target, plan);
     return plan;
 }
 
@@ -463,33 +527,6 @@ core::Result<PastePlan> planPastedText(const Base &base, int16_t ic, int16_t yfi
                                        const QString &text) {
     if (text.size() > LongestPaste) return tooLongToPaste();
     return planPaste(base, ic, yfirst, ylast, readPastedTable(text, separatorOf(text)));
-}
-
-core::Result<void> replaceRow(Base &base, int16_t ic, int row, const Figures &f) {
-    if (row < 1 || row >= ic || row > MaxRows)
-        return core::Error{{QStringLiteral("В таблице нет строки %1.").arg(row), core::Icon::Warning,
-                            QStringLiteral("Исправление записи")}};
-    int16_t at = int16_t(row);
-    auto result = massign(base, at, f, base[size_t(row)].year);
-    if (!result.ok()) {
-        core::Error error = result.error();
-        error.message.title = QStringLiteral("Исправление записи");
-        return error;
-    }
-    return {};
-}
-
-core::Message removalQuestion(const Base &base, int16_t ic) {
-    const int last = std::clamp(ic - 1, 0, MaxRows);
-    return {QStringLiteral("Удалить данные за %1 год?").arg(base[size_t(last)].year), core::Icon::Warning,
-            QStringLiteral("Удаление")};
-}
-
-void removeLastRow(Base &base, int16_t &ic) {
-    if (ic <= 1) return;
-    const int last = std::min(ic - 1, MaxRows);
-    base[size_t(last)] = emptyRecord();
-    ic = int16_t(last);
 }
 
 QString yearsCount(int count) {

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Changes to the table besides the input window's Add: rows taken from a
-// spreadsheet's copy, one row corrected, the last year removed. Each is
-// decided from the table alone, so that the main window only asks, shows a
-// refusal and carries the plan out.
+// A paste into the table: the rows of a spreadsheet's copy, read field by
+// field, and planned as Adds of the years after the table's last one and new
+// figures for the years it holds. Decided from the table alone, so that the
+// main window only asks, shows a refusal and carries the plan out.
 
 #include "gdp/core/input_rules.h"
 #include "shared/core/message.h"
@@ -115,15 +115,6 @@ core::Error tooLongToPaste();
 // and planned.
 core::Result<PastePlan> planPastedText(const Base &base, int16_t ic, int16_t yfirst, int16_t ylast,
                                        const QString &text);
-
-// Row `row` takes new figures; GDP and GDP per head are computed as Massign
-// computes them, the year stays.
-core::Result<void> replaceRow(Base &base, int16_t ic, int row, const Figures &figures);
-
-// "Удалить данные за 2000 год?" for the last row.
-core::Message removalQuestion(const Base &base, int16_t ic);
-// The last row becomes an empty record; ic goes down by one.
-void removeLastRow(Base &base, int16_t &ic);
 
 // "1 год", "3 года", "5 лет".
 QString yearsCount(int count);

@@ -5,6 +5,7 @@
 // table's 20 rows, each row taken by the table as a paste takes it. Every
 // year the plan puts into the table is a pasted year as the text gives it,
 // before the record narrows it to 16 bits: 2^32 + 1998 never becomes 1998.
+#include "gdp/core/row_changes.h"
 #include "gdp/core/table_paste.h"
 #include "gdp/core/year_table.h"
 #include "shared/core/tabular.h"

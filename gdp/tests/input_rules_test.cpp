@@ -120,6 +120,13 @@ TEST(InputRules, EachBoxKeepsItsOwnTexts) {
     EXPECT_EQ(resetText(Population), "1");
 }
 
+TEST(InputRules, FiguresWithinTheInputWindowsLimits) {
+    EXPECT_EQ(figuresFault({0, 9999, 9999, -999, 2147483647}), QString());
+    EXPECT_EQ(figuresFault({-1, 0, 10000, 10000, -3}),
+              QStringLiteral("ПР -1 вне пределов 0–9999; Г 10000 вне пределов 0–9999; ЧЭ 10000 вне пределов "
+                             "-999–9999; НАС -3 вне пределов 1–2147483647"));
+}
+
 TEST(InputRules, GdpPerHeadNeedsAGdpAndAPopulation) {
     const struct {
         const char *why;

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gdp/core/table_paste.h"
-#include "gdp/tests/gdp_fixture.h"
+#include "gdp/core/year_table.h"
 
 #include <gtest/gtest.h>
 
@@ -355,6 +355,17 @@ TEST(PastePlan, TheQuestionSaysWhatChangesAndARefusalNamesEveryLine) {
          {},
          {},
          {}},
+        {"years skipped in the paste",
+         0,
+         0,
+         1990,
+         2010,
+         "1995\t1\t1\t1\t1\t1\n1999\t1\t1\t1\t1\t1",
+         "Строки не вставлены, таблица не изменилась.\r\nстрока 2: после 1995 (строка 1) пропущены годы "
+         "1996–1998",
+         {},
+         {},
+         {}},
         // Faults of reading and of planning, in the order of the lines.
         {"every line named",
          0,
@@ -374,6 +385,18 @@ TEST(PastePlan, TheQuestionSaysWhatChangesAndARefusalNamesEveryLine) {
          1990,
          2010,
          "2010\t1\t1\t1\t1\t1",
+         "В таблице нет места: в ней помещается не более 20 лет, свободно строк: 2, а нужно: 3.",
+         {},
+         {},
+         {}},
+        // The room is counted for the whole paste, the gap's years included,
+        // before any Add is planned.
+        {"no room for the gap and two years",
+         1990,
+         18,
+         1990,
+         2010,
+         yearsPasted(2009, 2010),
          "В таблице нет места: в ней помещается не более 20 лет, свободно строк: 2, а нужно: 3.",
          {},
          {},
@@ -445,28 +468,36 @@ TEST(PastePlan, TheQuestionSaysWhatChangesAndARefusalNamesEveryLine) {
     }
 }
 
-TEST(PastePlan, ARowReplacedAndTheLastRemovedAsMassignWouldHaveThem) {
-    Table table(1995, 3);
-    const Figures f{2950, 900, 1100, -250, 147};
-    ASSERT_TRUE(replaceRow(table.base, table.ic, 2, f).ok());
-    EXPECT_EQ(encode(table.base[2]), gdp::testing::record(1996, 2950, 900, 1100, -250, 147));
-    EXPECT_EQ(table.ic, 4);
-    EXPECT_FALSE(replaceRow(table.base, table.ic, 4, f).ok());
-    EXPECT_EQ(replaceRow(table.base, table.ic, 1, {1, 1, 1, 1, 0}).error().code,
-              YearTableError::NoPopulation);
-    EXPECT_EQ(encode(table.base[1]), gdp::testing::record(1995, 40, 20, 30, 10, 3));
-
-    EXPECT_EQ(removalQuestion(table.base, table.ic).text, QStringLiteral("Удалить данные за 1997 год?"));
-    removeLastRow(table.base, table.ic);
-    EXPECT_EQ(table.ic, 3);
-    EXPECT_EQ(table.base[3], emptyRecord());
-}
-
-TEST(PastePlan, FiguresWithinTheInputWindowsLimits) {
-    EXPECT_EQ(figuresFault({0, 9999, 9999, -999, 2147483647}), QString());
-    EXPECT_EQ(figuresFault({-1, 0, 10000, 10000, -3}),
-              QStringLiteral("ПР -1 вне пределов 0–9999; Г 10000 вне пределов 0–9999; ЧЭ 10000 вне пределов "
-                             "-999–9999; НАС -3 вне пределов 1–2147483647"));
+// A database written elsewhere may hold years apart. A paste takes the years
+// it holds, the last one too however far beyond the years the input window
+// offers, and no year between them that it lacks.
+TEST(PastePlan, ATableOfYearsApartTakesItsOwnYearsAndNoneBetween) {
+    Base base{};
+    int16_t ic = 1;
+    for (const int16_t year : {1990, 1995, 2030})
+        ASSERT_TRUE(massign(base, ic, {40, 20, 30, 10, 3}, year).ok());
+    const struct {
+        const char *pasted;
+        const char *says;
+        std::vector<int> replaced; // rows
+    } cases[] = {
+        {"2030\t1\t1\t1\t1\t1", "Заменить данные за 2030 год?", {3}},
+        {"1995\t1\t1\t1\t1\t1", "Заменить данные за 1995 год?", {2}},
+        {"1993\t1\t1\t1\t1\t1",
+         "Строки не вставлены, таблица не изменилась.\r\nстрока 1: года 1993 нет в таблице, а новые годы "
+         "идут только после 2030",
+         {}},
+    };
+    for (const auto &c : cases) {
+        const auto plan = planPaste(base, ic, 1990, 2030, readPastedTable(QString::fromUtf8(c.pasted), '\t'));
+        EXPECT_EQ(plan.ok() ? plan->question.text : plan.error().message.text, QString::fromUtf8(c.says))
+            << c.pasted;
+        std::vector<int> replaced;
+        if (plan.ok())
+            for (const ReplacedRow &r : plan->replaced)
+                replaced.push_back(r.row);
+        EXPECT_EQ(replaced, c.replaced) << c.pasted;
+    }
 }
 
 const QString KnownHeadings = QStringLiteral(

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The array the user builds: up to 255 signed 16-bit elements at positions 1
-// to 255. Only positions 1 to nextIdx() - 1 are the array; places after them
-// keep whatever was there before and are never shown or searched.
+// The array the user builds and what puts values into it: up to 255 signed
+// 16-bit elements at positions 1 to 255, the rules of the one-by-one box and
+// of the list box, the list's split and reading, and the text End shows of
+// the array. Only positions 1 to nextIdx() - 1 are the array; places after
+// them keep whatever was there before and are never shown or searched.
 
 #include "shared/core/result.h"
 

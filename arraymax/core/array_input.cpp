@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "arraymax/core/elems.h"
+#include "arraymax/core/array_input.h"
 
 #include "shared/core/conv.h"
 
