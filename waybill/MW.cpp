@@ -58,32 +58,32 @@ const ui::WindowDesign &MW::design() const {
 
 void MW::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on, ui::kept, ui::Centred;
+    using ui::NoColour, ui::on, ui::Centred;
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
-        {kept<&Controls::stb>, StatusBar, nullptr, "Состояние : Загрузите нужный файл.", {0, 5715, 9810, 315}, {},
+        {KEPT(stb), StatusBar, nullptr, "Состояние : Загрузите нужный файл.", {0, 5715, 9810, 315}, {},
             NoColour, NoColour, 0, 1000, ":/waybill/images/clock.pam"},
         {"Frame1", Frame, nullptr, "Имеющиеся данные", {60, 0, 9675, 4875}},
-        {kept<&Controls::Label1>, Label, "Frame1", "Поставщик", {120, 300, 1935, 255}, {}, NoColour, NoColour,
+        {KEPT(Label1), Label, "Frame1", "Поставщик", {120, 300, 1935, 255}, {}, NoColour, NoColour,
             Centred},
-        {kept<&Controls::Label2>, Label, "Frame1", "Пункт назначения", {2040, 300, 1995, 255}, {}, NoColour, NoColour,
+        {KEPT(Label2), Label, "Frame1", "Пункт назначения", {2040, 300, 1995, 255}, {}, NoColour, NoColour,
             Centred},
-        {kept<&Controls::Label3>, Label, "Frame1", "Название товара", {4020, 300, 2715, 255}, {}, NoColour, NoColour,
+        {KEPT(Label3), Label, "Frame1", "Название товара", {4020, 300, 2715, 255}, {}, NoColour, NoColour,
             Centred},
-        {kept<&Controls::Label4>, Label, "Frame1", "Количество (шт.)", {6720, 300, 1395, 255}, {}, NoColour, NoColour,
+        {KEPT(Label4), Label, "Frame1", "Количество (шт.)", {6720, 300, 1395, 255}, {}, NoColour, NoColour,
             Centred},
-        {kept<&Controls::Label5>, Label, "Frame1", "Цена (усл.ед)", {8100, 300, 1395, 255}, {}, NoColour, NoColour,
+        {KEPT(Label5), Label, "Frame1", "Цена (усл.ед)", {8100, 300, 1395, 255}, {}, NoColour, NoColour,
             Centred},
-        {kept<&Controls::post_list>, ListBox, "Frame1", nullptr, {120, 540, 1935, 4155}},
-        {kept<&Controls::dest_list>, ListBox, "Frame1", nullptr, {2040, 540, 1995, 4155}},
-        {kept<&Controls::name_list>, ListBox, "Frame1", nullptr, {4020, 540, 2715, 4155}},
-        {kept<&Controls::quant_list>, ListBox, "Frame1", nullptr, {6720, 540, 1395, 4155}},
-        {kept<&Controls::price_list>, ListBox, "Frame1", nullptr, {8100, 540, 1395, 4155}},
+        {KEPT(post_list), ListBox, "Frame1", nullptr, {120, 540, 1935, 4155}},
+        {KEPT(dest_list), ListBox, "Frame1", nullptr, {2040, 540, 1995, 4155}},
+        {KEPT(name_list), ListBox, "Frame1", nullptr, {4020, 540, 2715, 4155}},
+        {KEPT(quant_list), ListBox, "Frame1", nullptr, {6720, 540, 1395, 4155}},
+        {KEPT(price_list), ListBox, "Frame1", nullptr, {8100, 540, 1395, 4155}},
         {"Frame2", Frame, nullptr, "Обработка информации", {60, 4920, 9675, 735}},
         {"btn_sum", Button, "Frame2", "Суммирование", {180, 240, 1755, 375}, {}, NoColour, NoColour, 0, 0,
             nullptr, on<&MW::btn_sum_Click>},
-        {kept<&Controls::l_summ>, Label, "Frame2", "Общая сумма по всем товарам: ", {2100, 240, 7455, 375}, {},
+        {KEPT(l_summ), Label, "Frame2", "Общая сумма по всем товарам: ", {2100, 240, 7455, 375}, {},
             NoColour, NoColour, ui::Middle},
         {"ComDiag", FileDialog, nullptr, nullptr, {}},
     };
@@ -91,7 +91,7 @@ void MW::build(QWidget &client) {
         // name, caption, menu, shortcut, notes, event
         {"fl01", "Файл", nullptr},
         {"fl001", "Создать накладную", "fl01", Qt::CTRL | Qt::Key_N, 0, on<&MW::fl001_Click>},
-        {kept<&Controls::fl002>, "Открыть накладную", "fl01", Qt::CTRL | Qt::Key_O, 0, on<&MW::fl002_Click>},
+        {KEPT(fl002), "Открыть накладную", "fl01", Qt::CTRL | Qt::Key_O, 0, on<&MW::fl002_Click>},
         {"fl003", "Закрыть накладную", "fl01", Qt::CTRL | Qt::Key_Z, 0, on<&MW::fl003_Click>},
         {"fl004", "-", "fl01"},
         {"fl005", "Выход", "fl01", Qt::CTRL | Qt::Key_X, 0, on<&MW::fl005_Click>},

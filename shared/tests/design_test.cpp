@@ -36,7 +36,7 @@ class Designed : public Form {
 public:
     explicit Designed(FormSet &set, Dialogs &dialogs) : Form(set), dialogs_(dialogs) {}
     BuiltControls made;
-    struct Kept {
+    struct Controls {
         QPushButton *btn = nullptr;
         QAction *item_ = nullptr; // the row's name has no underscore
     } kept;
@@ -68,7 +68,7 @@ protected:
                 on<&Designed::txt_Change>},
             {"txt_click", TextBox, "fr", "щёлк", {150, 1800, 900, 285}, {}, NoColour, NoColour, Clicks, 0,
                 nullptr, on<&Designed::txt_click_Click>},
-            {ui::kept<&Kept::btn>, Button, nullptr, "Кнопка", {3150, 60, 1200, 375}, SansSerifBold, NoColour, NoColour, Default,
+            {KEPT(btn), Button, nullptr, "Кнопка", {3150, 60, 1200, 375}, SansSerifBold, NoColour, NoColour, Default,
                 0, nullptr, on<&Designed::btn_Click>},
             {"ch", CheckBox, nullptr, "Флажок", {3150, 480, 1200, 255}, {}, NoColour, NoColour, 0, 0, nullptr,
                 on<&Designed::ch_Click>},
@@ -88,7 +88,7 @@ protected:
         };
         static constexpr MenuDesign Menus[] = {
             {"file", "Файл", nullptr},
-            {ui::kept<&Kept::item_>, "Пункт", "file", Qt::CTRL | Qt::Key_K, 0, on<&Designed::item_Click>},
+            {KEPT(item_), "Пункт", "file", Qt::CTRL | Qt::Key_K, 0, on<&Designed::item_Click>},
             {"line", "-", "file"},
             {"sub", "Ещё", "file"},
             {"mark", "Отметка", "sub", {}, Checkable, on<&Designed::mark_Click>},
