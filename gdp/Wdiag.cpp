@@ -4,6 +4,7 @@
 #include "gdp/core/year_table.h"
 #include "gdp/program.h"
 #include "shared/ui/controls/click_edit.h"
+#include "shared/ui/controls/frame.h"
 #include "shared/ui/controls/label.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
@@ -42,19 +43,19 @@ void Wdiag::build(QWidget &client) {
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
-        {"Frame1", Frame, nullptr, nullptr, {120, 0, 7815, 2055}},
-        {KEPT(lb_quote), Label, "Frame1", "Текст приветствия", {120, 240, 7575, 855}, Arial12, 0x800000,
+        {KEPT(Frame1), Frame, nullptr, nullptr, {120, 0, 7815, 2055}},
+        {KEPT(lb_quote), Label, KEPT(Frame1), "Текст приветствия", {120, 240, 7575, 855}, Arial12, 0x800000,
             NoColour, ui::Centred},
-        {"Shape1", Shape, "Frame1", nullptr, {120, 1200, 7575, 735}, {}, NoColour, 0xC0C0C0, ui::Rounded},
-        {"Shape2", Shape, "Frame1", nullptr, {240, 1200, 7335, 735}, {}, NoColour, 0xE0E0E0},
-        {KEPT(Label1), Label, "Frame1",
+        {"Shape1", Shape, KEPT(Frame1), nullptr, {120, 1200, 7575, 735}, {}, NoColour, 0xC0C0C0, ui::Rounded},
+        {"Shape2", Shape, KEPT(Frame1), nullptr, {240, 1200, 7335, 735}, {}, NoColour, 0xE0E0E0},
+        {KEPT(Label1), Label, KEPT(Frame1),
             "Новая база будет создана в корневой директории, с расширением (*.txt)", {360, 1320, 2535, 615}, {},
             NoColour, NoColour, ui::Centred},
-        {KEPT(txt_fname), TextBox, "Frame1", "имя без расширения", {3360, 1440, 2055, 285}, {}, NoColour,
+        {KEPT(txt_fname), TextBox, KEPT(Frame1), "имя без расширения", {3360, 1440, 2055, 285}, {}, NoColour,
             NoColour, ui::Centred | ui::Clicks, 0, nullptr, on<&Wdiag::txt_fname_Click>},
-        {KEPT(btn_yes), Button, "Frame1", "ДА", {6120, 1320, 1335, 255}, ui::SansSerifBold, NoColour,
+        {KEPT(btn_yes), Button, KEPT(Frame1), "ДА", {6120, 1320, 1335, 255}, ui::SansSerifBold, NoColour,
             NoColour, ui::Default, 0, nullptr, on<&Wdiag::btn_yes_Click>},
-        {KEPT(btn_no), Button, "Frame1", "НЕТ (выход)", {6120, 1560, 1335, 255}, ui::SansSerifBold,
+        {KEPT(btn_no), Button, KEPT(Frame1), "НЕТ (выход)", {6120, 1560, 1335, 255}, ui::SansSerifBold,
             NoColour, NoColour, 0, 0, nullptr, on<&Wdiag::btn_no_Click>},
     };
     // clang-format on

@@ -317,9 +317,11 @@ BuiltControls buildControls(std::span<const ControlDesign> table, QWidget &clien
     BuiltControls made;
     Rows rows;
     for (const ControlDesign &d : table) {
-        QObject *container = d.in ? made.find(d.in) : &client;
+        QObject *container = d.in.text.empty() ? &client : made.find(d.in.text);
         auto *parent = qobject_cast<QWidget *>(container);
-        if (!parent) qFatal("%s: no container %s made before it", said(d.name.text).constData(), d.in);
+        if (!parent)
+            qFatal("%s: no container %s made before it", said(d.name.text).constData(),
+                   said(d.in.text).constData());
         QObject *control = make(d, parent);
         if (!control) continue;
         control->setObjectName(objectName(d.name));
@@ -340,8 +342,11 @@ BuiltControls buildControls(std::span<const ControlDesign> table, QWidget &clien
 void buildMenus(std::span<const MenuDesign> table, QMenuBar &bar, Form &form, Dialogs &dialogs,
                 BuiltControls &made, Keeper keeper) {
     for (const MenuDesign &d : table) {
-        QMenu *menu = d.in ? qobject_cast<QMenu *>(made.find(d.in)) : nullptr;
-        if (d.in && !menu) qFatal("%s: no menu %s made before it", said(d.name.text).constData(), d.in);
+        const bool inMenu = !d.in.text.empty();
+        QMenu *menu = inMenu ? qobject_cast<QMenu *>(made.find(d.in.text)) : nullptr;
+        if (inMenu && !menu)
+            qFatal("%s: no menu %s made before it", said(d.name.text).constData(),
+                   said(d.in.text).constData());
         // A row with no event, check mark or shortcut is a menu of its own.
         const bool submenu = !d.event && !(d.notes & (Checkable | AboutAuthors)) &&
                              d.shortcut == QKeyCombination() && qstrcmp(d.caption, "-") != 0;

@@ -8,12 +8,13 @@
 //
 // A row that names a member of the window's Controls, KEPT(member), fills
 // that member: the member's name is the control's object name, and a row for
-// a member that does not exist does not compile.
+// a member that does not exist does not compile. A container is such a row
+// too, and the rows inside it name it the same way.
 //
-//     struct InpControls { QLineEdit *txt_potr = nullptr; ... };
+//     struct InpControls { ui::Frame *fr1 = nullptr; QLineEdit *txt_potr = nullptr; ... };
 //     static constexpr ui::ControlDesign Design[] = {
-//         {"fr1", Frame, nullptr, "Ввод информации", {0, 0, 7155, 1875}, {}, NoColour, 0xE0E0E0},
-//         {KEPT(txt_potr), TextBox, "fr1", "", {2880, 240, 1335, 315}, {}, NoColour,
+//         {KEPT(fr1), Frame, nullptr, "Ввод информации", {0, 0, 7155, 1875}, {}, NoColour, 0xE0E0E0},
+//         {KEPT(txt_potr), TextBox, KEPT(fr1), "", {2880, 240, 1335, 315}, {}, NoColour,
 //          NoColour, 0, 4, nullptr, ui::on<&Inp::txt_potr_Change>},
 //     };
 //     ui::buildControls(Design, client, *this, *c_);
@@ -135,6 +136,21 @@ template <auto Member> constexpr Name kept(std::string_view member) {
     return {member, &TypeTag<typename MemberOf<decltype(Member)>::Controls>, &storeControl<Member>};
 }
 
+// Never defined: a container that is not a kept row stops the build here (at
+// the link, for a table that is not constexpr).
+void aContainerIsAKeptRow();
+
+// The container a row lies in, or the menu an item stands in: none (the
+// window, the menu bar), or a kept row, KEPT(fr1). No string names one, so
+// that a misspelt container does not compile.
+struct In {
+    constexpr In(std::nullptr_t) {}
+    constexpr In(const Name &container) : text(container.text) {
+        if (!container.store) aContainerIsAKeptRow();
+    }
+    std::string_view text; // empty: none
+};
+
 // The Controls that a builder fills.
 struct Keeper {
     const void *owner = nullptr;
@@ -147,7 +163,7 @@ template <class C> Keeper keeperOf(C &controls) {
 struct ControlDesign {
     Name name; // its object name; a container names it
     Kind kind;
-    const char *in;      // the frame that holds it; nullptr: the window
+    In in;               // the frame that holds it; nullptr: the window
     const char *caption; // UTF-8
     Place place;         // twips, from the container's top left
     FontDesign font = {};
@@ -162,7 +178,7 @@ struct ControlDesign {
 struct MenuDesign {
     Name name;
     const char *caption; // "-": a separator line
-    const char *in;      // the menu it opens from; nullptr: the menu bar
+    In in;               // the menu it opens from; nullptr: the menu bar
     QKeyCombination shortcut = {};
     Notes notes = 0;
     Event event = nullptr;
