@@ -9,6 +9,7 @@
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
 
+#include <QAction>
 #include <QPushButton>
 
 namespace gdp {
@@ -100,7 +101,7 @@ void Wdiag::btn_yes_Click() {
     mw.Fname = bareName(path);
     mw.rememberFile(path);
     // The new database is open, also after a Close: Save writes the table into it.
-    mw.menuItem(QStringLiteral("save"))->setEnabled(true);
+    mw.controls().save->setEnabled(true);
     mw.show();
     mw.setDatabaseCaption();
     unload();
