@@ -62,6 +62,10 @@ void missingControl(QObject *object, std::string_view name, const char *type) {
            object ? " (another kind has that name)" : "");
 }
 
+void aContainerIsAKeptRow() {
+    qFatal("a row's container is not a row kept in a member of the window's controls");
+}
+
 namespace {
 
 [[noreturn]] void foreignControl(std::string_view name) {

@@ -136,9 +136,9 @@ template <auto Member> constexpr Name kept(std::string_view member) {
     return {member, &TypeTag<typename MemberOf<decltype(Member)>::Controls>, &storeControl<Member>};
 }
 
-// Never defined: a container that is not a kept row stops the build here (at
-// the link, for a table that is not constexpr).
-void aContainerIsAKeptRow();
+// Not constexpr, so that in a table, which is, a container that is not a kept
+// row stops the build here; a table made at run time ends the program.
+[[noreturn]] void aContainerIsAKeptRow();
 
 // The container a row lies in, or the menu an item stands in: none (the
 // window, the menu bar), or a kept row, KEPT(fr1). No string names one, so
