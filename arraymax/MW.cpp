@@ -16,6 +16,7 @@
 
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -73,46 +74,46 @@ const ui::WindowDesign &MW::design() const {
 
 void MW::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on, ui::kept, ui::SansSerifUnderlined, ui::WholePaste;
+    using ui::NoColour, ui::on, ui::SansSerifUnderlined, ui::WholePaste;
     // No button is the default: Enter in a box presses only the button of that box (below).
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
-        {"Frame1", Frame, nullptr, "Ввод элементов одномерного массива.", {60, 60, 6195, 1875}},
-        {"Frame2", Frame, "Frame1", nullptr, {120, 180, 5955, 915}},
-        {"Label1", Label, "Frame2", "Вы можете выбрать как добавлять элементы - по одному или сразу весь список. "
+        {KEPT(Frame1), Frame, nullptr, "Ввод элементов одномерного массива.", {60, 60, 6195, 1875}},
+        {KEPT(Frame2), Frame, KEPT(Frame1), nullptr, {120, 180, 5955, 915}},
+        {"Label1", Label, KEPT(Frame2), "Вы можете выбрать как добавлять элементы - по одному или сразу весь список. "
             "При вводе нескольких значений, разделяйте их пробелами.", {120, 180, 4395, 615}},
-        {kept<&Controls::sel_One>, Option, "Frame2", "По одному", {4620, 180, 1155, 255}, {}, NoColour, NoColour, 0,
+        {KEPT(sel_One), Option, KEPT(Frame2), "По одному", {4620, 180, 1155, 255}, {}, NoColour, NoColour, 0,
             0, nullptr, on<&MW::sel_One_Click>},
-        {kept<&Controls::sel_All>, Option, "Frame2", "Все сразу", {4620, 480, 1155, 255}, {}, NoColour, NoColour, 0,
+        {KEPT(sel_All), Option, KEPT(Frame2), "Все сразу", {4620, 480, 1155, 255}, {}, NoColour, NoColour, 0,
             0, nullptr, on<&MW::sel_All_Click>},
-        {kept<&Controls::l_One>, Label, "Frame1", "Добавляемый элемент:", {180, 1140, 1875, 315},
+        {KEPT(l_One), Label, KEPT(Frame1), "Добавляемый элемент:", {180, 1140, 1875, 315},
             SansSerifUnderlined},
-        {kept<&Controls::txt_One>, TextBox, "Frame1", nullptr, {2100, 1140, 735, 285}, {}, NoColour, NoColour,
+        {KEPT(txt_One), TextBox, KEPT(Frame1), nullptr, {2100, 1140, 735, 285}, {}, NoColour, NoColour,
             WholePaste, MaxText, nullptr, on<&MW::txt_One_Change>},
-        {kept<&Controls::btn_Add>, Button, "Frame1", "Добавить", {2940, 1140, 1515, 315}, {}, NoColour, NoColour, 0,
+        {KEPT(btn_Add), Button, KEPT(Frame1), "Добавить", {2940, 1140, 1515, 315}, {}, NoColour, NoColour, 0,
             0, nullptr, on<&MW::btn_Add_Click>},
-        {kept<&Controls::btn_End>, Button, "Frame1", "Закончить ввод", {4500, 1140, 1575, 315}, {}, NoColour,
+        {KEPT(btn_End), Button, KEPT(Frame1), "Закончить ввод", {4500, 1140, 1575, 315}, {}, NoColour,
             NoColour, 0, 0, nullptr, on<&MW::btn_End_Click>},
-        {kept<&Controls::l_All>, Label, "Frame1", "Добавляемый список:", {180, 1500, 1875, 315}, SansSerifUnderlined,
+        {KEPT(l_All), Label, KEPT(Frame1), "Добавляемый список:", {180, 1500, 1875, 315}, SansSerifUnderlined,
             ui::HighlightText},
-        {kept<&Controls::txt_All>, TextBox, "Frame1", nullptr, {2100, 1500, 3975, 285}, {}, NoColour, NoColour,
+        {KEPT(txt_All), TextBox, KEPT(Frame1), nullptr, {2100, 1500, 3975, 285}, {}, NoColour, NoColour,
             WholePaste, MaxText, nullptr, on<&MW::txt_All_Change>},
-        {kept<&Controls::Frame3>, Frame, nullptr, "Полученный массив.", {60, 1980, 6195, 915}},
-        {kept<&Controls::txt_Array>, TextBox, "Frame3", nullptr, {120, 240, 5895, 555}, {}, NoColour, ui::ButtonFace,
+        {KEPT(Frame3), Frame, nullptr, "Полученный массив.", {60, 1980, 6195, 915}},
+        {KEPT(txt_Array), TextBox, KEPT(Frame3), nullptr, {120, 240, 5895, 555}, {}, NoColour, ui::ButtonFace,
             ui::MultiLine | ui::Centred},
-        {"Frame4", Frame, nullptr, "Действия с полученным массивом", {60, 3000, 6195, 855}},
-        {kept<&Controls::btn_Max>, Button, "Frame4", "Определить максимальн(ые)ый элемент(ы)", {60, 240, 3255, 495},
+        {KEPT(Frame4), Frame, nullptr, "Действия с полученным массивом", {60, 3000, 6195, 855}},
+        {KEPT(btn_Max), Button, KEPT(Frame4), "Определить максимальн(ые)ый элемент(ы)", {60, 240, 3255, 495},
             {}, NoColour, NoColour, 0, 0, nullptr, on<&MW::btn_Max_Click>},
-        {kept<&Controls::btn_Clear>, Button, "Frame4", "Удалить всю полученную информацию.", {3360, 240, 2715, 495},
+        {KEPT(btn_Clear), Button, KEPT(Frame4), "Удалить всю полученную информацию.", {3360, 240, 2715, 495},
             {}, NoColour, NoColour, 0, 0, nullptr, on<&MW::btn_Clear_Click>},
-        {kept<&Controls::Label2>, Label, nullptr, "Индикатор ввода:", {4620, 3900, 1395, 195}},
-        {kept<&Controls::war>, Shape, nullptr, nullptr, {6000, 3900, 255, 195}, {}, ui::Highlight, Grey, ui::Rounded},
+        {KEPT(Label2), Label, nullptr, "Индикатор ввода:", {4620, 3900, 1395, 195}},
+        {KEPT(war), Shape, nullptr, nullptr, {6000, 3900, 255, 195}, {}, ui::Highlight, Grey, ui::Rounded},
     };
     static constexpr ui::MenuDesign Menus[] = {
         // name, caption, menu, shortcut, notes, event
-        {"ab01", "About", nullptr},
-        {"ab001", "Про авторов", "ab01", Qt::Key_F1, ui::AboutAuthors},
+        {KEPT(ab01), "About", nullptr},
+        {"ab001", "Про авторов", KEPT(ab01), Qt::Key_F1, ui::AboutAuthors},
     };
     // clang-format on
     makeControls();

@@ -12,6 +12,7 @@
 #include <cstdint>
 
 class QGroupBox;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTextEdit;
@@ -34,8 +35,9 @@ struct MWControls {
     QPushButton *btn_Add = nullptr, *btn_End = nullptr, *btn_Max = nullptr, *btn_Clear = nullptr;
     QTextEdit *txt_Array = nullptr;
     ui::Shape *war = nullptr;
-    QGroupBox *Frame3 = nullptr;
+    QGroupBox *Frame1 = nullptr, *Frame2 = nullptr, *Frame3 = nullptr, *Frame4 = nullptr;
     ui::Label *Label2 = nullptr;
+    QMenu *ab01 = nullptr;
 };
 
 class MW : public ui::FormOf<MWControls> {

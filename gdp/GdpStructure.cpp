@@ -8,6 +8,7 @@
 #include "shared/output/printing.h"
 #include "shared/ui/context_menu.h"
 #include "shared/ui/controls/accessible_name.h"
+#include "shared/ui/controls/frame.h"
 #include "shared/ui/controls/picture_box.h"
 #include "shared/ui/design.h"
 #include "shared/ui/fonts.h"
@@ -68,14 +69,14 @@ ui::Form *GdpStructure::owner() const {
 
 void GdpStructure::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on, ui::kept;
+    using ui::NoColour, ui::on;
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
-        {kept<&Controls::img_main>, PictureBox, nullptr, nullptr, {60, 60, 9480, 4200}, {}, NoColour, LightGrey},
-        {"fr1", Frame, nullptr, "Доли в ВВП и рост за год, %", {60, 4320, 9480, 3300}},
-        {kept<&Controls::tbl_shares>, Table, "fr1", nullptr, {120, 240, 9240, 2940}},
-        {kept<&Controls::btn_OK>, Button, nullptr, nullptr, {8640, 7710, 900, 300}, {}, NoColour, Red, ui::Graphical,
+        {KEPT(img_main), PictureBox, nullptr, nullptr, {60, 60, 9480, 4200}, {}, NoColour, LightGrey},
+        {KEPT(fr1), Frame, nullptr, "Доли в ВВП и рост за год, %", {60, 4320, 9480, 3300}},
+        {KEPT(tbl_shares), Table, KEPT(fr1), nullptr, {120, 240, 9240, 2940}},
+        {KEPT(btn_OK), Button, nullptr, nullptr, {8640, 7710, 900, 300}, {}, NoColour, Red, ui::Graphical,
             0, ":/gdp/images/graf_ok.pam", on<&GdpStructure::btn_OK_Click>},
     };
     // clang-format on

@@ -13,8 +13,9 @@ class QPushButton;
 class QTableWidget;
 
 namespace ui {
+class Frame;
 class PictureBox;
-}
+} // namespace ui
 
 namespace gdp {
 
@@ -24,6 +25,7 @@ struct GraphPicture;
 // The controls of GdpStructure, made from its table at each load.
 struct GdpStructureControls {
     ui::PictureBox *img_main = nullptr;
+    ui::Frame *fr1 = nullptr;
     QTableWidget *tbl_shares = nullptr;
     QPushButton *btn_OK = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "shared/core/conv.h"
 #include "shared/ui/controls/accessible_name.h"
 #include "shared/ui/controls/combo_box.h"
+#include "shared/ui/controls/frame.h"
 #include "shared/ui/controls/label.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
@@ -46,42 +47,42 @@ ui::Form *Inp::owner() const {
 
 void Inp::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on, ui::kept, ui::SansSerifUnderlined, ui::SansSerifBold, ui::RightAligned;
+    using ui::NoColour, ui::on, ui::SansSerifUnderlined, ui::SansSerifBold, ui::RightAligned;
     constexpr const char *Record = ":/gdp/images/inp_record.pam";
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event, hatch
-        {"fr1", Frame, nullptr, "Ввод информации", {0, 0, 7155, 1875}, {}, NoColour, 0xE0E0E0},
-        {kept<&Controls::lab0>, Label, "fr1", "Потребительские расходы (ПР)", {180, 300, 2595, 195},
+        {KEPT(fr1), Frame, nullptr, "Ввод информации", {0, 0, 7155, 1875}, {}, NoColour, 0xE0E0E0},
+        {KEPT(lab0), Label, KEPT(fr1), "Потребительские расходы (ПР)", {180, 300, 2595, 195},
             SansSerifUnderlined, NoColour, NoColour, RightAligned},
-        {kept<&Controls::txt_potr>, TextBox, "fr1", nullptr, {2880, 240, 1335, 315}, {}, NoColour, NoColour, ui::WholePaste, 4,
+        {KEPT(txt_potr), TextBox, KEPT(fr1), nullptr, {2880, 240, 1335, 315}, {}, NoColour, NoColour, ui::WholePaste, 4,
             nullptr, on<&Inp::txt_potr_Change>},
-        {kept<&Controls::lab1>, Label, "fr1", "Валовые инвестиционные расходы фирм (ВИР)", {180, 600, 2595, 435},
+        {KEPT(lab1), Label, KEPT(fr1), "Валовые инвестиционные расходы фирм (ВИР)", {180, 600, 2595, 435},
             SansSerifUnderlined, NoColour, NoColour, RightAligned},
-        {kept<&Controls::txt_invest>, TextBox, "fr1", nullptr, {2880, 660, 1335, 315}, {}, NoColour, NoColour, ui::WholePaste, 4,
+        {KEPT(txt_invest), TextBox, KEPT(fr1), nullptr, {2880, 660, 1335, 315}, {}, NoColour, NoColour, ui::WholePaste, 4,
             nullptr, on<&Inp::txt_invest_Change>},
-        {kept<&Controls::lab2>, Label, "fr1", "Госзакупки товаров и услуг (Г)", {180, 1140, 2595, 195},
+        {KEPT(lab2), Label, KEPT(fr1), "Госзакупки товаров и услуг (Г)", {180, 1140, 2595, 195},
             SansSerifUnderlined, NoColour, NoColour, RightAligned},
-        {kept<&Controls::txt_gos>, TextBox, "fr1", nullptr, {2880, 1080, 1335, 315}, {}, NoColour, NoColour, ui::WholePaste, 4,
+        {KEPT(txt_gos), TextBox, KEPT(fr1), nullptr, {2880, 1080, 1335, 315}, {}, NoColour, NoColour, ui::WholePaste, 4,
             nullptr, on<&Inp::txt_gos_Change>},
-        {kept<&Controls::lab3>, Label, "fr1", "Чистый экспорт (ЧЭ)", {180, 1560, 2595, 195}, SansSerifUnderlined,
+        {KEPT(lab3), Label, KEPT(fr1), "Чистый экспорт (ЧЭ)", {180, 1560, 2595, 195}, SansSerifUnderlined,
             NoColour, NoColour, RightAligned},
-        {kept<&Controls::txt_pure>, TextBox, "fr1", nullptr, {2880, 1500, 1335, 285}, {}, NoColour, NoColour, ui::WholePaste, 4,
+        {KEPT(txt_pure), TextBox, KEPT(fr1), nullptr, {2880, 1500, 1335, 285}, {}, NoColour, NoColour, ui::WholePaste, 4,
             nullptr, on<&Inp::txt_pure_Change>},
-        {kept<&Controls::lab4>, Label, "fr1", "Население (НАС)", {4380, 300, 1335, 195}, SansSerifUnderlined,
+        {KEPT(lab4), Label, KEPT(fr1), "Население (НАС)", {4380, 300, 1335, 195}, SansSerifUnderlined,
             NoColour, NoColour, RightAligned},
-        {kept<&Controls::txt_nas>, TextBox, "fr1", nullptr, {5760, 240, 1215, 315}, {}, NoColour, NoColour, 0, 0,
+        {KEPT(txt_nas), TextBox, KEPT(fr1), nullptr, {5760, 240, 1215, 315}, {}, NoColour, NoColour, 0, 0,
             nullptr, on<&Inp::txt_nas_Change>},
-        {kept<&Controls::lab5>, Label, "fr1", "Год ", {4440, 720, 1275, 195}, SansSerifUnderlined, NoColour, NoColour,
+        {KEPT(lab5), Label, KEPT(fr1), "Год ", {4440, 720, 1275, 195}, SansSerifUnderlined, NoColour, NoColour,
             RightAligned},
-        {kept<&Controls::combo_year>, ComboBox, "fr1", "год", {5760, 660, 1275, 315}},
-        {kept<&Controls::lb_vvp>, Label, "fr1", "ВВП = ", {4440, 1200, 2535, 195}, SansSerifBold},
-        {kept<&Controls::lb_nvvp>, Label, "fr1", "ВВП (на 1 чел.) = ", {4440, 1440, 2535, 195}, SansSerifBold},
-        {"Shape1", Shape, "fr1", nullptr, {4380, 1080, 2655, 675}, {}, NoColour, 0xC0C0C0,
+        {KEPT(combo_year), ComboBox, KEPT(fr1), "год", {5760, 660, 1275, 315}},
+        {KEPT(lb_vvp), Label, KEPT(fr1), "ВВП = ", {4440, 1200, 2535, 195}, SansSerifBold},
+        {KEPT(lb_nvvp), Label, KEPT(fr1), "ВВП (на 1 чел.) = ", {4440, 1440, 2535, 195}, SansSerifBold},
+        {"Shape1", Shape, KEPT(fr1), nullptr, {4380, 1080, 2655, 675}, {}, NoColour, 0xC0C0C0,
             ui::Rounded | ui::Behind},
-        {kept<&Controls::btn_add>, Button, nullptr, "Добавить запись", {180, 2040, 855, 735}, {}, NoColour, NoColour,
+        {KEPT(btn_add), Button, nullptr, "Добавить запись", {180, 2040, 855, 735}, {}, NoColour, NoColour,
             ui::Graphical, 0, Record, on<&Inp::btn_add_Click>},
-        {kept<&Controls::btn_clr>, Button, nullptr, "Очистить все поля", {1080, 2040, 855, 735}, {}, NoColour,
+        {KEPT(btn_clr), Button, nullptr, "Очистить все поля", {1080, 2040, 855, 735}, {}, NoColour,
             NoColour, ui::Graphical, 0, Record, on<&Inp::btn_clr_Click>},
         // "Примечание:" and 91 blanks, which push the rest onto the next line.
         {"Label2", Label, nullptr, "Примечание:"
@@ -89,7 +90,7 @@ void Inp::build(QWidget &client) {
             "Показатели ПР, ВИР, Г и ЧЭ имеют наименование МЛРД. РУБ.Население рассчитывается в МЛН человек. Год - выбирается из списка. Соответственно ВВП - МЛРД. РУБ. ВВП(на 1 чел) - тысяч рублей на одного человека.", {2100, 1920, 5055, 975}},
         {"Shape2", Shape, nullptr, nullptr, {60, 1920, 7095, 1035}, {}, NoColour, 0xE0E0E0,
             ui::Rounded | ui::Behind, 0, nullptr, nullptr, 0xC0C0C0},
-        {kept<&Controls::btn_OK>, Button, nullptr, nullptr, {6240, 3060, 900, 300}, {}, NoColour, 0x0000FF,
+        {KEPT(btn_OK), Button, nullptr, nullptr, {6240, 3060, 900, 300}, {}, NoColour, 0x0000FF,
             ui::Graphical, 0, ":/gdp/images/inp_ok.pam", on<&Inp::btn_OK_Click>},
     };
     // clang-format on

@@ -14,6 +14,7 @@ class QPushButton;
 
 namespace ui {
 class ComboBox;
+class Frame;
 class Label;
 } // namespace ui
 
@@ -23,6 +24,7 @@ class Program;
 
 // The controls of Inp, made from its table at each load.
 struct InpControls {
+    ui::Frame *fr1 = nullptr;
     ui::Label *lab0 = nullptr, *lab1 = nullptr, *lab2 = nullptr, *lab3 = nullptr, *lab4 = nullptr,
               *lab5 = nullptr;
     QLineEdit *txt_potr = nullptr, *txt_invest = nullptr, *txt_gos = nullptr, *txt_pure = nullptr;

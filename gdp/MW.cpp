@@ -12,6 +12,7 @@
 #include "shared/ui/controls/announce.h"
 #include "shared/ui/controls/button.h"
 #include "shared/ui/controls/columns.h"
+#include "shared/ui/controls/frame.h"
 #include "shared/ui/controls/label.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
@@ -21,6 +22,7 @@
 #include "shared/ui/twips.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QUndoStack>
 
@@ -108,37 +110,37 @@ const ui::WindowDesign &MW::design() const {
 
 void MW::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on, ui::kept;
+    using ui::NoColour, ui::on;
     // The window has no default button: Enter in the table presses nothing.
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
-        {kept<&Controls::btn_lshow>, Button, nullptr, nullptr, {6180, 60, 195, 5115}, {}, NoColour, NoColour,
+        {KEPT(btn_lshow), Button, nullptr, nullptr, {6180, 60, 195, 5115}, {}, NoColour, NoColour,
             ui::Graphical, 0, ":/gdp/images/mw_lshow_back.pam", on<&MW::btn_lshow_Click>},
-        {"fr2", Frame, nullptr, "Легенда.", {6420, 0, 3195, 5235}},
-        {kept<&Controls::legend>, Label, "fr2", "Легенда", {120, 240, 3015, 4695}, ui::SansSerifBold, NoColour,
+        {KEPT(fr2), Frame, nullptr, "Легенда.", {6420, 0, 3195, 5235}},
+        {KEPT(legend), Label, KEPT(fr2), "Легенда", {120, 240, 3015, 4695}, ui::SansSerifBold, NoColour,
             NoColour, ui::Centred},
         {"cd_1", FileDialog, nullptr, nullptr, {}},
-        {"fr1", Frame, nullptr, "Динамика ВВП", {60, 0, 6075, 5235}},
-        {"save_t", Timer, "fr1", nullptr, {}, {}, NoColour, NoColour, 0, 60000, nullptr, on<&MW::save_t_Timer>},
-        {kept<&Controls::list_m>, Columns, "fr1", nullptr, {60, 180, 740, 4935}},
+        {KEPT(fr1), Frame, nullptr, "Динамика ВВП", {60, 0, 6075, 5235}},
+        {"save_t", Timer, KEPT(fr1), nullptr, {}, {}, NoColour, NoColour, 0, 60000, nullptr, on<&MW::save_t_Timer>},
+        {KEPT(list_m), Columns, KEPT(fr1), nullptr, {60, 180, 740, 4935}},
     };
     static constexpr ui::MenuDesign Menus[] = {
         // name, caption, menu, shortcut, notes, event
-        {"file", "File", nullptr},
-        {kept<&Controls::new_>, "Новый", "file", Qt::CTRL | Qt::Key_N, 0, on<&MW::new_Click>},
-        {kept<&Controls::open>, "Открыть", "file", Qt::CTRL | Qt::Key_O, 0, on<&MW::open_Click>},
-        {kept<&Controls::save>, "Сохранить", "file", Qt::CTRL | Qt::Key_S, 0, on<&MW::save_Click>},
-        {kept<&Controls::close>, "Закрыть", "file", Qt::CTRL | Qt::Key_X, 0, on<&MW::close_Click>},
-        {"sep1", "-", "file"},
-        {"windows", "Окна", "file"},
+        {KEPT(file), "File", nullptr},
+        {KEPT(new_), "Новый", KEPT(file), Qt::CTRL | Qt::Key_N, 0, on<&MW::new_Click>},
+        {KEPT(open), "Открыть", KEPT(file), Qt::CTRL | Qt::Key_O, 0, on<&MW::open_Click>},
+        {KEPT(save), "Сохранить", KEPT(file), Qt::CTRL | Qt::Key_S, 0, on<&MW::save_Click>},
+        {KEPT(close), "Закрыть", KEPT(file), Qt::CTRL | Qt::Key_X, 0, on<&MW::close_Click>},
+        {"sep1", "-", KEPT(file)},
+        {KEPT(windows), "Окна", KEPT(file)},
         // A checkable item toggles itself when clicked; the handlers set the mark.
-        {kept<&Controls::m_inp>, "Меню ввода", "windows", Qt::CTRL | Qt::Key_I, ui::Checkable, on<&MW::m_inp_Click>},
-        {kept<&Controls::m_graf>, "График", "windows", Qt::CTRL | Qt::Key_G, ui::Checkable, on<&MW::m_graf_Click>},
-        {"sep2", "-", "file"},
-        {kept<&Controls::exit>, "Выход", "file", Qt::CTRL | Qt::Key_F4, 0, on<&MW::exit_Click>},
-        {"about", "About", nullptr},
-        {kept<&Controls::ab001>, "Про  авторов", "about", Qt::Key_F1, ui::AboutAuthors},
+        {KEPT(m_inp), "Меню ввода", KEPT(windows), Qt::CTRL | Qt::Key_I, ui::Checkable, on<&MW::m_inp_Click>},
+        {KEPT(m_graf), "График", KEPT(windows), Qt::CTRL | Qt::Key_G, ui::Checkable, on<&MW::m_graf_Click>},
+        {"sep2", "-", KEPT(file)},
+        {KEPT(exit), "Выход", KEPT(file), Qt::CTRL | Qt::Key_F4, 0, on<&MW::exit_Click>},
+        {KEPT(about), "About", nullptr},
+        {KEPT(ab001), "Про  авторов", KEPT(about), Qt::Key_F1, ui::AboutAuthors},
     };
     // clang-format on
     makeControls(program_.dialogs());

@@ -14,12 +14,14 @@
 #include <optional>
 
 class QAction;
+class QMenu;
 class QUndoCommand;
 class QUndoStack;
 
 namespace ui {
 class Button;
 class Columns;
+class Frame;
 class Label;
 } // namespace ui
 
@@ -33,9 +35,11 @@ struct TableRef;
 struct MWControls {
     explicit MWControls(ui::Dialogs &dialogs) : cd_1(dialogs) {}
     ui::Button *btn_lshow = nullptr;
+    ui::Frame *fr1 = nullptr, *fr2 = nullptr;
     ui::Label *legend = nullptr;
     ui::FileDialog cd_1;
     ui::Columns *list_m = nullptr; // its columns 0 to 7 are list_m(0) to list_m(7)
+    QMenu *file = nullptr, *windows = nullptr, *about = nullptr;
     QAction *new_ = nullptr, *open = nullptr, *save = nullptr, *close = nullptr;
     QAction *m_inp = nullptr, *m_graf = nullptr, *exit = nullptr, *ab001 = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "gdp/program.h"
 #include "gdp/widgets.h"
 #include "shared/core/conv.h"
+#include "shared/ui/controls/frame.h"
 #include "shared/ui/controls/label.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
@@ -41,40 +42,40 @@ ui::Form *RowEdit::owner() const {
 
 void RowEdit::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on, ui::kept, ui::SansSerifUnderlined, ui::SansSerifBold, ui::RightAligned;
+    using ui::NoColour, ui::on, ui::SansSerifUnderlined, ui::SansSerifBold, ui::RightAligned;
     // The input window's boxes and previews in their places, the population under the others.
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
-        {"fr1", Frame, nullptr, "Показатели года", {0, 0, 7155, 2355}, {}, NoColour, 0xE0E0E0},
-        {kept<&Controls::lab0>, Label, "fr1", "Потребительские расходы (ПР)", {180, 300, 2595, 195}, SansSerifUnderlined,
+        {KEPT(fr1), Frame, nullptr, "Показатели года", {0, 0, 7155, 2355}, {}, NoColour, 0xE0E0E0},
+        {KEPT(lab0), Label, KEPT(fr1), "Потребительские расходы (ПР)", {180, 300, 2595, 195}, SansSerifUnderlined,
             NoColour, NoColour, RightAligned},
-        {kept<&Controls::txt_potr>, TextBox, "fr1", nullptr, {2880, 240, 1335, 315}, {}, NoColour, NoColour, ui::WholePaste, 4, nullptr,
+        {KEPT(txt_potr), TextBox, KEPT(fr1), nullptr, {2880, 240, 1335, 315}, {}, NoColour, NoColour, ui::WholePaste, 4, nullptr,
             on<&RowEdit::txt_potr_Change>},
-        {kept<&Controls::lab1>, Label, "fr1", "Валовые инвестиционные расходы фирм (ВИР)", {180, 600, 2595, 435},
+        {KEPT(lab1), Label, KEPT(fr1), "Валовые инвестиционные расходы фирм (ВИР)", {180, 600, 2595, 435},
             SansSerifUnderlined, NoColour, NoColour, RightAligned},
-        {kept<&Controls::txt_invest>, TextBox, "fr1", nullptr, {2880, 660, 1335, 315}, {}, NoColour, NoColour, ui::WholePaste, 4, nullptr,
+        {KEPT(txt_invest), TextBox, KEPT(fr1), nullptr, {2880, 660, 1335, 315}, {}, NoColour, NoColour, ui::WholePaste, 4, nullptr,
             on<&RowEdit::txt_invest_Change>},
-        {kept<&Controls::lab2>, Label, "fr1", "Госзакупки товаров и услуг (Г)", {180, 1140, 2595, 195}, SansSerifUnderlined,
+        {KEPT(lab2), Label, KEPT(fr1), "Госзакупки товаров и услуг (Г)", {180, 1140, 2595, 195}, SansSerifUnderlined,
             NoColour, NoColour, RightAligned},
-        {kept<&Controls::txt_gos>, TextBox, "fr1", nullptr, {2880, 1080, 1335, 315}, {}, NoColour, NoColour, ui::WholePaste, 4, nullptr,
+        {KEPT(txt_gos), TextBox, KEPT(fr1), nullptr, {2880, 1080, 1335, 315}, {}, NoColour, NoColour, ui::WholePaste, 4, nullptr,
             on<&RowEdit::txt_gos_Change>},
-        {kept<&Controls::lab3>, Label, "fr1", "Чистый экспорт (ЧЭ)", {180, 1560, 2595, 195}, SansSerifUnderlined, NoColour,
+        {KEPT(lab3), Label, KEPT(fr1), "Чистый экспорт (ЧЭ)", {180, 1560, 2595, 195}, SansSerifUnderlined, NoColour,
             NoColour, RightAligned},
-        {kept<&Controls::txt_pure>, TextBox, "fr1", nullptr, {2880, 1500, 1335, 285}, {}, NoColour, NoColour, ui::WholePaste, 4, nullptr,
+        {KEPT(txt_pure), TextBox, KEPT(fr1), nullptr, {2880, 1500, 1335, 285}, {}, NoColour, NoColour, ui::WholePaste, 4, nullptr,
             on<&RowEdit::txt_pure_Change>},
-        {kept<&Controls::lab4>, Label, "fr1", "Население (НАС)", {180, 1980, 2595, 195}, SansSerifUnderlined, NoColour,
+        {KEPT(lab4), Label, KEPT(fr1), "Население (НАС)", {180, 1980, 2595, 195}, SansSerifUnderlined, NoColour,
             NoColour, RightAligned},
-        {kept<&Controls::txt_nas>, TextBox, "fr1", nullptr, {2880, 1920, 1335, 315}, {}, NoColour, NoColour, 0, 0, nullptr,
+        {KEPT(txt_nas), TextBox, KEPT(fr1), nullptr, {2880, 1920, 1335, 315}, {}, NoColour, NoColour, 0, 0, nullptr,
             on<&RowEdit::txt_nas_Change>},
-        {kept<&Controls::lb_year>, Label, "fr1", "Год", {4440, 300, 2535, 195}, SansSerifBold},
-        {kept<&Controls::lb_vvp>, Label, "fr1", "ВВП = ", {4440, 1200, 2535, 195}, SansSerifBold},
-        {kept<&Controls::lb_nvvp>, Label, "fr1", "ВВП (на 1 чел.) = ", {4440, 1440, 2535, 195}, SansSerifBold},
-        {"Shape1", Shape, "fr1", nullptr, {4380, 1080, 2655, 675}, {}, NoColour, 0xC0C0C0,
+        {KEPT(lb_year), Label, KEPT(fr1), "Год", {4440, 300, 2535, 195}, SansSerifBold},
+        {KEPT(lb_vvp), Label, KEPT(fr1), "ВВП = ", {4440, 1200, 2535, 195}, SansSerifBold},
+        {KEPT(lb_nvvp), Label, KEPT(fr1), "ВВП (на 1 чел.) = ", {4440, 1440, 2535, 195}, SansSerifBold},
+        {"Shape1", Shape, KEPT(fr1), nullptr, {4380, 1080, 2655, 675}, {}, NoColour, 0xC0C0C0,
             ui::Rounded | ui::Behind},
-        {kept<&Controls::btn_ok>, Button, nullptr, "ОК", {4440, 2460, 1215, 375}, {}, NoColour, NoColour, ui::Default, 0,
+        {KEPT(btn_ok), Button, nullptr, "ОК", {4440, 2460, 1215, 375}, {}, NoColour, NoColour, ui::Default, 0,
             nullptr, on<&RowEdit::btn_ok_Click>},
-        {kept<&Controls::btn_cancel>, Button, nullptr, "Отмена", {5760, 2460, 1215, 375}, {}, NoColour, NoColour, 0, 0,
+        {KEPT(btn_cancel), Button, nullptr, "Отмена", {5760, 2460, 1215, 375}, {}, NoColour, NoColour, 0, 0,
             nullptr, on<&RowEdit::btn_cancel_Click>},
     };
     // clang-format on

@@ -13,8 +13,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace ui {
+class Frame;
 class Label;
-}
+} // namespace ui
 
 namespace gdp {
 
@@ -22,6 +23,7 @@ class Program;
 
 // The controls of RowEdit, made from its table at each load.
 struct RowEditControls {
+    ui::Frame *fr1 = nullptr;
     ui::Label *lab0 = nullptr, *lab1 = nullptr, *lab2 = nullptr, *lab3 = nullptr, *lab4 = nullptr;
     QLineEdit *txt_potr = nullptr, *txt_invest = nullptr, *txt_gos = nullptr, *txt_pure = nullptr;
     QLineEdit *txt_nas = nullptr;

@@ -4,10 +4,12 @@
 #include "gdp/core/year_table.h"
 #include "gdp/program.h"
 #include "shared/ui/controls/click_edit.h"
+#include "shared/ui/controls/frame.h"
 #include "shared/ui/controls/label.h"
 #include "shared/ui/design.h"
 #include "shared/ui/dialogs.h"
 
+#include <QAction>
 #include <QPushButton>
 
 namespace gdp {
@@ -37,24 +39,24 @@ const ui::WindowDesign &Wdiag::design() const {
 
 void Wdiag::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on, ui::kept;
+    using ui::NoColour, ui::on;
     static constexpr ui::FontDesign Arial12{"Arial", 12, true, true};
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
-        {"Frame1", Frame, nullptr, nullptr, {120, 0, 7815, 2055}},
-        {kept<&Controls::lb_quote>, Label, "Frame1", "Текст приветствия", {120, 240, 7575, 855}, Arial12, 0x800000,
+        {KEPT(Frame1), Frame, nullptr, nullptr, {120, 0, 7815, 2055}},
+        {KEPT(lb_quote), Label, KEPT(Frame1), "Текст приветствия", {120, 240, 7575, 855}, Arial12, 0x800000,
             NoColour, ui::Centred},
-        {"Shape1", Shape, "Frame1", nullptr, {120, 1200, 7575, 735}, {}, NoColour, 0xC0C0C0, ui::Rounded},
-        {"Shape2", Shape, "Frame1", nullptr, {240, 1200, 7335, 735}, {}, NoColour, 0xE0E0E0},
-        {kept<&Controls::Label1>, Label, "Frame1",
+        {"Shape1", Shape, KEPT(Frame1), nullptr, {120, 1200, 7575, 735}, {}, NoColour, 0xC0C0C0, ui::Rounded},
+        {"Shape2", Shape, KEPT(Frame1), nullptr, {240, 1200, 7335, 735}, {}, NoColour, 0xE0E0E0},
+        {KEPT(Label1), Label, KEPT(Frame1),
             "Новая база будет создана в корневой директории, с расширением (*.txt)", {360, 1320, 2535, 615}, {},
             NoColour, NoColour, ui::Centred},
-        {kept<&Controls::txt_fname>, TextBox, "Frame1", "имя без расширения", {3360, 1440, 2055, 285}, {}, NoColour,
+        {KEPT(txt_fname), TextBox, KEPT(Frame1), "имя без расширения", {3360, 1440, 2055, 285}, {}, NoColour,
             NoColour, ui::Centred | ui::Clicks, 0, nullptr, on<&Wdiag::txt_fname_Click>},
-        {kept<&Controls::btn_yes>, Button, "Frame1", "ДА", {6120, 1320, 1335, 255}, ui::SansSerifBold, NoColour,
+        {KEPT(btn_yes), Button, KEPT(Frame1), "ДА", {6120, 1320, 1335, 255}, ui::SansSerifBold, NoColour,
             NoColour, ui::Default, 0, nullptr, on<&Wdiag::btn_yes_Click>},
-        {kept<&Controls::btn_no>, Button, "Frame1", "НЕТ (выход)", {6120, 1560, 1335, 255}, ui::SansSerifBold,
+        {KEPT(btn_no), Button, KEPT(Frame1), "НЕТ (выход)", {6120, 1560, 1335, 255}, ui::SansSerifBold,
             NoColour, NoColour, 0, 0, nullptr, on<&Wdiag::btn_no_Click>},
     };
     // clang-format on
@@ -99,7 +101,7 @@ void Wdiag::btn_yes_Click() {
     mw.Fname = bareName(path);
     mw.rememberFile(path);
     // The new database is open, also after a Close: Save writes the table into it.
-    mw.menuItem(QStringLiteral("save"))->setEnabled(true);
+    mw.controls().save->setEnabled(true);
     mw.show();
     mw.setDatabaseCaption();
     unload();

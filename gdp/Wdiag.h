@@ -6,6 +6,7 @@
 
 namespace ui {
 class ClickEdit;
+class Frame;
 class Label;
 } // namespace ui
 class QLineEdit;
@@ -17,6 +18,7 @@ class Program;
 
 // The controls of Wdiag, made from its table at each load.
 struct WdiagControls {
+    ui::Frame *Frame1 = nullptr;
     ui::Label *lb_quote = nullptr, *Label1 = nullptr;
     ui::ClickEdit *txt_fname = nullptr;
     QPushButton *btn_yes = nullptr;

@@ -13,6 +13,7 @@
 #include "shared/ui/controls/accessible_name.h"
 #include "shared/ui/controls/check_box.h"
 #include "shared/ui/controls/columns.h"
+#include "shared/ui/controls/frame.h"
 #include "shared/ui/controls/label.h"
 #include "shared/ui/controls/picture_box.h"
 #include "shared/ui/design.h"
@@ -69,39 +70,39 @@ ui::Form *graf::owner() const {
 
 void graf::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on, ui::kept, ui::SansSerifUnderlined, ui::RightAligned, ui::Centred;
+    using ui::NoColour, ui::on, ui::SansSerifUnderlined, ui::RightAligned, ui::Centred;
     // The window has no default button: Enter in a box presses nothing.
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
-        {kept<&Controls::img_main>, PictureBox, nullptr, nullptr, {60, 60, 8595, 4155}, {}, NoColour, LightGrey},
-        {"fr1", Frame, nullptr, "Параметры холста", {60, 4260, 8595, 1275}},
-        {kept<&Controls::lb0>, Label, "fr1", "Масштаб по Х", {180, 240, 1335, 255}, SansSerifUnderlined, NoColour,
+        {KEPT(img_main), PictureBox, nullptr, nullptr, {60, 60, 8595, 4155}, {}, NoColour, LightGrey},
+        {KEPT(fr1), Frame, nullptr, "Параметры холста", {60, 4260, 8595, 1275}},
+        {KEPT(lb0), Label, KEPT(fr1), "Масштаб по Х", {180, 240, 1335, 255}, SansSerifUnderlined, NoColour,
             NoColour, RightAligned},
-        {kept<&Controls::txt_xscale>, TextBox, "fr1", "30", {1620, 240, 735, 255}, {}, NoColour, NoColour, Centred, 0,
+        {KEPT(txt_xscale), TextBox, KEPT(fr1), "30", {1620, 240, 735, 255}, {}, NoColour, NoColour, Centred, 0,
             nullptr, on<&graf::txt_xscale_Change>},
-        {kept<&Controls::lb1>, Label, "fr1", "Масштаб по Y", {180, 540, 1335, 255}, SansSerifUnderlined, NoColour,
+        {KEPT(lb1), Label, KEPT(fr1), "Масштаб по Y", {180, 540, 1335, 255}, SansSerifUnderlined, NoColour,
             NoColour, RightAligned},
-        {kept<&Controls::txt_yscale>, TextBox, "fr1", "22", {1620, 480, 735, 285}, {}, NoColour, NoColour, Centred, 0,
+        {KEPT(txt_yscale), TextBox, KEPT(fr1), "22", {1620, 480, 735, 285}, {}, NoColour, NoColour, Centred, 0,
             nullptr, on<&graf::txt_yscale_Change>},
-        {kept<&Controls::lb2>, Label, "fr1", "Размер кружка", {240, 840, 1275, 255}, SansSerifUnderlined, NoColour,
+        {KEPT(lb2), Label, KEPT(fr1), "Размер кружка", {240, 840, 1275, 255}, SansSerifUnderlined, NoColour,
             NoColour, RightAligned},
-        {kept<&Controls::txt_size>, TextBox, "fr1", "5", {1620, 780, 750, 285}, {}, NoColour, NoColour, Centred, 0,
+        {KEPT(txt_size), TextBox, KEPT(fr1), "5", {1620, 780, 750, 285}, {}, NoColour, NoColour, Centred, 0,
             nullptr, on<&graf::txt_size_Change>},
-        {"lb4", Label, "fr1", "Шаг - 1 год.", {2520, 240, 1515, 255}, SansSerifUnderlined},
+        {"lb4", Label, KEPT(fr1), "Шаг - 1 год.", {2520, 240, 1515, 255}, SansSerifUnderlined},
         // txt_ystep sits in the gap of the 19 blanks
-        {kept<&Controls::lb3>, Label, "fr1", "Шаг                   МЛРД РУБ", {2520, 540, 2115, 255},
+        {KEPT(lb3), Label, KEPT(fr1), "Шаг                   МЛРД РУБ", {2520, 540, 2115, 255},
             SansSerifUnderlined},
-        {kept<&Controls::txt_ystep>, TextBox, "fr1", "500", {2880, 480, 735, 255}, {}, NoColour, NoColour, Centred, 0,
+        {KEPT(txt_ystep), TextBox, KEPT(fr1), "500", {2880, 480, 735, 255}, {}, NoColour, NoColour, Centred, 0,
             nullptr, on<&graf::txt_ystep_Change>},
-        {kept<&Controls::ch_filled>, CheckBox, "fr1", "Заштриховать", {2520, 780, 2055, 315}, SansSerifUnderlined,
+        {KEPT(ch_filled), CheckBox, KEPT(fr1), "Заштриховать", {2520, 780, 2055, 315}, SansSerifUnderlined,
             NoColour, LightGrey, 0, 0, nullptr, on<&graf::ch_filled_Click>},
-        {kept<&Controls::ch_legend>, CheckBox, "fr1", "Легенда", {4620, 240, 975, 795}, {}, NoColour, NoColour,
+        {KEPT(ch_legend), CheckBox, KEPT(fr1), "Легенда", {4620, 240, 975, 795}, {}, NoColour, NoColour,
             ui::Graphical, 0, ":/gdp/images/graf_legend.pam", on<&graf::ch_legend_Click>},
-        {"Label1", Label, "fr1", "Для сохранения изображения нажмите PrintScreen, затем в любом графическом "
+        {"Label1", Label, KEPT(fr1), "Для сохранения изображения нажмите PrintScreen, затем в любом графическом "
             "редакторе выполните операцию \"ВСТАВИТЬ\".", {5700, 240, 2775, 795}},
-        {"Shape1", Shape, "fr1", nullptr, {60, 180, 8475, 975}, {}, LightGrey, LightGrey, ui::Rounded | ui::Behind},
-        {kept<&Controls::btn_OK>, Button, nullptr, nullptr, {7740, 5580, 900, 300}, {}, NoColour, Red, ui::Graphical,
+        {"Shape1", Shape, KEPT(fr1), nullptr, {60, 180, 8475, 975}, {}, LightGrey, LightGrey, ui::Rounded | ui::Behind},
+        {KEPT(btn_OK), Button, nullptr, nullptr, {7740, 5580, 900, 300}, {}, NoColour, Red, ui::Graphical,
             0, ":/gdp/images/graf_ok.pam", on<&graf::btn_OK_Click>},
     };
     // clang-format on

@@ -12,6 +12,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace ui {
+class Frame;
 class Label;
 class PictureBox;
 } // namespace ui
@@ -25,6 +26,7 @@ struct GraphPicture;
 // The controls of graf, made from its table at each load.
 struct grafControls {
     ui::PictureBox *img_main = nullptr;
+    ui::Frame *fr1 = nullptr;
     QLineEdit *txt_xscale = nullptr, *txt_yscale = nullptr, *txt_size = nullptr, *txt_ystep = nullptr;
     QCheckBox *ch_filled = nullptr;
     QPushButton *ch_legend = nullptr;

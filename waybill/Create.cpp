@@ -10,6 +10,7 @@
 
 #include "shared/core/conv.h"
 #include "shared/ui/controls/accessible_name.h"
+#include "shared/ui/controls/frame.h"
 #include "shared/ui/controls/label.h"
 #include "shared/ui/design.h"
 
@@ -48,52 +49,52 @@ ui::Form *Create::owner() const {
 
 void Create::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on, ui::kept, ui::SansSerifUnderlined, ui::RightAligned;
+    using ui::NoColour, ui::on, ui::SansSerifUnderlined, ui::RightAligned;
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
-        {"Frame2", Frame, nullptr, "Записи", {60, 60, 6975, 2715}},
-        {kept<&Controls::Label1>, Label, "Frame2", "Поставщик", {60, 240, 1875, 255}, SansSerifUnderlined, NoColour,
+        {KEPT(Frame2), Frame, nullptr, "Записи", {60, 60, 6975, 2715}},
+        {KEPT(Label1), Label, KEPT(Frame2), "Поставщик", {60, 240, 1875, 255}, SansSerifUnderlined, NoColour,
             NoColour, RightAligned},
-        {kept<&Controls::txt_post>, TextBox, "Frame2", nullptr, {2040, 180, 4635, 285}, {}, NoColour, NoColour, 0, 0,
+        {KEPT(txt_post), TextBox, KEPT(Frame2), nullptr, {2040, 180, 4635, 285}, {}, NoColour, NoColour, 0, 0,
             nullptr, on<&Create::txt_post_Change>},
-        {kept<&Controls::Label2>, Label, "Frame2", "Пункт назначения", {60, 540, 1875, 255}, SansSerifUnderlined,
+        {KEPT(Label2), Label, KEPT(Frame2), "Пункт назначения", {60, 540, 1875, 255}, SansSerifUnderlined,
             NoColour, NoColour, RightAligned},
-        {kept<&Controls::txt_dest>, TextBox, "Frame2", nullptr, {2040, 480, 4635, 285}, {}, NoColour, NoColour, 0, 0,
+        {KEPT(txt_dest), TextBox, KEPT(Frame2), nullptr, {2040, 480, 4635, 285}, {}, NoColour, NoColour, 0, 0,
             nullptr, on<&Create::txt_dest_Change>},
-        {kept<&Controls::Label3>, Label, "Frame2", "Название товара", {60, 840, 1875, 255}, SansSerifUnderlined,
+        {KEPT(Label3), Label, KEPT(Frame2), "Название товара", {60, 840, 1875, 255}, SansSerifUnderlined,
             NoColour, NoColour, RightAligned},
-        {kept<&Controls::txt_name>, TextBox, "Frame2", nullptr, {2040, 780, 4635, 285}, {}, NoColour, NoColour, 0, 0,
+        {KEPT(txt_name), TextBox, KEPT(Frame2), nullptr, {2040, 780, 4635, 285}, {}, NoColour, NoColour, 0, 0,
             nullptr, on<&Create::txt_name_Change>},
-        {kept<&Controls::Label4>, Label, "Frame2", "Количество", {60, 1140, 1875, 255}, SansSerifUnderlined, NoColour,
+        {KEPT(Label4), Label, KEPT(Frame2), "Количество", {60, 1140, 1875, 255}, SansSerifUnderlined, NoColour,
             NoColour, RightAligned},
-        {kept<&Controls::txt_quant>, TextBox, "Frame2", nullptr, {2040, 1080, 1935, 285}, {}, NoColour, NoColour, 0,
+        {KEPT(txt_quant), TextBox, KEPT(Frame2), nullptr, {2040, 1080, 1935, 285}, {}, NoColour, NoColour, 0,
             0, nullptr, on<&Create::txt_quant_Change>},
-        {kept<&Controls::Label5>, Label, "Frame2", "Цена", {60, 1440, 1875, 255}, SansSerifUnderlined, NoColour,
+        {KEPT(Label5), Label, KEPT(Frame2), "Цена", {60, 1440, 1875, 255}, SansSerifUnderlined, NoColour,
             NoColour, RightAligned},
-        {kept<&Controls::txt_price>, TextBox, "Frame2", nullptr, {2040, 1380, 1935, 285}, {}, NoColour, NoColour, 0,
+        {KEPT(txt_price), TextBox, KEPT(Frame2), nullptr, {2040, 1380, 1935, 285}, {}, NoColour, NoColour, 0,
             0, nullptr, on<&Create::txt_price_Change>},
         // The navigation area is framed by two grey lines and two black ones.
-        {"Line1_0", Line, "Frame2", nullptr, {120, 1740, 6720, 1740}, {}, 0x808080, NoColour, ui::LastPixel},
-        {"Line1_1", Line, "Frame2", nullptr, {120, 2580, 6720, 2580}, {}, 0x808080, NoColour, ui::LastPixel},
-        {"Line3", Line, "Frame2", nullptr, {120, 1740, 120, 2580}, {}, 0x000000, NoColour, ui::LastPixel},
-        {"Line2", Line, "Frame2", nullptr, {6720, 1740, 6720, 2580}, {}, 0x000000, NoColour, ui::LastPixel},
-        {kept<&Controls::Label6>, Label, "Frame2", "Номер текущей записи", {180, 1800, 1875, 255}},
-        {kept<&Controls::l_recN>, Label, "Frame2", "№", {420, 2040, 1215, 255}, ui::SansSerifBold, NoColour, NoColour,
+        {"Line1_0", Line, KEPT(Frame2), nullptr, {120, 1740, 6720, 1740}, {}, 0x808080, NoColour, ui::LastPixel},
+        {"Line1_1", Line, KEPT(Frame2), nullptr, {120, 2580, 6720, 2580}, {}, 0x808080, NoColour, ui::LastPixel},
+        {"Line3", Line, KEPT(Frame2), nullptr, {120, 1740, 120, 2580}, {}, 0x000000, NoColour, ui::LastPixel},
+        {"Line2", Line, KEPT(Frame2), nullptr, {6720, 1740, 6720, 2580}, {}, 0x000000, NoColour, ui::LastPixel},
+        {KEPT(Label6), Label, KEPT(Frame2), "Номер текущей записи", {180, 1800, 1875, 255}},
+        {KEPT(l_recN), Label, KEPT(Frame2), "№", {420, 2040, 1215, 255}, ui::SansSerifBold, NoColour, NoColour,
             ui::Centred},
-        {kept<&Controls::btn_prev>, Button, "Frame2", nullptr, {2760, 2040, 615, 315}, {}, NoColour, NoColour, 0, 0,
+        {KEPT(btn_prev), Button, KEPT(Frame2), nullptr, {2760, 2040, 615, 315}, {}, NoColour, NoColour, 0, 0,
             ":/waybill/images/left.pam", on<&Create::btn_prev_Click>},
-        {kept<&Controls::btn_add>, Button, "Frame2", "Добавить запись", {3420, 1860, 2535, 315}, {}, NoColour,
+        {KEPT(btn_add), Button, KEPT(Frame2), "Добавить запись", {3420, 1860, 2535, 315}, {}, NoColour,
             NoColour, 0, 0, nullptr, on<&Create::btn_add_Click>},
-        {kept<&Controls::btn_erase>, Button, "Frame2", "Удалить запись", {3420, 2220, 2535, 315}, {}, NoColour,
+        {KEPT(btn_erase), Button, KEPT(Frame2), "Удалить запись", {3420, 2220, 2535, 315}, {}, NoColour,
             NoColour, 0, 0, nullptr, on<&Create::btn_erase_Click>},
-        {kept<&Controls::btn_next>, Button, "Frame2", nullptr, {6000, 2040, 675, 315}, {}, NoColour, NoColour, 0, 0,
+        {KEPT(btn_next), Button, KEPT(Frame2), nullptr, {6000, 2040, 675, 315}, {}, NoColour, NoColour, 0, 0,
             ":/waybill/images/right.pam", on<&Create::btn_next_Click>},
         {"cdiag", FileDialog, nullptr, nullptr, {}},
-        {"Frame1", Frame, nullptr, "Файл", {60, 2760, 6975, 675}},
-        {"btn_create", Button, "Frame1", "Сохранить как...", {120, 240, 1875, 315}, {}, NoColour, NoColour, 0, 0,
+        {KEPT(Frame1), Frame, nullptr, "Файл", {60, 2760, 6975, 675}},
+        {"btn_create", Button, KEPT(Frame1), "Сохранить как...", {120, 240, 1875, 315}, {}, NoColour, NoColour, 0, 0,
             nullptr, on<&Create::btn_create_Click>},
-        {kept<&Controls::txt_Fname>, TextBox, "Frame1", "Имя файла", {2100, 240, 4755, 315}, {}, NoColour, NoColour,
+        {KEPT(txt_Fname), TextBox, KEPT(Frame1), "Имя файла", {2100, 240, 4755, 315}, {}, NoColour, NoColour,
             ui::Centred | ui::Clicks, 0, nullptr, on<&Create::txt_Fname_Click>},
     };
     // clang-format on

@@ -13,8 +13,9 @@ class QLineEdit;
 class QPushButton;
 
 namespace ui {
+class Frame;
 class Label;
-}
+} // namespace ui
 
 namespace waybill {
 
@@ -23,6 +24,7 @@ struct Counters;
 
 // The controls of Create, made from its table at each load.
 struct CreateControls {
+    ui::Frame *Frame1 = nullptr, *Frame2 = nullptr;
     QLineEdit *txt_post = nullptr, *txt_dest = nullptr, *txt_name = nullptr, *txt_quant = nullptr,
               *txt_price = nullptr, *txt_Fname = nullptr;
     ui::Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr,

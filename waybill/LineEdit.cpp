@@ -41,35 +41,35 @@ ui::Form *LineEdit::owner() const {
 
 void LineEdit::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on, ui::kept, ui::SansSerifUnderlined, ui::RightAligned;
+    using ui::NoColour, ui::on, ui::SansSerifUnderlined, ui::RightAligned;
     // The editor's boxes and captions in their places, OK and Cancel under them.
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
-        {kept<&Controls::Frame1>, Frame, nullptr, "Строка", {60, 60, 6975, 1815}},
-        {kept<&Controls::Label1>, Label, "Frame1", "Поставщик", {60, 240, 1875, 255}, SansSerifUnderlined, NoColour,
+        {KEPT(Frame1), Frame, nullptr, "Строка", {60, 60, 6975, 1815}},
+        {KEPT(Label1), Label, KEPT(Frame1), "Поставщик", {60, 240, 1875, 255}, SansSerifUnderlined, NoColour,
             NoColour, RightAligned},
-        {kept<&Controls::txt_post>, TextBox, "Frame1", nullptr, {2040, 180, 4635, 285}, {}, NoColour, NoColour, 0, 0,
+        {KEPT(txt_post), TextBox, KEPT(Frame1), nullptr, {2040, 180, 4635, 285}, {}, NoColour, NoColour, 0, 0,
             nullptr, on<&LineEdit::txt_post_Change>},
-        {kept<&Controls::Label2>, Label, "Frame1", "Пункт назначения", {60, 540, 1875, 255}, SansSerifUnderlined,
+        {KEPT(Label2), Label, KEPT(Frame1), "Пункт назначения", {60, 540, 1875, 255}, SansSerifUnderlined,
             NoColour, NoColour, RightAligned},
-        {kept<&Controls::txt_dest>, TextBox, "Frame1", nullptr, {2040, 480, 4635, 285}, {}, NoColour, NoColour, 0, 0,
+        {KEPT(txt_dest), TextBox, KEPT(Frame1), nullptr, {2040, 480, 4635, 285}, {}, NoColour, NoColour, 0, 0,
             nullptr, on<&LineEdit::txt_dest_Change>},
-        {kept<&Controls::Label3>, Label, "Frame1", "Название товара", {60, 840, 1875, 255}, SansSerifUnderlined,
+        {KEPT(Label3), Label, KEPT(Frame1), "Название товара", {60, 840, 1875, 255}, SansSerifUnderlined,
             NoColour, NoColour, RightAligned},
-        {kept<&Controls::txt_name>, TextBox, "Frame1", nullptr, {2040, 780, 4635, 285}, {}, NoColour, NoColour, 0, 0,
+        {KEPT(txt_name), TextBox, KEPT(Frame1), nullptr, {2040, 780, 4635, 285}, {}, NoColour, NoColour, 0, 0,
             nullptr, on<&LineEdit::txt_name_Change>},
-        {kept<&Controls::Label4>, Label, "Frame1", "Количество", {60, 1140, 1875, 255}, SansSerifUnderlined, NoColour,
+        {KEPT(Label4), Label, KEPT(Frame1), "Количество", {60, 1140, 1875, 255}, SansSerifUnderlined, NoColour,
             NoColour, RightAligned},
-        {kept<&Controls::txt_quant>, TextBox, "Frame1", nullptr, {2040, 1080, 1935, 285}, {}, NoColour, NoColour, 0,
+        {KEPT(txt_quant), TextBox, KEPT(Frame1), nullptr, {2040, 1080, 1935, 285}, {}, NoColour, NoColour, 0,
             0, nullptr, on<&LineEdit::txt_quant_Change>},
-        {kept<&Controls::Label5>, Label, "Frame1", "Цена", {60, 1440, 1875, 255}, SansSerifUnderlined, NoColour,
+        {KEPT(Label5), Label, KEPT(Frame1), "Цена", {60, 1440, 1875, 255}, SansSerifUnderlined, NoColour,
             NoColour, RightAligned},
-        {kept<&Controls::txt_price>, TextBox, "Frame1", nullptr, {2040, 1380, 1935, 285}, {}, NoColour, NoColour, 0,
+        {KEPT(txt_price), TextBox, KEPT(Frame1), nullptr, {2040, 1380, 1935, 285}, {}, NoColour, NoColour, 0,
             0, nullptr, on<&LineEdit::txt_price_Change>},
-        {kept<&Controls::btn_ok>, Button, nullptr, "ОК", {4485, 1995, 1215, 375}, {}, NoColour, NoColour,
+        {KEPT(btn_ok), Button, nullptr, "ОК", {4485, 1995, 1215, 375}, {}, NoColour, NoColour,
             ui::Default, 0, nullptr, on<&LineEdit::btn_ok_Click>},
-        {kept<&Controls::btn_cancel>, Button, nullptr, "Отмена", {5820, 1995, 1215, 375}, {}, NoColour, NoColour, 0,
+        {KEPT(btn_cancel), Button, nullptr, "Отмена", {5820, 1995, 1215, 375}, {}, NoColour, NoColour, 0,
             0, nullptr, on<&LineEdit::btn_cancel_Click>},
     };
     // clang-format on

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "waybill/MW.h"
 
+#include "shared/ui/controls/frame.h"
 #include "waybill/Create.h"
 #include "waybill/about.h"
 #include "waybill/core/totals.h"
@@ -21,6 +22,7 @@
 
 #include <QAction>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 
 namespace waybill {
@@ -58,46 +60,46 @@ const ui::WindowDesign &MW::design() const {
 
 void MW::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on, ui::kept, ui::Centred;
+    using ui::NoColour, ui::on, ui::Centred;
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
-        {kept<&Controls::stb>, StatusBar, nullptr, "Состояние : Загрузите нужный файл.", {0, 5715, 9810, 315}, {},
+        {KEPT(stb), StatusBar, nullptr, "Состояние : Загрузите нужный файл.", {0, 5715, 9810, 315}, {},
             NoColour, NoColour, 0, 1000, ":/waybill/images/clock.pam"},
-        {"Frame1", Frame, nullptr, "Имеющиеся данные", {60, 0, 9675, 4875}},
-        {kept<&Controls::Label1>, Label, "Frame1", "Поставщик", {120, 300, 1935, 255}, {}, NoColour, NoColour,
+        {KEPT(Frame1), Frame, nullptr, "Имеющиеся данные", {60, 0, 9675, 4875}},
+        {KEPT(Label1), Label, KEPT(Frame1), "Поставщик", {120, 300, 1935, 255}, {}, NoColour, NoColour,
             Centred},
-        {kept<&Controls::Label2>, Label, "Frame1", "Пункт назначения", {2040, 300, 1995, 255}, {}, NoColour, NoColour,
+        {KEPT(Label2), Label, KEPT(Frame1), "Пункт назначения", {2040, 300, 1995, 255}, {}, NoColour, NoColour,
             Centred},
-        {kept<&Controls::Label3>, Label, "Frame1", "Название товара", {4020, 300, 2715, 255}, {}, NoColour, NoColour,
+        {KEPT(Label3), Label, KEPT(Frame1), "Название товара", {4020, 300, 2715, 255}, {}, NoColour, NoColour,
             Centred},
-        {kept<&Controls::Label4>, Label, "Frame1", "Количество (шт.)", {6720, 300, 1395, 255}, {}, NoColour, NoColour,
+        {KEPT(Label4), Label, KEPT(Frame1), "Количество (шт.)", {6720, 300, 1395, 255}, {}, NoColour, NoColour,
             Centred},
-        {kept<&Controls::Label5>, Label, "Frame1", "Цена (усл.ед)", {8100, 300, 1395, 255}, {}, NoColour, NoColour,
+        {KEPT(Label5), Label, KEPT(Frame1), "Цена (усл.ед)", {8100, 300, 1395, 255}, {}, NoColour, NoColour,
             Centred},
-        {kept<&Controls::post_list>, ListBox, "Frame1", nullptr, {120, 540, 1935, 4155}},
-        {kept<&Controls::dest_list>, ListBox, "Frame1", nullptr, {2040, 540, 1995, 4155}},
-        {kept<&Controls::name_list>, ListBox, "Frame1", nullptr, {4020, 540, 2715, 4155}},
-        {kept<&Controls::quant_list>, ListBox, "Frame1", nullptr, {6720, 540, 1395, 4155}},
-        {kept<&Controls::price_list>, ListBox, "Frame1", nullptr, {8100, 540, 1395, 4155}},
-        {"Frame2", Frame, nullptr, "Обработка информации", {60, 4920, 9675, 735}},
-        {"btn_sum", Button, "Frame2", "Суммирование", {180, 240, 1755, 375}, {}, NoColour, NoColour, 0, 0,
+        {KEPT(post_list), ListBox, KEPT(Frame1), nullptr, {120, 540, 1935, 4155}},
+        {KEPT(dest_list), ListBox, KEPT(Frame1), nullptr, {2040, 540, 1995, 4155}},
+        {KEPT(name_list), ListBox, KEPT(Frame1), nullptr, {4020, 540, 2715, 4155}},
+        {KEPT(quant_list), ListBox, KEPT(Frame1), nullptr, {6720, 540, 1395, 4155}},
+        {KEPT(price_list), ListBox, KEPT(Frame1), nullptr, {8100, 540, 1395, 4155}},
+        {KEPT(Frame2), Frame, nullptr, "Обработка информации", {60, 4920, 9675, 735}},
+        {"btn_sum", Button, KEPT(Frame2), "Суммирование", {180, 240, 1755, 375}, {}, NoColour, NoColour, 0, 0,
             nullptr, on<&MW::btn_sum_Click>},
-        {kept<&Controls::l_summ>, Label, "Frame2", "Общая сумма по всем товарам: ", {2100, 240, 7455, 375}, {},
+        {KEPT(l_summ), Label, KEPT(Frame2), "Общая сумма по всем товарам: ", {2100, 240, 7455, 375}, {},
             NoColour, NoColour, ui::Middle},
         {"ComDiag", FileDialog, nullptr, nullptr, {}},
     };
     static constexpr ui::MenuDesign Menus[] = {
         // name, caption, menu, shortcut, notes, event
-        {"fl01", "Файл", nullptr},
-        {"fl001", "Создать накладную", "fl01", Qt::CTRL | Qt::Key_N, 0, on<&MW::fl001_Click>},
-        {kept<&Controls::fl002>, "Открыть накладную", "fl01", Qt::CTRL | Qt::Key_O, 0, on<&MW::fl002_Click>},
-        {"fl003", "Закрыть накладную", "fl01", Qt::CTRL | Qt::Key_Z, 0, on<&MW::fl003_Click>},
-        {"fl004", "-", "fl01"},
-        {"fl005", "Выход", "fl01", Qt::CTRL | Qt::Key_X, 0, on<&MW::fl005_Click>},
-        {"ab01", "Справка", nullptr},
-        {"ab001", "Про авторов", "ab01", Qt::Key_F1, ui::AboutAuthors},
-        {"ab002", "О программе", "ab01", {}, 0, on<&MW::ab002_Click>},
+        {KEPT(fl01), "Файл", nullptr},
+        {"fl001", "Создать накладную", KEPT(fl01), Qt::CTRL | Qt::Key_N, 0, on<&MW::fl001_Click>},
+        {KEPT(fl002), "Открыть накладную", KEPT(fl01), Qt::CTRL | Qt::Key_O, 0, on<&MW::fl002_Click>},
+        {"fl003", "Закрыть накладную", KEPT(fl01), Qt::CTRL | Qt::Key_Z, 0, on<&MW::fl003_Click>},
+        {"fl004", "-", KEPT(fl01)},
+        {"fl005", "Выход", KEPT(fl01), Qt::CTRL | Qt::Key_X, 0, on<&MW::fl005_Click>},
+        {KEPT(ab01), "Справка", nullptr},
+        {"ab001", "Про авторов", KEPT(ab01), Qt::Key_F1, ui::AboutAuthors},
+        {"ab002", "О программе", KEPT(ab01), {}, 0, on<&MW::ab002_Click>},
     };
     // clang-format on
     makeControls();

@@ -14,8 +14,10 @@
 
 class QAction;
 class QListWidget;
+class QMenu;
 
 namespace ui {
+class Frame;
 class Label;
 class StatusBar;
 } // namespace ui
@@ -27,10 +29,12 @@ class Program;
 // The controls of MW, made from its table at each load.
 struct MWControls {
     ui::StatusBar *stb = nullptr;
+    ui::Frame *Frame1 = nullptr, *Frame2 = nullptr;
     QListWidget *post_list = nullptr, *dest_list = nullptr, *name_list = nullptr, *quant_list = nullptr,
                 *price_list = nullptr;
     ui::Label *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
     ui::Label *l_summ = nullptr;
+    QMenu *fl01 = nullptr, *ab01 = nullptr;
     QAction *fl002 = nullptr;
 
     // The five columns, supplier to price.

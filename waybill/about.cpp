@@ -38,22 +38,22 @@ ui::Form *about::owner() const {
 
 void about::build(QWidget &client) {
     using enum ui::Kind;
-    using ui::NoColour, ui::on, ui::kept;
+    using ui::NoColour, ui::on;
     // clang-format off
     static constexpr ui::ControlDesign Design[] = {
         // name, kind, container, caption, place, font, fore, back, notes, value, picture, event
-        {kept<&Controls::picIcon>, Picture, nullptr, nullptr, {240, 240, 540, 540}, {}, NoColour, NoColour, 0, 0,
+        {KEPT(picIcon), Picture, nullptr, nullptr, {240, 240, 540, 540}, {}, NoColour, NoColour, 0, 0,
             ":/waybill/images/road.pam"},
         {"lblTitle", Label, nullptr, "Работа с Товарно-Транспротными Накладными.", {840, 240, 4425, 480},
             ui::SansSerifBold, 0x000000},
         {"lblVersion", Label, nullptr, "Версия: " TRIMEL_VERSION, {1050, 780, 3885, 225}, {}, 0x000000},
-        {kept<&Controls::lblDescription>, Label, nullptr, nullptr, {1050, 1125, 3885, 1170}, {}, 0x000000},
+        {KEPT(lblDescription), Label, nullptr, nullptr, {1050, 1125, 3885, 1170}, {}, 0x000000},
         // An etched separator: a grey line with a white one under it.
         {"Line1_1", Line, nullptr, nullptr, {90, 2445, 5654, 2445}, {}, 0x808080, NoColour, 0, 1},
         {"Line1_0", Line, nullptr, nullptr, {105, 2460, 5654, 2460}, {}, 0xFFFFFF, NoColour, 0, 2},
         {"lblDisclaimer", Label, nullptr, "Осторожно: Данный програмный продукт может вызывать привыкание и "
             "несознанную потребность использовать его как можно дольше....", {255, 2625, 3870, 825}, {}, 0x000000},
-        {kept<&Controls::cmdOK>, Button, nullptr, "OK", {4380, 3120, 1260, 345}, {}, NoColour, NoColour, ui::Default,
+        {KEPT(cmdOK), Button, nullptr, "OK", {4380, 3120, 1260, 345}, {}, NoColour, NoColour, ui::Default,
             0, nullptr, on<&about::cmdOK_Click>},
     };
     // clang-format on

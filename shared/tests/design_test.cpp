@@ -36,8 +36,10 @@ class Designed : public Form {
 public:
     explicit Designed(FormSet &set, Dialogs &dialogs) : Form(set), dialogs_(dialogs) {}
     BuiltControls made;
-    struct Kept {
+    struct Controls {
+        Frame *fr = nullptr, *inner = nullptr;
         QPushButton *btn = nullptr;
+        QMenu *file = nullptr, *sub = nullptr, *help = nullptr;
         QAction *item_ = nullptr; // the row's name has no underscore
     } kept;
     QStringList ran; // the handlers that ran, in order
@@ -60,15 +62,15 @@ protected:
         using enum Kind;
         // clang-format off
         static constexpr ControlDesign Design[] = {
-            {"fr", Frame, nullptr, "Рамка", {60, 60, 3000, 2400}, {}, NoColour, 0xE0E0E0},
-            {"inner", Frame, "fr", nullptr, {120, 240, 2700, 1500}},
-            {"lab", Label, "inner", "Метка", {150, 300, 1200, 255}, SansSerifUnderlined, 0x0000FF, NoColour,
+            {KEPT(fr), Frame, nullptr, "Рамка", {60, 60, 3000, 2400}, {}, NoColour, 0xE0E0E0},
+            {KEPT(inner), Frame, KEPT(fr), nullptr, {120, 240, 2700, 1500}},
+            {"lab", Label, KEPT(inner), "Метка", {150, 300, 1200, 255}, SansSerifUnderlined, 0x0000FF, NoColour,
                 RightAligned},
-            {"txt", TextBox, "inner", "12", {1500, 300, 900, 285}, {}, NoColour, NoColour, Centred, 4, nullptr,
+            {"txt", TextBox, KEPT(inner), "12", {1500, 300, 900, 285}, {}, NoColour, NoColour, Centred, 4, nullptr,
                 on<&Designed::txt_Change>},
-            {"txt_click", TextBox, "fr", "щёлк", {150, 1800, 900, 285}, {}, NoColour, NoColour, Clicks, 0,
+            {"txt_click", TextBox, KEPT(fr), "щёлк", {150, 1800, 900, 285}, {}, NoColour, NoColour, Clicks, 0,
                 nullptr, on<&Designed::txt_click_Click>},
-            {ui::kept<&Kept::btn>, Button, nullptr, "Кнопка", {3150, 60, 1200, 375}, SansSerifBold, NoColour, NoColour, Default,
+            {KEPT(btn), Button, nullptr, "Кнопка", {3150, 60, 1200, 375}, SansSerifBold, NoColour, NoColour, Default,
                 0, nullptr, on<&Designed::btn_Click>},
             {"ch", CheckBox, nullptr, "Флажок", {3150, 480, 1200, 255}, {}, NoColour, NoColour, 0, 0, nullptr,
                 on<&Designed::ch_Click>},
@@ -77,7 +79,7 @@ protected:
             {"sel", Option, nullptr, "Вариант", {3150, 1440, 1200, 255}, {}, NoColour, NoColour, 0, 0, nullptr,
                 on<&Designed::sel_Click>},
             {"many", TextBox, nullptr, "a", {3150, 1740, 1200, 555}, {}, NoColour, NoColour, MultiLine},
-            {"tick", Timer, "fr", nullptr, {}, {}, NoColour, NoColour, 0, 10, nullptr, on<&Designed::tick_Timer>},
+            {"tick", Timer, KEPT(fr), nullptr, {}, {}, NoColour, NoColour, 0, 10, nullptr, on<&Designed::tick_Timer>},
             {"dlg", FileDialog, nullptr, nullptr, {}},
             {"across", Line, nullptr, nullptr, {60, 2700, 1560, 2700}, {}, 0x808080},
             {"across_end", Line, nullptr, nullptr, {60, 2760, 1560, 2760}, {}, 0x808080, NoColour, LastPixel},
@@ -87,13 +89,13 @@ protected:
             {"back", Shape, nullptr, nullptr, {4440, 2940, 1200, 500}, {}, 0x000000, 0xC0C0C0, Rounded | Behind},
         };
         static constexpr MenuDesign Menus[] = {
-            {"file", "Файл", nullptr},
-            {ui::kept<&Kept::item_>, "Пункт", "file", Qt::CTRL | Qt::Key_K, 0, on<&Designed::item_Click>},
-            {"line", "-", "file"},
-            {"sub", "Ещё", "file"},
-            {"mark", "Отметка", "sub", {}, Checkable, on<&Designed::mark_Click>},
-            {"help", "Справка", nullptr},
-            {"ab001", "Про авторов", "help", Qt::Key_F1, AboutAuthors},
+            {KEPT(file), "Файл", nullptr},
+            {KEPT(item_), "Пункт", KEPT(file), Qt::CTRL | Qt::Key_K, 0, on<&Designed::item_Click>},
+            {"line", "-", KEPT(file)},
+            {KEPT(sub), "Ещё", KEPT(file)},
+            {"mark", "Отметка", KEPT(sub), {}, Checkable, on<&Designed::mark_Click>},
+            {KEPT(help), "Справка", nullptr},
+            {"ab001", "Про авторов", KEPT(help), Qt::Key_F1, AboutAuthors},
         };
         // clang-format on
         made = buildControls(Design, client, *this, kept);
@@ -169,9 +171,18 @@ TEST_F(DesignTest, ATimerIsInItsContainerAndAFileDialogIsNoControl) {
 
 TEST_F(DesignTest, ARowKeptInAMemberFillsItAndIsNamedAfterIt) {
     form.window();
-    EXPECT_EQ(form.kept.btn, form.made.get<QPushButton>("btn"));
-    EXPECT_EQ(form.kept.item_, form.made.get<QAction>("item"));
-    EXPECT_EQ(form.kept.item_->objectName(), QStringLiteral("item"));
+    // Containers and menus too; the rows inside them found them by these members.
+    const Designed::Controls &k = form.kept;
+    const std::pair<QObject *, const char *> members[] = {
+        {k.fr, "fr"},   {k.inner, "inner"}, {k.btn, "btn"},   {k.file, "file"},
+        {k.sub, "sub"}, {k.help, "help"},   {k.item_, "item"}};
+    for (const auto &[member, name] : members) {
+        ASSERT_TRUE(member) << name;
+        EXPECT_EQ(member, form.made.find(name)) << name;
+        EXPECT_EQ(member->objectName(), QLatin1String(name));
+    }
+    EXPECT_EQ(k.inner->parentWidget(), k.fr);
+    EXPECT_EQ(k.sub->menuAction(), k.file->actions().last());
     form.unload();
     EXPECT_EQ(form.kept.btn, nullptr);
     form.window();

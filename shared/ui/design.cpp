@@ -34,25 +34,42 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <optional>
 
 namespace ui {
 
-QObject *BuiltControls::find(const char *name) const {
+namespace {
+
+// A name for a message, which wants it ended by a nul.
+QByteArray said(std::string_view name) {
+    return QByteArray(name.data(), qsizetype(name.size()));
+}
+
+QString objectName(const Name &name) {
+    return QString::fromLatin1(name.text.data(), qsizetype(name.text.size()));
+}
+
+} // namespace
+
+QObject *BuiltControls::find(std::string_view name) const {
     for (const auto &[n, object] : made_)
-        if (std::strcmp(n, name) == 0) return object;
+        if (n == name) return object;
     return nullptr;
 }
 
-void missingControl(QObject *object, const char *name, const char *type) {
-    qFatal("the design has no %s named %s%s", type, name, object ? " (another kind has that name)" : "");
+void missingControl(QObject *object, std::string_view name, const char *type) {
+    qFatal("the design has no %s named %s%s", type, said(name).constData(),
+           object ? " (another kind has that name)" : "");
+}
+
+void aContainerIsAKeptRow() {
+    qFatal("a row's container is not a row kept in a member of the window's controls");
 }
 
 namespace {
 
-[[noreturn]] void foreignControl(const char *name) {
-    qFatal("%s: the row names a member of another window's controls", name);
+[[noreturn]] void foreignControl(std::string_view name) {
+    qFatal("%s: the row names a member of another window's controls", said(name).constData());
 }
 
 QString text(const char *utf8) {
@@ -62,7 +79,7 @@ QString text(const char *utf8) {
 void keep(const Name &name, QObject *made, Keeper keeper) {
     if (!name.store) return;
     if (name.owner != keeper.owner) foreignControl(name.text);
-    name.store(keeper.controls, made);
+    name.store(keeper.controls, made, name.text);
 }
 
 QFont fontOf(const FontDesign &f) {
@@ -304,12 +321,14 @@ BuiltControls buildControls(std::span<const ControlDesign> table, QWidget &clien
     BuiltControls made;
     Rows rows;
     for (const ControlDesign &d : table) {
-        QObject *container = d.in ? made.find(d.in) : &client;
+        QObject *container = d.in.text.empty() ? &client : made.find(d.in.text);
         auto *parent = qobject_cast<QWidget *>(container);
-        if (!parent) qFatal("%s: no container %s made before it", d.name.text, d.in);
+        if (!parent)
+            qFatal("%s: no container %s made before it", said(d.name.text).constData(),
+                   said(d.in.text).constData());
         QObject *control = make(d, parent);
         if (!control) continue;
-        control->setObjectName(QString::fromLatin1(d.name.text));
+        control->setObjectName(objectName(d.name));
         if (auto *w = qobject_cast<QWidget *>(control)) {
             lookAndPlace(w, d);
             if (d.notes & Behind) w->lower();
@@ -327,12 +346,15 @@ BuiltControls buildControls(std::span<const ControlDesign> table, QWidget &clien
 void buildMenus(std::span<const MenuDesign> table, QMenuBar &bar, Form &form, Dialogs &dialogs,
                 BuiltControls &made, Keeper keeper) {
     for (const MenuDesign &d : table) {
-        QMenu *menu = d.in ? qobject_cast<QMenu *>(made.find(d.in)) : nullptr;
-        if (d.in && !menu) qFatal("%s: no menu %s made before it", d.name.text, d.in);
+        const bool inMenu = !d.in.text.empty();
+        QMenu *menu = inMenu ? qobject_cast<QMenu *>(made.find(d.in.text)) : nullptr;
+        if (inMenu && !menu)
+            qFatal("%s: no menu %s made before it", said(d.name.text).constData(),
+                   said(d.in.text).constData());
         // A row with no event, check mark or shortcut is a menu of its own.
         const bool submenu = !d.event && !(d.notes & (Checkable | AboutAuthors)) &&
                              d.shortcut == QKeyCombination() && qstrcmp(d.caption, "-") != 0;
-        if (!menu && !submenu) qFatal("%s: an item needs a menu to stand in", d.name.text);
+        if (!menu && !submenu) qFatal("%s: an item needs a menu to stand in", said(d.name.text).constData());
         const QString caption = QString::fromUtf8(d.caption);
         QObject *item = nullptr;
         if (d.notes & AboutAuthors) {
@@ -351,7 +373,7 @@ void buildMenus(std::span<const MenuDesign> table, QMenuBar &bar, Form &form, Di
             }
             item = action;
         }
-        item->setObjectName(QString::fromLatin1(d.name.text));
+        item->setObjectName(objectName(d.name));
         made.add(d.name.text, item);
         keep(d.name, item, keeper);
     }

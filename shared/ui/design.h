@@ -6,14 +6,15 @@
 // its table, so that a window's source holds its design as data and its
 // handlers as code.
 //
-// A row that names a member of the window's Controls fills that member: the
-// member's name is the control's object name, and a row for a member that
-// does not exist does not compile.
+// A row that names a member of the window's Controls, KEPT(member), fills
+// that member: the member's name is the control's object name, and a row for
+// a member that does not exist does not compile. A container is such a row
+// too, and the rows inside it name it the same way.
 //
-//     struct InpControls { QLineEdit *txt_potr = nullptr; ... };
+//     struct InpControls { ui::Frame *fr1 = nullptr; QLineEdit *txt_potr = nullptr; ... };
 //     static constexpr ui::ControlDesign Design[] = {
-//         {"fr1", Frame, nullptr, "Ввод информации", {0, 0, 7155, 1875}, {}, NoColour, 0xE0E0E0},
-//         {ui::kept<&Controls::txt_potr>, TextBox, "fr1", "", {2880, 240, 1335, 315}, {}, NoColour,
+//         {KEPT(fr1), Frame, nullptr, "Ввод информации", {0, 0, 7155, 1875}, {}, NoColour, 0xE0E0E0},
+//         {KEPT(txt_potr), TextBox, KEPT(fr1), "", {2880, 240, 1335, 315}, {}, NoColour,
 //          NoColour, 0, 4, nullptr, ui::on<&Inp::txt_potr_Change>},
 //     };
 //     ui::buildControls(Design, client, *this, *c_);
@@ -21,7 +22,6 @@
 #include <QKeyCombination>
 #include <QObject>
 
-#include <array>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -96,13 +96,23 @@ template <auto Handler> void runHandler(Form &form) {
 template <auto Handler> inline constexpr Event on = &runHandler<Handler>;
 
 // Where a row's control goes: a plain name, or a member of the window's
-// Controls (ui::kept) that the builder fills.
+// Controls that the builder fills, KEPT(member).
 struct Name {
     constexpr Name(const char *name) : text(name) {}
-    const char *text;
-    const void *owner = nullptr;                // the Controls type the member belongs to
-    void (*store)(void *, QObject *) = nullptr; // sets the member of a Controls
+    constexpr Name(std::string_view name, const void *owner,
+                   void (*store)(void *, QObject *, std::string_view))
+        : text(name), owner(owner), store(store) {}
+    std::string_view text;
+    const void *owner = nullptr;                                  // the Controls type the member belongs to
+    void (*store)(void *, QObject *, std::string_view) = nullptr; // sets the member of a Controls
 };
+
+// The row of a member of the window's Controls, named after the member as Qt's
+// SLOT() names a slot: KEPT(txt_potr) stands for &Controls::txt_potr and
+// "txt_potr" at once, so the name is spelt once and a row for a member that
+// does not exist does not compile. A trailing underscore, which keeps a
+// keyword free (new_), is not part of the name.
+#define KEPT(member) (::ui::kept<&Controls::member>(#member))
 
 template <class T> inline constexpr char TypeTag = 0;
 template <class M> struct MemberOf;
@@ -111,43 +121,35 @@ template <class C, class T> struct MemberOf<T * C::*> {
     using Control = T;
 };
 
-// The member's name as the compiler spells the template argument; a trailing
-// underscore, which keeps a keyword free (new_), is not part of it.
-template <auto Member> consteval std::string_view memberName() {
-    const std::string_view f = __PRETTY_FUNCTION__;
-    const size_t end = f.find_first_of(";]", f.find("Member = "));
-    std::string_view name = f.substr(f.rfind(':', end) + 1, end - f.rfind(':', end) - 1);
-    if (name.ends_with('_')) name.remove_suffix(1);
-    return name;
-}
-template <auto Member>
-inline constexpr auto MemberText = [] {
-    constexpr std::string_view name = memberName<Member>();
-    static_assert(!name.empty() && name.find_first_of(" &:<>()=;[]") == std::string_view::npos,
-                  "the compiler spells the member otherwise: memberName needs to learn its way");
-    std::array<char, name.size() + 1> text{};
-    for (size_t i = 0; i < name.size(); ++i)
-        text[i] = name[i];
-    return text;
-}();
-
 // Ends the program: a window asked its table for a control it does not have.
-[[noreturn]] void missingControl(QObject *object, const char *name, const char *type);
+[[noreturn]] void missingControl(QObject *object, std::string_view name, const char *type);
 
-template <auto Member> void storeControl(void *controls, QObject *made) {
+template <auto Member> void storeControl(void *controls, QObject *made, std::string_view name) {
     using M = MemberOf<decltype(Member)>;
     auto *control = qobject_cast<typename M::Control *>(made);
-    if (!control) missingControl(made, MemberText<Member>.data(), M::Control::staticMetaObject.className());
+    if (!control) missingControl(made, name, M::Control::staticMetaObject.className());
     static_cast<typename M::Controls *>(controls)->*Member = control;
 }
 
-template <auto Member>
-inline constexpr Name kept = [] {
-    Name n(MemberText<Member>.data());
-    n.owner = &TypeTag<typename MemberOf<decltype(Member)>::Controls>;
-    n.store = &storeControl<Member>;
-    return n;
-}();
+template <auto Member> constexpr Name kept(std::string_view member) {
+    if (member.ends_with('_')) member.remove_suffix(1);
+    return {member, &TypeTag<typename MemberOf<decltype(Member)>::Controls>, &storeControl<Member>};
+}
+
+// Not constexpr, so that in a table, which is, a container that is not a kept
+// row stops the build here; a table made at run time ends the program.
+[[noreturn]] void aContainerIsAKeptRow();
+
+// The container a row lies in, or the menu an item stands in: none (the
+// window, the menu bar), or a kept row, KEPT(fr1). No string names one, so
+// that a misspelt container does not compile.
+struct In {
+    constexpr In(std::nullptr_t) {}
+    constexpr In(const Name &container) : text(container.text) {
+        if (!container.store) aContainerIsAKeptRow();
+    }
+    std::string_view text; // empty: none
+};
 
 // The Controls that a builder fills.
 struct Keeper {
@@ -161,7 +163,7 @@ template <class C> Keeper keeperOf(C &controls) {
 struct ControlDesign {
     Name name; // its object name; a container names it
     Kind kind;
-    const char *in;      // the frame that holds it; nullptr: the window
+    In in;               // the frame that holds it; nullptr: the window
     const char *caption; // UTF-8
     Place place;         // twips, from the container's top left
     FontDesign font = {};
@@ -176,7 +178,7 @@ struct ControlDesign {
 struct MenuDesign {
     Name name;
     const char *caption; // "-": a separator line
-    const char *in;      // the menu it opens from; nullptr: the menu bar
+    In in;               // the menu it opens from; nullptr: the menu bar
     QKeyCombination shortcut = {};
     Notes notes = 0;
     Event event = nullptr;
@@ -189,13 +191,13 @@ enum : Notes {
 // What a builder made, by name, in the order of its table.
 class BuiltControls {
 public:
-    QObject *find(const char *name) const;
+    QObject *find(std::string_view name) const;
     // The control of that name, which must be a T.
-    template <class T> T *get(const char *name) const;
-    void add(const char *name, QObject *object) { made_.emplace_back(name, object); }
+    template <class T> T *get(std::string_view name) const;
+    void add(std::string_view name, QObject *object) { made_.emplace_back(name, object); }
 
 private:
-    std::vector<std::pair<const char *, QObject *>> made_;
+    std::vector<std::pair<std::string_view, QObject *>> made_;
 };
 
 // Makes the controls of `table` in its order, inside `client`, connects each
@@ -216,7 +218,7 @@ void buildMenus(std::span<const MenuDesign> table, QMenuBar &bar, Form &form, Di
     buildMenus(table, bar, form, dialogs, made, keeperOf(controls));
 }
 
-template <class T> T *BuiltControls::get(const char *name) const {
+template <class T> T *BuiltControls::get(std::string_view name) const {
     QObject *object = find(name);
     T *control = qobject_cast<T *>(object);
     if (!control) missingControl(object, name, T::staticMetaObject.className());
