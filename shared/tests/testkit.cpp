@@ -52,6 +52,7 @@
 #include <fcntl.h>
 #include <iomanip>
 #include <optional>
+#include <vector>
 
 #include <grp.h>
 #include <sys/resource.h>
@@ -174,23 +175,31 @@ DarkDesktop::~DarkDesktop() {
 namespace {
 
 // The text's own colour roles made transparent while `body` runs; a frame's
-// caption colour only, as its palette would reach the controls inside.
+// caption colour only: the texts inside that take it from the frame keep it.
 void withoutText(QWidget *control, const std::function<void()> &body) {
-    if (auto *frame = qobject_cast<ui::Frame *>(control)) {
-        const std::optional<QColor> caption = frame->captionColour();
-        frame->setCaptionColour(QColor(Qt::transparent));
-        body();
-        frame->setCaptionColour(caption);
-        return;
-    }
+    std::vector<std::pair<QWidget *, QPalette>> inside;
+    if (qobject_cast<ui::Frame *>(control))
+        for (QWidget *w : control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            inside.emplace_back(w, w->palette());
+            QPalette kept = w->palette();
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                kept.setBrush(group, QPalette::WindowText, kept.brush(group, QPalette::WindowText));
+            w->setPalette(kept);
+        }
     const QPalette saved = control->palette();
     QPalette clear = saved;
-    for (QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+    const auto roles =
+        qobject_cast<ui::Frame *>(control)
+            ? std::vector<QPalette::ColorRole>{QPalette::WindowText}
+            : std::vector<QPalette::ColorRole>{QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                               QPalette::HighlightedText};
+    for (QPalette::ColorRole role : roles)
         clear.setColor(role, Qt::transparent);
     control->setPalette(clear);
     body();
     control->setPalette(saved);
+    for (const auto &[w, palette] : inside)
+        w->setPalette(palette);
 }
 
 QString shownText(QWidget *w) {
