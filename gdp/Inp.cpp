@@ -76,8 +76,9 @@ void Inp::build(QWidget &client) {
         {KEPT(lab5), Label, KEPT(fr1), "Год ", {4440, 720, 1275, 195}, SansSerifUnderlined, NoColour, NoColour,
             RightAligned},
         {KEPT(combo_year), ComboBox, KEPT(fr1), "год", {5760, 660, 1275, 315}},
-        {KEPT(lb_vvp), Label, KEPT(fr1), "ВВП = ", {4440, 1200, 2535, 195}, SansSerifBold},
-        {KEPT(lb_nvvp), Label, KEPT(fr1), "ВВП (на 1 чел.) = ", {4440, 1440, 2535, 195}, SansSerifBold},
+        {KEPT(lb_vvp), Label, KEPT(fr1), "ВВП = ", {4440, 1200, 2535, 195}, SansSerifBold, NoColour, 0xC0C0C0},
+        {KEPT(lb_nvvp), Label, KEPT(fr1), "ВВП (на 1 чел.) = ", {4440, 1440, 2535, 195}, SansSerifBold, NoColour,
+            0xC0C0C0},
         {"Shape1", Shape, KEPT(fr1), nullptr, {4380, 1080, 2655, 675}, {}, NoColour, 0xC0C0C0,
             ui::Rounded | ui::Behind},
         {KEPT(btn_add), Button, nullptr, "Добавить запись", {180, 2040, 855, 735}, {}, NoColour, NoColour,
@@ -87,7 +88,7 @@ void Inp::build(QWidget &client) {
         // "Примечание:" and 91 blanks, which push the rest onto the next line.
         {"Label2", Label, nullptr, "Примечание:"
             "                                                                                           "
-            "Показатели ПР, ВИР, Г и ЧЭ имеют наименование МЛРД. РУБ.Население рассчитывается в МЛН человек. Год - выбирается из списка. Соответственно ВВП - МЛРД. РУБ. ВВП(на 1 чел) - тысяч рублей на одного человека.", {2100, 1920, 5055, 975}},
+            "Показатели ПР, ВИР, Г и ЧЭ имеют наименование МЛРД. РУБ.Население рассчитывается в МЛН человек. Год - выбирается из списка. Соответственно ВВП - МЛРД. РУБ. ВВП(на 1 чел) - тысяч рублей на одного человека.", {2100, 1920, 5055, 975}, {}, NoColour, 0xE0E0E0},
         {"Shape2", Shape, nullptr, nullptr, {60, 1920, 7095, 1035}, {}, NoColour, 0xE0E0E0,
             ui::Rounded | ui::Behind, 0, nullptr, nullptr, 0xC0C0C0},
         {KEPT(btn_OK), Button, nullptr, nullptr, {6240, 3060, 900, 300}, {}, NoColour, 0x0000FF,
@@ -109,7 +110,6 @@ void Inp::build(QWidget &client) {
     lab[4]->setFont(narrow);
     lab[4]->setWordWrap(false);
 
-    keepWindowColour(c.combo_year);
     // A screen reader on this desktop names a combo box by its label, not by its own name.
     ui::nameAfter(c.combo_year, lab[5]);
     c.combo_year->lineEdit()->setAccessibleName(c.combo_year->accessibleName());

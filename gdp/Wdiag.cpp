@@ -51,7 +51,7 @@ void Wdiag::build(QWidget &client) {
         {"Shape2", Shape, KEPT(Frame1), nullptr, {240, 1200, 7335, 735}, {}, NoColour, 0xE0E0E0},
         {KEPT(Label1), Label, KEPT(Frame1),
             "Новая база будет создана в корневой директории, с расширением (*.txt)", {360, 1320, 2535, 615}, {},
-            NoColour, NoColour, ui::Centred},
+            NoColour, 0xE0E0E0, ui::Centred},
         {KEPT(txt_fname), TextBox, KEPT(Frame1), "имя без расширения", {3360, 1440, 2055, 285}, {}, NoColour,
             NoColour, ui::Centred | ui::Clicks, 0, nullptr, on<&Wdiag::txt_fname_Click>},
         {KEPT(btn_yes), Button, KEPT(Frame1), "ДА", {6120, 1320, 1335, 255}, ui::SansSerifBold, NoColour,

@@ -9,7 +9,6 @@
 #include "shared/ui/controls/whole_paste_edit.h"
 #include "shared/ui/dialogs.h"
 
-#include <QApplication>
 #include <QLineEdit>
 
 namespace gdp {
@@ -55,14 +54,7 @@ void tellPreviews(std::initializer_list<QLineEdit *> boxes, const ui::Label *vvp
     ui::announce(**boxes.begin(), said, PreviewPauseMs);
 }
 
-void keepWindowColour(QWidget *field) {
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
-    field->setPalette(palette);
-}
-
 void dressFigureBox(QLineEdit *box, ui::Label *label) {
-    keepWindowColour(box);
     ui::nameAfter(box, label);
 }
 

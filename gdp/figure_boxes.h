@@ -38,10 +38,7 @@ void showGdp(ui::Label *vvp, ui::Label *nvvp, const Figures &figures);
 // The previews change beside the box being typed in: each box describes them
 // to a screen reader, which is told of them once the typing pauses.
 void tellPreviews(std::initializer_list<QLineEdit *> boxes, const ui::Label *vvp, const ui::Label *nvvp);
-// The frame's colour is for its ground: a text field inside keeps the
-// desktop's window colour, white, like the text boxes of every other window.
-void keepWindowColour(QWidget *field);
-// The box, named by its label, on the window's white.
+// The box, named by its label.
 void dressFigureBox(QLineEdit *box, ui::Label *label);
 // A paste longer than the box's four characters is refused whole, and a
 // message with the window's title says so.

@@ -78,21 +78,21 @@ void graf::build(QWidget &client) {
         {KEPT(img_main), PictureBox, nullptr, nullptr, {60, 60, 8595, 4155}, {}, NoColour, LightGrey},
         {KEPT(fr1), Frame, nullptr, "Параметры холста", {60, 4260, 8595, 1275}},
         {KEPT(lb0), Label, KEPT(fr1), "Масштаб по Х", {180, 240, 1335, 255}, SansSerifUnderlined, NoColour,
-            NoColour, RightAligned},
+            LightGrey, RightAligned},
         {KEPT(txt_xscale), TextBox, KEPT(fr1), "30", {1620, 240, 735, 255}, {}, NoColour, NoColour, Centred, 0,
             nullptr, on<&graf::txt_xscale_Change>},
         {KEPT(lb1), Label, KEPT(fr1), "Масштаб по Y", {180, 540, 1335, 255}, SansSerifUnderlined, NoColour,
-            NoColour, RightAligned},
+            LightGrey, RightAligned},
         {KEPT(txt_yscale), TextBox, KEPT(fr1), "22", {1620, 480, 735, 285}, {}, NoColour, NoColour, Centred, 0,
             nullptr, on<&graf::txt_yscale_Change>},
         {KEPT(lb2), Label, KEPT(fr1), "Размер кружка", {240, 840, 1275, 255}, SansSerifUnderlined, NoColour,
-            NoColour, RightAligned},
+            LightGrey, RightAligned},
         {KEPT(txt_size), TextBox, KEPT(fr1), "5", {1620, 780, 750, 285}, {}, NoColour, NoColour, Centred, 0,
             nullptr, on<&graf::txt_size_Change>},
-        {"lb4", Label, KEPT(fr1), "Шаг - 1 год.", {2520, 240, 1515, 255}, SansSerifUnderlined},
+        {"lb4", Label, KEPT(fr1), "Шаг - 1 год.", {2520, 240, 1515, 255}, SansSerifUnderlined, NoColour, LightGrey},
         // txt_ystep sits in the gap of the 19 blanks
         {KEPT(lb3), Label, KEPT(fr1), "Шаг                   МЛРД РУБ", {2520, 540, 2115, 255},
-            SansSerifUnderlined},
+            SansSerifUnderlined, NoColour, LightGrey},
         {KEPT(txt_ystep), TextBox, KEPT(fr1), "500", {2880, 480, 735, 255}, {}, NoColour, NoColour, Centred, 0,
             nullptr, on<&graf::txt_ystep_Change>},
         {KEPT(ch_filled), CheckBox, KEPT(fr1), "Заштриховать", {2520, 780, 2055, 315}, SansSerifUnderlined,
@@ -100,7 +100,7 @@ void graf::build(QWidget &client) {
         {KEPT(ch_legend), CheckBox, KEPT(fr1), "Легенда", {4620, 240, 975, 795}, {}, NoColour, NoColour,
             ui::Graphical, 0, ":/gdp/images/graf_legend.pam", on<&graf::ch_legend_Click>},
         {"Label1", Label, KEPT(fr1), "Для сохранения изображения нажмите PrintScreen, затем в любом графическом "
-            "редакторе выполните операцию \"ВСТАВИТЬ\".", {5700, 240, 2775, 795}},
+            "редакторе выполните операцию \"ВСТАВИТЬ\".", {5700, 240, 2775, 795}, {}, NoColour, LightGrey},
         {"Shape1", Shape, KEPT(fr1), nullptr, {60, 180, 8475, 975}, {}, LightGrey, LightGrey, ui::Rounded | ui::Behind},
         {KEPT(btn_OK), Button, nullptr, nullptr, {7740, 5580, 900, 300}, {}, NoColour, Red, ui::Graphical,
             0, ":/gdp/images/graf_ok.pam", on<&graf::btn_OK_Click>},
@@ -121,10 +121,6 @@ void graf::build(QWidget &client) {
     c.lb3->setBuddy(c.txt_ystep);
     c.txt_ystep->setAccessibleName(QStringLiteral("Шаг, МЛРД РУБ"));
 
-    // The back colour is that of the caption's ground; the box itself stays white.
-    QPalette palette = c.ch_filled->palette();
-    palette.setColor(QPalette::Base, QApplication::palette().color(QPalette::Base));
-    c.ch_filled->setPalette(palette);
     c.ch_legend->setToolTip(QStringLiteral("Показать легенду на графике"));
     ui::describe(c.btn_OK, QStringLiteral("Закрыть график"));
     ui::onEscape(client, [ok = c.btn_OK] { ok->click(); }); // the window's only way out

@@ -16,6 +16,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 using namespace arraymax;
 
 namespace {
@@ -170,5 +173,40 @@ TEST(DarkDesktop, EveryTextReadsOnWhatLiesUnderIt) {
     program.mw().unload();
     testkit::settle();
 }
+
+// The desktop turns dark while the window is open, and light again, in each
+// way of entry: the labels' colours made to read and the boxes' system
+// colours follow it.
+struct Entry : testkit::Case {
+    const char *chosen; // the option button clicked; none at the start
+};
+
+const Entry Entries[] = {{"AtTheStart", nullptr}, {"OneAtATime", "sel_One"}, {"AsAList", "sel_All"}};
+
+class DesktopSwitch : public ::testing::TestWithParam<Entry> {};
+
+TEST_P(DesktopSwitch, TheOpenWindowTakesTheNewColoursAsOneOpenedOnIt) {
+    QTemporaryDir dir;
+    ui::ScriptedDialogs dialogs;
+    std::unique_ptr<Program> program;
+    const auto end = [&program] {
+        if (!program) return;
+        program->mw().unload();
+        testkit::settle();
+        program.reset();
+    };
+    testkit::expectSwitchedAsOpened([&] {
+        end();
+        program = std::make_unique<Program>(dir.path(), dialogs);
+        program->forms().onLastUnload = [] {};
+        program->start();
+        if (const char *chosen = GetParam().chosen)
+            program->mw().window().findChild<QAbstractButton *>(chosen)->click();
+        return std::vector<ui::Form *>{&program->mw()};
+    });
+    end();
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, DesktopSwitch, ::testing::ValuesIn(Entries), testkit::caseName);
 
 } // namespace

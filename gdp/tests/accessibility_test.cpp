@@ -12,6 +12,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+#include <vector>
+
 namespace gdp::testing {
 namespace {
 
@@ -236,6 +238,38 @@ TEST_F(DarkDesktop, EveryTextReadsOnWhatLiesUnderIt) {
             << form->caption().trimmed().toStdString();
     mw().menuItem("new")->trigger();
     EXPECT_EQ(testkit::unreadableTexts(program->wdiag().window(), ui::ReadableContrast), "");
+}
+
+// The desktop turns dark while the windows are open, and light again.
+class DesktopSwitch : public GdpProgram {
+protected:
+    void restart() {
+        program.reset();
+        testkit::settle();
+        start();
+    }
+};
+
+TEST_F(DesktopSwitch, TheOpenWindowsTakeTheNewColoursAsWindowsOpenedOnIt) {
+    testkit::writeFile(path("gdp.txt"), records(2000, 3));
+    testkit::expectSwitchedAsOpened([this] {
+        restart();
+        mw().controls().m_inp->trigger();
+        mw().controls().m_graf->trigger();
+        program->inp().controls().txt_potr->setText(QStringLiteral("12"));
+        program->structure().open();
+        program->rowEdit().open(2);
+        testkit::settle();
+        return std::vector<ui::Form *>{&mw(), &program->inp(), &program->graph(), &program->structure(),
+                                       &program->rowEdit()};
+    });
+}
+
+TEST_F(DesktopSwitch, TheFirstStartsDialogTakesTheNewColoursAsOneOpenedOnIt) {
+    testkit::expectSwitchedAsOpened([this] {
+        restart();
+        return std::vector<ui::Form *>{&program->wdiag()};
+    });
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // Then what a window keeps of its dialog ancestry: Enter and the default
 // button, Escape, and where a window with no designed place opens.
 #include "shared/tests/testkit.h"
+#include "shared/ui/colour.h"
 #include "shared/ui/controls/click_edit.h"
 #include "shared/ui/controls/frame.h"
 #include "shared/ui/controls/label.h"
@@ -72,7 +73,7 @@ protected:
                 nullptr, on<&Designed::txt_click_Click>},
             {KEPT(btn), Button, nullptr, "Кнопка", {3150, 60, 1200, 375}, SansSerifBold, NoColour, NoColour, Default,
                 0, nullptr, on<&Designed::btn_Click>},
-            {"ch", CheckBox, nullptr, "Флажок", {3150, 480, 1200, 255}, {}, NoColour, NoColour, 0, 0, nullptr,
+            {"ch", CheckBox, nullptr, "Флажок", {3150, 480, 1200, 255}, {}, NoColour, 0xE0E0E0, 0, 0, nullptr,
                 on<&Designed::ch_Click>},
             {"ch_pic", CheckBox, nullptr, "Картинка", {3150, 780, 1200, 600}, {}, NoColour, NoColour, Graphical,
                 0, nullptr, on<&Designed::ch_pic_Click>},
@@ -85,7 +86,7 @@ protected:
             {"across_end", Line, nullptr, nullptr, {60, 2760, 1560, 2760}, {}, 0x808080, NoColour, LastPixel},
             {"down_end", Line, nullptr, nullptr, {60, 2700, 60, 3000}, {}, 0, NoColour, LastPixel},
             {"thick", Line, nullptr, nullptr, {60, 3060, 1560, 3060}, {}, 0xFFFFFF, NoColour, 0, 2},
-            {"front", Label, nullptr, "Поверх", {4500, 3000, 900, 255}},
+            {"front", Label, nullptr, "Поверх", {4500, 3000, 900, 255}, {}, NoColour, 0xC0C0C0},
             {"back", Shape, nullptr, nullptr, {4440, 2940, 1200, 500}, {}, 0x000000, 0xC0C0C0, Rounded | Behind},
         };
         static constexpr MenuDesign Menus[] = {
@@ -201,7 +202,8 @@ TEST_F(DesignTest, EachKindIsMadeWithItsNotes) {
     EXPECT_EQ(txt->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_TRUE(qobject_cast<ClickEdit *>(form.get<QLineEdit>("txt_click")));
     EXPECT_EQ(form.get<QTextEdit>("many")->toPlainText(), QStringLiteral("a"));
-    EXPECT_EQ(form.get<Frame>("fr")->backColour(), QColor(0xE0, 0xE0, 0xE0));
+    EXPECT_EQ(form.get<Frame>("fr")->palette().color(QPalette::Window), QColor(0xE0, 0xE0, 0xE0));
+    EXPECT_TRUE(form.get<Frame>("fr")->autoFillBackground());
 
     // Only the default button takes Enter; the others leave it to the window.
     auto *btn = form.get<QPushButton>("btn");
@@ -223,6 +225,50 @@ TEST_F(DesignTest, EachKindIsMadeWithItsNotes) {
     const QObjectList stack = form.get<QWidget>("front")->parentWidget()->children();
     EXPECT_LT(stack.indexOf(form.get<QWidget>("back")), stack.indexOf(form.get<QWidget>("front")));
     EXPECT_EQ(form.get<Shape>("back")->fillColour(), 0xC0C0C0u);
+}
+
+// Where each kind shows its designed colours, on the run's desktop and again
+// once the desktop has turned dark under the open window: a frame's back and
+// fore colour its ground and the texts on it, a frame inside without colours
+// of its own included; a label's back is what lies under it, not painted; a
+// check box's back is its ground, its box keeps the desktop's colour; and the
+// controls in a coloured frame keep the desktop's colours whole.
+struct Shown : testkit::Case {
+    QPalette::ColorRole role;
+    uint32_t value; // NoColour: the desktop's, in each group
+};
+
+const Shown Colours[] = {
+    {"fr", QPalette::Window, 0xE0E0E0},        {"fr", QPalette::WindowText, 0x000000},
+    {"inner", QPalette::Window, 0xE0E0E0},     {"inner", QPalette::WindowText, 0x000000},
+    {"lab", QPalette::WindowText, 0x0000FF},   {"front", QPalette::Window, 0xC0C0C0},
+    {"front", QPalette::WindowText, 0x000000}, {"ch", QPalette::Window, 0xE0E0E0},
+    {"ch", QPalette::WindowText, 0x000000},    {"ch", QPalette::Base, NoColour},
+    {"txt", QPalette::Window, NoColour},       {"txt", QPalette::WindowText, NoColour},
+    {"txt", QPalette::Base, NoColour},         {"txt", QPalette::Text, NoColour},
+    {"txt_click", QPalette::Window, NoColour}, {"txt_click", QPalette::WindowText, NoColour},
+};
+
+TEST_F(DesignTest, EachKindShowsItsColoursInItsRolesAndKeepsThemWhenTheDesktopTurnsDark) {
+    const auto expect = [this](const char *desktop) {
+        for (const Shown &c : Colours) {
+            const QWidget *w = form.get<QWidget>(c.name);
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+                const QColor expected =
+                    c.value == NoColour ? QApplication::palette(w).color(group, c.role) : colour(c.value);
+                EXPECT_EQ(w->palette().color(group, c.role), expected)
+                    << desktop << " " << c.name << " " << c.role << " in group " << group;
+            }
+        }
+        EXPECT_TRUE(form.get<QWidget>("fr")->autoFillBackground()) << desktop;
+        EXPECT_TRUE(form.get<QWidget>("ch")->autoFillBackground()) << desktop;
+        EXPECT_FALSE(form.get<QWidget>("front")->autoFillBackground()) << desktop;
+    };
+    form.show();
+    expect("the run's");
+    testkit::DarkDesktop dark;
+    testkit::settle();
+    expect("dark");
 }
 
 // Each case is named after its control, and so is the control's handler.

@@ -30,6 +30,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMetaEnum>
 #include <QMimeData>
 #include <QPointer>
 #include <QRadioButton>
@@ -52,6 +53,7 @@
 #include <fcntl.h>
 #include <iomanip>
 #include <optional>
+#include <vector>
 
 #include <grp.h>
 #include <sys/resource.h>
@@ -174,23 +176,31 @@ DarkDesktop::~DarkDesktop() {
 namespace {
 
 // The text's own colour roles made transparent while `body` runs; a frame's
-// caption colour only, as its palette would reach the controls inside.
+// caption colour only: the texts inside that take it from the frame keep it.
 void withoutText(QWidget *control, const std::function<void()> &body) {
-    if (auto *frame = qobject_cast<ui::Frame *>(control)) {
-        const std::optional<QColor> caption = frame->captionColour();
-        frame->setCaptionColour(QColor(Qt::transparent));
-        body();
-        frame->setCaptionColour(caption);
-        return;
-    }
+    std::vector<std::pair<QWidget *, QPalette>> inside;
+    if (qobject_cast<ui::Frame *>(control))
+        for (QWidget *w : control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            inside.emplace_back(w, w->palette());
+            QPalette kept = w->palette();
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                kept.setBrush(group, QPalette::WindowText, kept.brush(group, QPalette::WindowText));
+            w->setPalette(kept);
+        }
     const QPalette saved = control->palette();
     QPalette clear = saved;
-    for (QPalette::ColorRole role :
-         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+    const auto roles =
+        qobject_cast<ui::Frame *>(control)
+            ? std::vector<QPalette::ColorRole>{QPalette::WindowText}
+            : std::vector<QPalette::ColorRole>{QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                               QPalette::HighlightedText};
+    for (QPalette::ColorRole role : roles)
         clear.setColor(role, Qt::transparent);
     control->setPalette(clear);
     body();
     control->setPalette(saved);
+    for (const auto &[w, palette] : inside)
+        w->setPalette(palette);
 }
 
 QString shownText(QWidget *w) {
@@ -264,6 +274,69 @@ QString unreadableTexts(QWidget &window, double least) {
         }
     }
     return unreadable.join(QStringLiteral(", "));
+}
+
+QStringList windowColours(QWidget &window) {
+    QStringList lines;
+    for (QWidget *w : window.findChildren<QWidget *>()) {
+        QString line =
+            w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+        for (QWidget *up = w->parentWidget(); up && up != &window; up = up->parentWidget())
+            line.prepend(up->objectName() + QLatin1Char('/'));
+        const QMetaEnum roles = QMetaEnum::fromType<QPalette::ColorRole>();
+        for (QPalette::ColorRole role :
+             {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text, QPalette::Button,
+              QPalette::ButtonText, QPalette::Highlight, QPalette::HighlightedText}) {
+            line += QLatin1Char(' ') + QLatin1String(roles.valueToKey(role));
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                line += (group == QPalette::Active ? QLatin1Char('=') : QLatin1Char(',')) +
+                        w->palette().color(group, role).name();
+        }
+        if (w->autoFillBackground()) line += QStringLiteral(" filled");
+        lines << line;
+    }
+    return lines;
+}
+
+QString colourDifferences(const QStringList &opened, const QStringList &switched) {
+    QStringList differ;
+    for (qsizetype i = 0; i < std::max(opened.size(), switched.size()); ++i) {
+        const QStringList a = opened.value(i).split(QLatin1Char(' ')),
+                          b = switched.value(i).split(QLatin1Char(' '));
+        if (a == b) continue;
+        QString line =
+            a.value(0) == b.value(0) ? a.value(0) : a.value(0) + QStringLiteral(" | ") + b.value(0);
+        for (qsizetype j = 1; j < std::max(a.size(), b.size()); ++j)
+            if (a.value(j) != b.value(j))
+                line += QLatin1Char(' ') + a.value(j) + QStringLiteral(" | ") + b.value(j);
+        differ << line;
+    }
+    return differ.join(QLatin1Char('\n'));
+}
+
+void expectSwitchedAsOpened(const OpenWindows &open) {
+    const auto named = [](ui::Form *form) {
+        const QString caption = form->caption().trimmed();
+        return (caption.isEmpty() ? accessibleName(&form->window()) : caption).toStdString();
+    };
+    std::vector<ui::Form *> forms = open();
+    std::optional<DarkDesktop> dark;
+    for (const char *to : {"dark", "light"}) {
+        if (dark)
+            dark.reset();
+        else
+            dark.emplace();
+        settle();
+        std::vector<QStringList> switched;
+        for (ui::Form *form : forms) {
+            EXPECT_EQ(unreadableTexts(form->window(), ui::ReadableContrast), "") << to << ": " << named(form);
+            switched.push_back(windowColours(form->window()));
+        }
+        forms = open();
+        for (size_t i = 0; i < forms.size(); ++i)
+            EXPECT_EQ(colourDifferences(windowColours(forms[i]->window()), switched.at(i)), "")
+                << to << ": " << named(forms[i]);
+    }
 }
 
 QStringList cutCaptions(QWidget &window) {

@@ -24,6 +24,7 @@
 #include <random>
 #include <span>
 #include <string>
+#include <vector>
 
 #include <Qt>
 
@@ -102,7 +103,8 @@ struct WindowKind {
 void expectWindowKinds(ui::Form &mainWindow, std::initializer_list<WindowKind> windows);
 
 // While it lives, the application has the colours of a dark desktop style
-// (those of Adwaita-Dark); build the windows after it.
+// (those of Adwaita-Dark); windows open when it begins and ends see the
+// desktop's colours switch.
 struct DarkDesktop {
     DarkDesktop();
     ~DarkDesktop();
@@ -118,6 +120,24 @@ private:
 // text's pixels over the pixels the same place shows without the text. Lists
 // the controls whose text reads below `least` ("name 1.21"), empty if none.
 QString unreadableTexts(QWidget &window, double least);
+
+// The colours each control of the window shows, one line a control: its
+// palette's colours in each group and whether it fills its ground. Two
+// windows built from one design show the same colours when their lines are
+// the same.
+QStringList windowColours(QWidget &window);
+// What differs between two windowColours, a line a control that differs:
+// its name and each colour that differs, "opened | switched"; empty when
+// nothing does.
+QString colourDifferences(const QStringList &opened, const QStringList &switched);
+
+// Opens a program's windows anew, ending the one it opened before, and
+// returns them, each in the state the test shows it in.
+using OpenWindows = std::function<std::vector<ui::Form *>()>;
+// The desktop turns dark while the windows that `open` opened are shown, and
+// light again: each time every text of theirs reads, and every control shows
+// the colours it shows in the same window opened on the new desktop.
+void expectSwitchedAsOpened(const OpenWindows &open);
 
 // The labels of a window whose caption does not fit their designed box: a
 // caption that wraps onto a line below the box, or runs past its side, is

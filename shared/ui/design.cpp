@@ -150,7 +150,6 @@ QWidget *line(const ControlDesign &d, QWidget *parent) {
     const int dx = twips(p.width) - twips(p.left), dy = twips(p.height) - twips(p.top);
     l->setGeometry(twips(p.left), twips(p.top), dy == 0 ? dx + end : thickness,
                    dy == 0 ? thickness : dy + end);
-    setBackColour(l, d.fore);
     return l;
 }
 
@@ -232,15 +231,9 @@ QObject *make(const ControlDesign &d, QWidget *parent) {
     return nullptr;
 }
 
-// Font, colours and place, where the kind has them from its row.
+// Font and place, where the kind has them from its row.
 void lookAndPlace(QWidget *w, const ControlDesign &d) {
     if (d.font.family) w->setFont(fontOf(d.font));
-    if (d.kind == Kind::Shape || d.kind == Kind::Line) {
-        // a shape's colours are its fill and border, a line's its colour
-    } else {
-        if (d.back != NoColour) setBackColour(w, d.back);
-        if (d.fore != NoColour) setForeColour(w, d.fore);
-    }
     if (d.kind != Kind::Line && d.kind != Kind::Picture)
         place(w, d.place.left, d.place.top, d.place.width, d.place.height);
 }
@@ -259,58 +252,53 @@ bool showsText(Kind kind) {
 
 using Rows = std::vector<std::pair<QWidget *, const ControlDesign *>>;
 
-const ControlDesign *rowOf(const Rows &rows, const QObject *w) {
-    for (const auto &[widget, d] : rows)
-        if (widget == w) return d;
-    return nullptr;
+std::optional<uint32_t> designed(uint32_t value) {
+    return value == NoColour ? std::nullopt : std::optional(value);
 }
 
-// The back colour that the design puts under a see-through control: the
-// topmost filled shape below it that covers its middle, else its container's
-// colour, else what lies under the container; none where the desktop shows.
-std::optional<uint32_t> designedBackUnder(const QWidget *w, const Rows &rows) {
-    const QWidget *parent = w->parentWidget();
-    if (!parent) return std::nullopt;
-    std::optional<uint32_t> shape;
-    for (const QObject *sibling : parent->children()) {
-        if (sibling == w) break; // the ones after it lie above it
-        const ControlDesign *d = rowOf(rows, sibling);
-        if (d && d->kind == Kind::Shape && d->back != NoColour &&
-            static_cast<const QWidget *>(sibling)->geometry().contains(w->geometry().center()))
-            shape = d->back;
-    }
-    if (shape) return shape;
-    const ControlDesign *container = rowOf(rows, parent);
-    if (!container) return std::nullopt;
-    if (container->back != NoColour) return container->back;
-    return designedBackUnder(parent, rows);
-}
+// What the design puts under a control's texts: the back colour in its row,
+// or the one its container shows, from the container's own row or from
+// further out; none where the desktop's colours show.
+struct Ground {
+    std::optional<uint32_t> back;
+    bool coloured = false; // some container it lies in has colours of its own
+};
 
-// Texts over a designed back colour take a designed fore colour, black where
-// the row names none, so that they read on it whatever the desktop's colours;
-// a designed fore colour over the desktop's own back colour, a system colour
-// too (the highlight's text colour is made for the highlight, not for the
-// window), is made to read on that. Controls with neither keep the desktop's
-// colours.
-void readOnTheirBacks(const Rows &rows) {
+// The colours of each row's control: those of its row, and those that make
+// its text read on what lies under it. Texts over a designed back colour take
+// a designed fore colour, black where the row names none; a designed fore
+// colour over the desktop's own back colour, a system colour too (the
+// highlight's text colour is made for the highlight, not for the window), is
+// made to read on that. A text that lies on a container and names no colour
+// takes the container's; the faces of other controls keep the desktop's.
+// The rows come in the table's order, a container before what it holds.
+void colourRows(const Rows &rows) {
+    std::vector<std::pair<const QWidget *, Ground>> grounds;
+    const auto groundOf = [&grounds](const QWidget *container) {
+        for (const auto &[w, ground] : grounds)
+            if (w == container) return ground;
+        return Ground{}; // the window's client area
+    };
     for (const auto &[w, d] : rows) {
-        const bool designedFore = d->fore != NoColour;
-        if (!showsText(d->kind)) continue;
+        if (d->kind == Kind::Shape || d->kind == Kind::Picture) continue; // they paint their own colours
+        const Ground container = groundOf(w->parentWidget());
         const bool over = seeThrough(*d);
-        const std::optional<uint32_t> back = d->back != NoColour ? std::optional(d->back)
-                                             : over              ? designedBackUnder(w, rows)
-                                                                 : std::nullopt;
-        if (back) {
-            // A designed fore colour stays as designed, and a pair of the
-            // desktop's own colours as it is.
-            if (!designedFore && !isSystemColour(*back)) setForeColour(w, 0x000000);
-            continue;
+        DesignedColours c;
+        if (d->kind == Kind::Line) {
+            c.back = d->fore; // a line is drawn in its fore colour
+        } else {
+            c.fore = designed(d->fore);
+            c.back = designed(d->back);
         }
-        if (!designedFore || !over) continue;
-        const QBrush desktop = w->parentWidget()->palette().window();
-        if (desktop.style() != Qt::SolidPattern) continue;
-        const QColor designed = colour(d->fore), text = readableOn(designed, desktop.color());
-        if (text != designed) setForeColour(w, text);
+        if (showsText(d->kind)) {
+            // A pair of the desktop's own colours stays as it is.
+            if (c.back && !c.fore && !isSystemColour(*c.back)) c.fore = 0x000000;
+            c.readableFore = c.fore && !c.back && over && !container.back;
+        }
+        c.desktopGround = !over && container.coloured;
+        grounds.emplace_back(
+            w, Ground{c.back ? c.back : container.back, container.coloured || c.back || c.fore});
+        if (c.fore || c.back || c.desktopGround) setDesignedColours(w, c);
     }
 }
 
@@ -339,7 +327,7 @@ BuiltControls buildControls(std::span<const ControlDesign> table, QWidget &clien
         keep(d.name, control, keeper);
         if (auto *w = qobject_cast<QWidget *>(control)) rows.emplace_back(w, &d);
     }
-    readOnTheirBacks(rows);
+    colourRows(rows);
     return made;
 }
 

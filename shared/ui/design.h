@@ -167,7 +167,8 @@ struct ControlDesign {
     const char *caption; // UTF-8
     Place place;         // twips, from the container's top left
     FontDesign font = {};
-    uint32_t fore = NoColour, back = NoColour; // &H00BBGGRR or a system colour
+    uint32_t fore = NoColour, back = NoColour; // &H00BBGGRR or a system colour; a label's back is
+                                               // what the design puts under it (ui::DesignedColours)
     Notes notes = 0;
     int value = 0; // a text box's maximum length, a timer's interval, a line's thickness in pixels
     const char *picture = nullptr;

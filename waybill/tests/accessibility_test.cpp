@@ -15,6 +15,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+#include <memory>
+#include <vector>
+
 namespace waybill {
 namespace {
 
@@ -181,6 +184,22 @@ TEST_F(DarkDesktop, EveryTextReadsOnWhatLiesUnderIt) {
           static_cast<ui::Form *>(&program->aboutWindow())})
         EXPECT_EQ(testkit::unreadableTexts(form->window(), ui::ReadableContrast), "")
             << form->caption().toStdString();
+}
+
+// The desktop turns dark while the three windows are open, and light again.
+class DesktopSwitch : public testing::VorbelTest {};
+
+TEST_F(DesktopSwitch, TheOpenWindowsTakeTheNewColoursAsWindowsOpenedOnIt) {
+    testkit::expectSwitchedAsOpened([this] {
+        program.reset();
+        testkit::settle();
+        program = std::make_unique<Program>(dir.path(), dialogs);
+        program->forms().onLastUnload = [this] { ended = true; };
+        program->start();
+        program->create().show();
+        program->aboutWindow().show();
+        return std::vector<ui::Form *>{&program->mw(), &program->create(), &program->aboutWindow()};
+    });
 }
 
 } // namespace

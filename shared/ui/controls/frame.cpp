@@ -34,20 +34,8 @@ Frame::Frame(const QString &caption, QWidget *parent) : QGroupBox(caption, paren
     (void)factory;
 }
 
-void Frame::setBackColour(const QColor &colour) {
-    back_ = colour;
-    update();
-}
-
-void Frame::setCaptionColour(std::optional<QColor> colour) {
-    caption_ = colour;
-    update();
-}
-
 void Frame::paintEvent(QPaintEvent *) {
     QStylePainter painter(this);
-    const QBrush back = back_ ? QBrush(*back_) : palette().window();
-    if (back_) painter.fillRect(rect(), back);
     const QFontMetrics metrics(font());
     const bool captioned = !title().isEmpty();
     // An etched line, drawn by hand: the style's own group box frame begins
@@ -58,10 +46,8 @@ void Frame::paintEvent(QPaintEvent *) {
     // The caption covers the border behind it, with a little room either side.
     constexpr int Indent = 6, Room = 2;
     const QRect caption(Indent, 0, metrics.horizontalAdvance(title()) + 2 * Room, metrics.height());
-    painter.fillRect(caption, back);
-    QPalette text = palette();
-    if (caption_) text.setColor(QPalette::WindowText, *caption_);
-    style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, text, isEnabled(),
+    painter.fillRect(caption, palette().window());
+    style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(),
                           title(), QPalette::WindowText);
 }
 
