@@ -6,6 +6,7 @@
 // and each window is grown as much as the desktop's font is larger than the
 // designed one.
 #include "gdp/tests/gdp_fixture.h"
+#include "gdp/tests/us_table.h"
 #include "shared/ui/controls/button.h"
 #include "shared/ui/controls/picture_box.h"
 #include "shared/ui/fonts.h"
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
+
 
 namespace gdp::testing {
 namespace {
@@ -71,8 +74,10 @@ TEST_F(DunvarLook, EachWindowGrowsAsMuchAsTheDesktopFontIsLarger) {
     start();
     mw().controls().m_inp->trigger();
     mw().controls().m_graf->trigger();
-    for (ui::Form *form : {static_cast<ui::Form *>(&mw()), static_cast<ui::Form *>(&program->inp()),
-                           static_cast<ui::Form *>(&program->graph())}) {
+    program->structure().open();
+    for (ui::Form *form :
+         {static_cast<ui::Form *>(&mw()), static_cast<ui::Form *>(&program->inp()),
+          static_cast<ui::Form *>(&program->graph()), static_cast<ui::Form *>(&program->structure())}) {
         QWidget &window = form->window();
         EXPECT_NEAR(window.devicePixelRatioF(), testkit::expectedGrowth(), 1e-4)
             << form->caption().trimmed().toStdString();
@@ -115,6 +120,24 @@ TEST_F(DunvarLook, EveryTextIsWholeInTheDesignedFaceAndReads) {
     mw().menuItem("new")->trigger();
     testkit::settle();
     EXPECT_EQ(faults(program->wdiag()), "") << "the new-database dialog on New";
+}
+
+// Twenty years with the widest figures of the structure: negative shares
+// and growths, and a first year without a growth.
+TEST_F(DunvarLook, TheStructureWindowIsWholeInTheDesignedFaceAndReads) {
+    testkit::writeFile(path("gdp.txt"), usDatabase());
+    start();
+    GdpStructure &structure = program->structure();
+    structure.open();
+    testkit::settle();
+    EXPECT_EQ(faults(structure), "") << "as it opens";
+    EXPECT_EQ(crowdedTexts(*structure.controls().img_main), QStringList());
+    // A row chosen in the table, the window left for the main one.
+    QTableWidget *table = structure.controls().tbl_shares;
+    table->setFocus();
+    table->setCurrentCell(2, 3);
+    ASSERT_TRUE(testkit::activate(mw().window()));
+    EXPECT_EQ(faults(structure), "") << "a row chosen, the window not active";
 }
 
 // The only way out of the input and graph windows is their red OK button, a

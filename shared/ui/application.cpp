@@ -111,6 +111,9 @@ public:
     // place the mark and caption at its own sizes, whatever the room.
     void drawControl(ControlElement element, const QStyleOption *o, QPainter *p,
                      const QWidget *w) const override {
+        // A heading in the palette's button text, as on a button: some styles
+        // grey the headings of a table (Adwaita: 2.9:1 on white).
+        if (element == CE_HeaderLabel) return QCommonStyle::drawControl(element, o, p, w);
         const auto *button = qstyleoption_cast<const QStyleOptionButton *>(o);
         const bool radio = element == CE_RadioButton;
         const std::optional<QRect> mark =
