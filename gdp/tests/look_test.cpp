@@ -15,10 +15,12 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTableWidget>
 
+#include <functional>
 
 namespace gdp::testing {
 namespace {
@@ -138,6 +140,43 @@ TEST_F(DunvarLook, TheStructureWindowIsWholeInTheDesignedFaceAndReads) {
     table->setCurrentCell(2, 3);
     ASSERT_TRUE(testkit::activate(mw().window()));
     EXPECT_EQ(faults(structure), "") << "a row chosen, the window not active";
+}
+
+// The context menus as they look with their longest items: the steps that
+// the undo and redo items name, and the structure window's.
+TEST_F(DunvarLook, TheContextMenusRead) {
+    testkit::writeFile(path("gdp.txt"), longFigures());
+    start();
+    ui::Columns *columns = mw().controls().list_m;
+    const auto correct = [&] {
+        RowEdit &edit = program->rowEdit();
+        edit.open(2);
+        edit.controls().txt_pure->setText(QStringLiteral("-120"));
+        edit.controls().btn_ok->click();
+        testkit::settle();
+    };
+    const struct {
+        const char *state;
+        std::function<void()> reach;
+        std::function<QWidget *()> target;
+        const char *item; // the item that shows the state
+    } menus[] = {
+        {"a correction to take back", correct, [&] { return columns; }, "Отменить: исправление 1996 года"},
+        {"a correction to do again", [&] { mw().undo(); }, [&] { return columns; },
+         "Повторить: исправление 1996 года"},
+        {"the structure's table", [&] { program->structure().open(); },
+         [&] { return program->structure().controls().tbl_shares; }, "Копировать таблицу"},
+    };
+    for (const auto &m : menus) {
+        m.reach();
+        QWidget *target = m.target();
+        QMenu *menu = testkit::contextMenu(target, QPoint(target->width() / 2, target->height() / 2));
+        ASSERT_TRUE(menu) << m.state;
+        EXPECT_TRUE(testkit::menuItems(menu).contains(QString::fromUtf8(m.item))) << m.state;
+        EXPECT_EQ(testkit::menuFaults(*menu), "") << m.state;
+        menu->close();
+        testkit::settle();
+    }
 }
 
 // The only way out of the input and graph windows is their red OK button, a
