@@ -8,6 +8,7 @@
 #include "shared/ui/controls/columns.h"
 #include "shared/ui/controls/frame.h"
 #include "shared/ui/controls/label.h"
+#include "shared/ui/dialogs.h"
 #include "shared/ui/fonts.h"
 #include "shared/ui/form.h"
 
@@ -390,7 +391,9 @@ std::optional<Fit> fitOf(QWidget *w) {
         if (label->text().isEmpty() || !label->pixmap().isNull()) return std::nullopt;
         const int margin = label->margin();
         const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        // A label with a buddy shows its mnemonic underlined, without the "&".
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0) |
+                          (label->buddy() ? Qt::TextShowMnemonic : 0);
         return Fit{label->text(), m.boundingRect(room, flags, label->text()).size(), room.size()};
     }
     if (auto *box = qobject_cast<QGroupBox *>(w)) {
@@ -544,12 +547,37 @@ QString otherFaces(QWidget &window) {
     return other.join(QStringLiteral(", "));
 }
 
+void stillPicture(QWidget &window) {
+    QImage before = window.grab().toImage();
+    for (int i = 0; i < 25; ++i) {
+        QTest::qWait(40);
+        QImage now = window.grab().toImage();
+        if (now == before) return;
+        before = std::move(now);
+    }
+}
+
 QString lookFaults(QWidget &window) {
     QStringList faults;
     for (const QString &found :
          {cutTexts(window), otherFaces(window), unreadableTexts(window, ui::ReadableContrast)})
         if (!found.isEmpty()) faults << found;
     return faults.join(QStringLiteral("; "));
+}
+
+QString boxFaults(const core::Message &message, core::Buttons buttons, core::Answer byDefault) {
+    std::optional<QString> faults;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        look.stop();
+        faults = lookFaults(*box);
+        box->reject();
+    });
+    look.start(20);
+    ui::QtDialogs().messageBox(message, buttons, byDefault);
+    return faults.value_or(QStringLiteral("no box shown"));
 }
 
 namespace {

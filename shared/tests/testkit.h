@@ -140,9 +140,20 @@ QString cutTexts(QWidget &window);
 // none.
 QString otherFaces(QWidget &window);
 
+// Waits, up to a second, until the window's picture stops changing: some
+// styles (Adwaita) fade a control in over a quarter of a second once it is
+// enabled, and a picture taken meanwhile shows it half disabled.
+void stillPicture(QWidget &window);
+
 // What is wrong with the looks of the window's texts, empty when nothing is:
 // cutTexts, otherFaces and unreadableTexts at the readable contrast, joined.
 QString lookFaults(QWidget &window);
+
+// What is wrong with the looks of a message box that shows `message` as the
+// programs show their boxes (ui::QtDialogs), with `buttons` and Enter on
+// `byDefault`: lookFaults of the box, which is then closed with No or OK.
+QString boxFaults(const core::Message &message, core::Buttons buttons,
+                  core::Answer byDefault = core::Answer::Yes);
 
 // What is wrong with the looks of an open menu, empty when nothing is: its
 // face, if not the designed one, and each enabled item whose caption or
