@@ -8,15 +8,21 @@
 #include "waybill/about.h"
 #include "waybill/tests/fixture.h"
 
+#include "shared/output/print_dialog.h"
 #include "shared/output/print_job.h"
 #include "shared/output/print_sending.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFontDatabase>
 #include <QListWidget>
 #include <QMenu>
 #include <QThread>
 #include <QTimer>
+
+#include <atomic>
+#include <functional>
+#include <memory>
 
 namespace waybill::testing {
 namespace {
@@ -145,6 +151,58 @@ TEST_F(VorbelLook, TheRemovalQuestionAndTheColumnsMenuRead) {
     const auto &question = dialogs.shown.back();
     EXPECT_EQ(question.text, QStringLiteral("Удалить строку 1 («Гайка шестигранная М6 оцинк.»)?"));
     EXPECT_EQ(testkit::boxFaults(question, question.buttons, question.byDefault), "");
+}
+
+// The print dialog while it looks for the printers, once they are found,
+// when the print system does not answer, and with a file chosen.
+TEST_F(VorbelLook, ThePrintDialogIsWholeAndReadsInEachState) {
+    openWaybill();
+    const ui::PrintJob job = printJob();
+    const ui::QueueList found{true,
+                              {{"Kyocera_FS-1040", "Бухгалтерия, 2 этаж", true}, {"HP_LaserJet", "", false}}};
+    const auto waiting = std::make_shared<std::atomic<bool>>(true);
+    const struct {
+        const char *state;
+        ui::PrintDialog::Finder find;
+        bool toFile;
+    } states[] = {
+        {"looking for the printers",
+         [waiting](ui::PrintErrand &errand) {
+             while (*waiting && errand.keepWaiting())
+                 QThread::msleep(10);
+             return ui::QueueList{};
+         },
+         false},
+        {"the printers found", [found](ui::PrintErrand &) { return found; }, false},
+        {"no answer",
+         [](ui::PrintErrand &) {
+             return ui::QueueList{false, {}};
+         },
+         false},
+        {"to a file", [found](ui::PrintErrand &) { return found; }, true},
+        {"a printer described at length",
+         [](ui::PrintErrand &) {
+             return ui::QueueList{
+                 true,
+                 {{"HP_LaserJet",
+                   "Лазерный принтер бухгалтерии, второй этаж, комната 214, у окна; бумага A4 и конверты",
+                   true}}};
+         },
+         false},
+    };
+    for (const auto &s : states) {
+        ui::PrintDialog dialog(job, s.find, dialogs, &mw->window());
+        dialog.show();
+        auto *printer = dialog.findChild<QComboBox *>(QStringLiteral("printer"));
+        if (s.find)
+            (void)QTest::qWaitFor(
+                [&] { return printer->currentText() != QStringLiteral("Поиск принтеров…"); }, 300);
+        if (s.toFile) printer->setCurrentIndex(printer->findText(QStringLiteral("Печать в файл (PDF)")));
+        testkit::settle();
+        testkit::stillPicture(dialog);
+        EXPECT_EQ(testkit::lookFaults(dialog), "") << s.state << ": " << printer->currentText().toStdString();
+    }
+    *waiting = false;
 }
 
 // The note over the window while the pages wait for a print system that
