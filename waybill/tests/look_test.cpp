@@ -10,7 +10,7 @@
 
 #include "shared/output/print_dialog.h"
 #include "shared/output/print_job.h"
-#include "shared/output/print_sending.h"
+#include "shared/tests/screens.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -220,17 +220,7 @@ TEST_F(VorbelLook, TheNoteWhileAJobWaitsReads) {
         note->close();
     });
     look.start(20);
-    ui::JobOrder order;
-    order.queue = "Kyocera_FS-1040";
-    order.title = job.title.toStdString();
-    const auto sent = ui::sendWithNote(
-        [](const ui::JobOrder &, ui::PrintErrand &errand) {
-            while (errand.keepWaiting())
-                QThread::msleep(10);
-            return ui::JobOutcome{};
-        },
-        order, job.title, &mw->window());
-    EXPECT_TRUE(sent.ok());
+    EXPECT_TRUE(screens::sendUnanswered(job.title, &mw->window()).ok());
     ASSERT_TRUE(faults) << "no note shown";
     EXPECT_EQ(*faults, "");
 }
