@@ -26,13 +26,15 @@ namespace {
 constexpr uint32_t LightGrey = 0xC0C0C0;
 constexpr uint32_t Red = 0x0000FF;
 const QString Title = QStringLiteral("Структура ВВП");
+// A figure that a year has not: no share without a GDP, no growth without the year before.
+const QString NoFigure = QStringLiteral("—");
 
 // What a screen reader says of the columns and of a figure.
 const QStringList SpokenColumns = {
     QStringLiteral("ГОД"), QStringLiteral("ПР"),       QStringLiteral("ВИР"),        QStringLiteral("Г"),
     QStringLiteral("ЧЭ"),  QStringLiteral("рост ВВП"), QStringLiteral("рост ВВП(1)")};
 QString spokenFigure(const QString &shown) {
-    return shown == QStringLiteral("—") ? QStringLiteral("нет данных") : shown + QStringLiteral(" %");
+    return shown == NoFigure ? QStringLiteral("нет данных") : shown + QStringLiteral(" %");
 }
 
 // The year's cell reads the whole row, each other cell its year, column and figure.
@@ -176,6 +178,12 @@ void GdpStructure::showRows() {
     const QList<YearStructure> rows = this->rows();
     const core::Table shown = structureTable(rows, QStringLiteral(","));
     QTableWidget &table = *c_->tbl_shares;
+    // The dash of a missing figure is a single stroke, which a desktop font
+    // a little larger than the designed one (9 points) smears grey over two
+    // lines of pixels; in bold it reads as the figures do.
+    QFont figure = table.font(), none = figure;
+    none.setBold(true);
+    ui::setHinting(none);
     table.setRowCount(int(shown.rows.size()));
     for (int r = 0; r < table.rowCount(); ++r) {
         const QStringList &cells = shown.rows[r];
@@ -188,6 +196,7 @@ void GdpStructure::showRows() {
                 table.setItem(r, c, item);
             }
             item->setText(cells.value(c));
+            item->setFont(cells.value(c) == NoFigure ? none : figure);
             item->setData(Qt::AccessibleTextRole, spoken.value(c));
         }
     }

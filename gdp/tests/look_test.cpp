@@ -6,6 +6,7 @@
 // and each window is grown as much as the desktop's font is larger than the
 // designed one.
 #include "gdp/tests/gdp_fixture.h"
+#include "gdp/tests/us_table.h"
 #include "shared/ui/controls/button.h"
 #include "shared/ui/controls/picture_box.h"
 #include "shared/ui/fonts.h"
@@ -14,8 +15,12 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTableWidget>
+
+#include <functional>
 
 namespace gdp::testing {
 namespace {
@@ -71,8 +76,10 @@ TEST_F(DunvarLook, EachWindowGrowsAsMuchAsTheDesktopFontIsLarger) {
     start();
     mw().controls().m_inp->trigger();
     mw().controls().m_graf->trigger();
-    for (ui::Form *form : {static_cast<ui::Form *>(&mw()), static_cast<ui::Form *>(&program->inp()),
-                           static_cast<ui::Form *>(&program->graph())}) {
+    program->structure().open();
+    for (ui::Form *form :
+         {static_cast<ui::Form *>(&mw()), static_cast<ui::Form *>(&program->inp()),
+          static_cast<ui::Form *>(&program->graph()), static_cast<ui::Form *>(&program->structure())}) {
         QWidget &window = form->window();
         EXPECT_NEAR(window.devicePixelRatioF(), testkit::expectedGrowth(), 1e-4)
             << form->caption().trimmed().toStdString();
@@ -115,6 +122,61 @@ TEST_F(DunvarLook, EveryTextIsWholeInTheDesignedFaceAndReads) {
     mw().menuItem("new")->trigger();
     testkit::settle();
     EXPECT_EQ(faults(program->wdiag()), "") << "the new-database dialog on New";
+}
+
+// Twenty years with the widest figures of the structure: negative shares
+// and growths, and a first year without a growth.
+TEST_F(DunvarLook, TheStructureWindowIsWholeInTheDesignedFaceAndReads) {
+    testkit::writeFile(path("gdp.txt"), usDatabase());
+    start();
+    GdpStructure &structure = program->structure();
+    structure.open();
+    testkit::settle();
+    EXPECT_EQ(faults(structure), "") << "as it opens";
+    EXPECT_EQ(crowdedTexts(*structure.controls().img_main), QStringList());
+    // A row chosen in the table, the window left for the main one.
+    QTableWidget *table = structure.controls().tbl_shares;
+    table->setFocus();
+    table->setCurrentCell(2, 3);
+    ASSERT_TRUE(testkit::activate(mw().window()));
+    EXPECT_EQ(faults(structure), "") << "a row chosen, the window not active";
+}
+
+// The context menus as they look with their longest items: the steps that
+// the undo and redo items name, and the structure window's.
+TEST_F(DunvarLook, TheContextMenusRead) {
+    testkit::writeFile(path("gdp.txt"), longFigures());
+    start();
+    ui::Columns *columns = mw().controls().list_m;
+    const auto correct = [&] {
+        RowEdit &edit = program->rowEdit();
+        edit.open(2);
+        edit.controls().txt_pure->setText(QStringLiteral("-120"));
+        edit.controls().btn_ok->click();
+        testkit::settle();
+    };
+    const struct {
+        const char *state;
+        std::function<void()> reach;
+        std::function<QWidget *()> target;
+        const char *item; // the item that shows the state
+    } menus[] = {
+        {"a correction to take back", correct, [&] { return columns; }, "Отменить: исправление 1996 года"},
+        {"a correction to do again", [&] { mw().undo(); }, [&] { return columns; },
+         "Повторить: исправление 1996 года"},
+        {"the structure's table", [&] { program->structure().open(); },
+         [&] { return program->structure().controls().tbl_shares; }, "Копировать таблицу"},
+    };
+    for (const auto &m : menus) {
+        m.reach();
+        QWidget *target = m.target();
+        QMenu *menu = testkit::contextMenu(target, QPoint(target->width() / 2, target->height() / 2));
+        ASSERT_TRUE(menu) << m.state;
+        EXPECT_TRUE(testkit::menuItems(menu).contains(QString::fromUtf8(m.item))) << m.state;
+        EXPECT_EQ(testkit::menuFaults(*menu), "") << m.state;
+        menu->close();
+        testkit::settle();
+    }
 }
 
 // The only way out of the input and graph windows is their red OK button, a

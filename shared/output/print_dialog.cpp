@@ -47,6 +47,10 @@ PrintDialog::PrintDialog(const PrintJob &job, Finder find, Dialogs &dialogs, QWi
     copies_->setRange(1, 999);
 
     auto *form = new QFormLayout(this);
+    // The fields take the dialog's width, under every style: one that keeps
+    // them at their natural width (Adwaita) leaves the status no more room
+    // than its first text, and a later one wraps onto a line it has not.
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
     form->addRow(QStringLiteral("&Принтер:"), target_);
     form->addRow(QString(), status_);
     auto *fileRow = new QHBoxLayout;
@@ -98,7 +102,7 @@ void PrintDialog::found(const QueueList &list) {
         }
         if (!keep) target_->setCurrentIndex(chosen);
     }
-    status_->setText(status);
+    showStatus(status);
     targetChosen();
 }
 
@@ -108,7 +112,15 @@ void PrintDialog::targetChosen() {
     browse_->setEnabled(kind == File);
     copies_->setEnabled(kind == Queue);
     print_->setEnabled(kind != Placeholder);
-    if (kind == Queue) status_->setText(target_->currentData(Qt::ToolTipRole).toString());
+    if (kind == Queue) showStatus(target_->currentData(Qt::ToolTipRole).toString());
+}
+
+// A status that comes once the dialog is open may take more lines than the
+// one before: the dialog grows to show them all.
+void PrintDialog::showStatus(const QString &text) {
+    status_->setText(text);
+    layout()->activate();
+    if (const int needed = heightForWidth(width()); needed > height()) resize(width(), needed);
 }
 
 void PrintDialog::browse() {

@@ -41,6 +41,7 @@ public:
 private:
     void found(const QueueList &list);
     void targetChosen();
+    void showStatus(const QString &text);
     void browse();
     bool toFile() const;
 

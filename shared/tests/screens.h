@@ -2,8 +2,9 @@
 #pragma once
 // What the screenshot drivers share: let a window take its place and paint,
 // then save a picture of it; where the pictures go and how the program
-// starts; pictures of printed pages.
+// starts; pictures of printed pages; a job that waits under its note.
 
+#include "shared/output/print_sending.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/program.h"
 
@@ -162,5 +163,21 @@ public:
         return core::Answer::No;
     }
 };
+
+// Sends the job's pages, under the note that waits for the print system,
+// to a printer whose print system never answers: it returns once the note
+// is cancelled or closed, as a user does.
+inline core::Result<bool> sendUnanswered(const QString &title, QWidget *parent) {
+    ui::JobOrder order;
+    order.queue = "Kyocera_FS-1040";
+    order.title = title.toStdString();
+    return ui::sendWithNote(
+        [](const ui::JobOrder &, ui::PrintErrand &errand) {
+            while (errand.keepWaiting())
+                QThread::msleep(10);
+            return ui::JobOutcome{};
+        },
+        order, title, parent);
+}
 
 } // namespace screens

@@ -8,6 +8,7 @@
 #include "shared/ui/controls/columns.h"
 #include "shared/ui/controls/frame.h"
 #include "shared/ui/controls/label.h"
+#include "shared/ui/dialogs.h"
 #include "shared/ui/fonts.h"
 #include "shared/ui/form.h"
 
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDialog>
 #include <QDir>
@@ -24,6 +26,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -35,6 +38,7 @@
 #include <QPointer>
 #include <QRadioButton>
 #include <QStyleOption>
+#include <QTableView>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -208,6 +212,8 @@ QString shownText(QWidget *w) {
     if (auto *box = qobject_cast<QGroupBox *>(w)) return box->title();
     if (auto *button = qobject_cast<QAbstractButton *>(w)) return button->text();
     if (auto *edit = qobject_cast<QLineEdit *>(w)) return edit->text();
+    if (auto *combo = qobject_cast<QComboBox *>(w); combo && !combo->isEditable())
+        return combo->currentText();
     if (auto *list = qobject_cast<QListWidget *>(w)) {
         QStringList items;
         for (int i = 0; i < list->count(); ++i)
@@ -217,17 +223,68 @@ QString shownText(QWidget *w) {
     return {};
 }
 
+} // namespace
+
+QList<HeadingText> headingTexts(const QHeaderView &header) {
+    QList<HeadingText> shown;
+    const QRect room = header.viewport()->rect();
+    for (int i = 0; i < header.count(); ++i) {
+        const QString text = header.model()->headerData(i, header.orientation()).toString();
+        if (header.isSectionHidden(i) || text.isEmpty()) continue;
+        const QRect section =
+            header.orientation() == Qt::Horizontal
+                ? QRect(header.sectionViewportPosition(i), 0, header.sectionSize(i), room.height())
+                : QRect(0, header.sectionViewportPosition(i), room.width(), header.sectionSize(i));
+        if (!section.intersects(room)) continue;
+        shown.append({i, text, section.translated(header.viewport()->pos())});
+    }
+    return shown;
+}
+
+QList<CellText> cellTexts(const QAbstractItemView &view) {
+    QList<CellText> shown;
+    const QAbstractItemModel *model = view.model();
+    if (!model) return shown;
+    const QRect room = view.viewport()->rect();
+    for (int r = 0; r < model->rowCount(view.rootIndex()); ++r)
+        for (int c = 0; c < model->columnCount(view.rootIndex()); ++c) {
+            const QModelIndex index = model->index(r, c, view.rootIndex());
+            const QString text = index.data().toString();
+            // A row scrolled partly out of view shows the rest of it when scrolled in.
+            const QRect cell = view.visualRect(index);
+            if (text.isEmpty() || !cell.intersects(room) || cell.top() < room.top() ||
+                cell.bottom() > room.bottom())
+                continue;
+            shown.append({index, text, cell.translated(view.viewport()->pos())});
+        }
+    return shown;
+}
+
+namespace {
+
 // The parts of a control that show a text, in the control: the whole of it,
-// or each column of columns that holds an item.
-QList<QRect> textPlaces(QWidget *w) {
+// each column of columns that holds an item, each heading of a header and
+// each cell of a table that has a text; each with the text, where the
+// control shows more than one.
+QList<std::pair<QRect, QString>> textPlaces(QWidget *w) {
+    QList<std::pair<QRect, QString>> places;
     if (auto *columns = qobject_cast<ui::Columns *>(w)) {
-        QList<QRect> places;
         for (int c = 0; c < columns->columnCount(); ++c)
-            if (columns->count(c) > 0) places << columns->columnRect(c);
+            if (columns->count(c) > 0) places.append({columns->columnRect(c), QString()});
+        return places;
+    }
+    if (auto *header = qobject_cast<QHeaderView *>(w)) {
+        for (const HeadingText &h : headingTexts(*header))
+            places.append({h.place.intersected(header->rect()), h.text.simplified()});
+        return places;
+    }
+    if (auto *view = qobject_cast<QAbstractItemView *>(w); view && !qobject_cast<QListWidget *>(w)) {
+        for (const CellText &cell : cellTexts(*view))
+            places.append({cell.place, cell.text});
         return places;
     }
     if (shownText(w).trimmed().isEmpty()) return {};
-    return {w->rect()};
+    return {{w->rect(), QString()}};
 }
 
 // A control laid beyond the window's edge (Dunvar's folded legend) is not shown.
@@ -236,9 +293,18 @@ bool shownIn(QWidget &window, const QWidget *w) {
            window.rect().intersects(QRect(w->mapTo(&window, QPoint(0, 0)), w->size()));
 }
 
-// While `body` runs, a text box shows its text unselected: a selection is
-// drawn in the desktop's own pair of colours, whatever the window's design.
+// While `body` runs, a text box or a table shows its text unselected: a
+// selection is drawn in the desktop's own pair of colours, whatever the
+// window's design.
 void unselected(QWidget *w, const std::function<void()> &body) {
+    if (auto *view = qobject_cast<QAbstractItemView *>(w);
+        view && view->selectionModel() && view->selectionModel()->hasSelection()) {
+        const QItemSelection selection = view->selectionModel()->selection();
+        view->selectionModel()->clearSelection();
+        body();
+        view->selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+        return;
+    }
     auto *edit = qobject_cast<QLineEdit *>(w);
     if (!edit || !edit->hasSelectedText()) return body();
     const int start = edit->selectionStart(), length = int(edit->selectedText().size());
@@ -254,7 +320,7 @@ QString unreadableTexts(QWidget &window, double least) {
     QStringList unreadable;
     for (QWidget *w : window.findChildren<QWidget *>()) {
         if (!shownIn(window, w) || !w->isEnabled()) continue;
-        for (const QRect &part : textPlaces(w)) {
+        for (const auto &[part, text] : textPlaces(w)) {
             const QRect place(w->mapTo(&window, part.topLeft()), part.size());
             QImage with, without;
             unselected(w, [&] {
@@ -269,7 +335,8 @@ QString unreadableTexts(QWidget &window, double least) {
             if (best < least) {
                 const QString name =
                     w->objectName().isEmpty() ? w->parentWidget()->objectName() : w->objectName();
-                unreadable << name + QLatin1Char(' ') + QString::number(best, 'f', 2);
+                const QString which = text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(text);
+                unreadable << name + which + QLatin1Char(' ') + QString::number(best, 'f', 2);
             }
         }
     }
@@ -397,7 +464,9 @@ std::optional<Fit> fitOf(QWidget *w) {
         if (label->text().isEmpty() || !label->pixmap().isNull()) return std::nullopt;
         const int margin = label->margin();
         const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+        // A label with a buddy shows its mnemonic underlined, without the "&".
+        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0) |
+                          (label->buddy() ? Qt::TextShowMnemonic : 0);
         return Fit{label->text(), m.boundingRect(room, flags, label->text()).size(), room.size()};
     }
     if (auto *box = qobject_cast<QGroupBox *>(w)) {
@@ -425,6 +494,17 @@ std::optional<Fit> fitOf(QWidget *w) {
         return Fit{edit->text(), QSize(m.horizontalAdvance(shown(edit->text())), m.height()),
                    lineEditRoom(edit).size()};
     }
+    if (auto *combo = qobject_cast<QComboBox *>(w); combo && !combo->isEditable()) {
+        if (combo->currentText().isEmpty()) return std::nullopt;
+        QStyleOptionComboBox o;
+        o.initFrom(combo);
+        o.frame = combo->hasFrame();
+        o.currentText = combo->currentText();
+        o.subControls = QStyle::SC_All;
+        const QRect room =
+            w->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, w);
+        return Fit{o.currentText, QSize(m.horizontalAdvance(o.currentText), m.height()), room.size()};
+    }
     if (auto *edit = qobject_cast<QTextEdit *>(w)) {
         if (edit->toPlainText().isEmpty()) return std::nullopt;
         const QTextDocument *doc = edit->document();
@@ -446,6 +526,39 @@ QString cutText(const QWidget *w, const QString &text, QSize needed, QSize room)
 
 bool fits(QSize needed, QSize room) {
     return needed.width() <= room.width() && needed.height() <= room.height();
+}
+
+// The headings of a header, each in its section as the style lays a heading's
+// label out.
+QStringList cutHeadings(const QHeaderView &header) {
+    QStringList cut;
+    const QFontMetrics m = header.fontMetrics();
+    for (const HeadingText &h : headingTexts(header)) {
+        QStyleOptionHeader o;
+        o.initFrom(&header);
+        o.rect = h.place;
+        o.section = h.section;
+        o.orientation = header.orientation();
+        o.text = h.text;
+        const QRect room = header.style()->subElementRect(QStyle::SE_HeaderLabel, &o, &header);
+        const QSize needed = m.boundingRect(QRect(0, 0, 10000, 10000), 0, h.text).size();
+        if (!fits(needed, room.size())) cut << cutText(&header, h.text, needed, room.size());
+    }
+    return cut;
+}
+
+// The figures of a table, each in its cell: a cell's text keeps the style's
+// focus margin and a pixel free either side.
+QStringList cutCells(const QAbstractItemView &view) {
+    QStringList cut;
+    const int margin = view.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &view) + 1;
+    for (const CellText &cell : cellTexts(view)) {
+        const QVariant font = cell.index.data(Qt::FontRole);
+        const QFontMetrics m(font.isValid() ? font.value<QFont>() : view.font());
+        const QSize needed(m.horizontalAdvance(shown(cell.text)) + 2 * margin, m.height());
+        if (!fits(needed, cell.place.size())) cut << cutText(&view, cell.text, needed, cell.place.size());
+    }
+    return cut;
 }
 
 } // namespace
@@ -478,6 +591,10 @@ QString cutTexts(QWidget &window) {
                     if (!fits(needed, room)) cut << cutText(w, text, needed, room);
                 }
         }
+        if (auto *header = qobject_cast<QHeaderView *>(w))
+            cut << cutHeadings(*header);
+        else if (auto *view = qobject_cast<QAbstractItemView *>(w); view && !qobject_cast<QListWidget *>(w))
+            cut << cutCells(*view);
         if (auto *bar = qobject_cast<QMenuBar *>(w)) {
             for (QAction *a : bar->actions()) {
                 const QRect place = bar->actionGeometry(a);
@@ -503,12 +620,120 @@ QString otherFaces(QWidget &window) {
     return other.join(QStringLiteral(", "));
 }
 
+void stillPicture(QWidget &window) {
+    QImage before = window.grab().toImage();
+    for (int i = 0; i < 25; ++i) {
+        QTest::qWait(40);
+        QImage now = window.grab().toImage();
+        if (now == before) return;
+        before = std::move(now);
+    }
+}
+
 QString lookFaults(QWidget &window) {
     QStringList faults;
     for (const QString &found :
          {cutTexts(window), otherFaces(window), unreadableTexts(window, ui::ReadableContrast)})
         if (!found.isEmpty()) faults << found;
     return faults.join(QStringLiteral("; "));
+}
+
+QString boxFaults(const core::Message &message, core::Buttons buttons, core::Answer byDefault) {
+    std::optional<QString> faults;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible()) return;
+        look.stop();
+        faults = lookFaults(*box);
+        box->reject();
+    });
+    look.start(20);
+    ui::QtDialogs().messageBox(message, buttons, byDefault);
+    return faults.value_or(QStringLiteral("no box shown"));
+}
+
+namespace {
+
+// The colour that most of the image's pixels have.
+QRgb commonest(const QImage &image) {
+    std::map<QRgb, int> counts;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ++counts[image.pixel(x, y)];
+    return std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })
+        ->first;
+}
+
+// The columns of the image with a pixel off its ground, in runs from their
+// first to their last column.
+QList<std::pair<int, int>> inkRuns(const QImage &image, QRgb ground) {
+    QList<std::pair<int, int>> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            ink = ui::contrastRatio(QColor(image.pixel(x, y)), QColor(ground)) > 1.1;
+        if (!ink) continue;
+        if (!runs.isEmpty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.append({x, x});
+    }
+    return runs;
+}
+
+// The contrast of the image's columns `from` to `to` over its ground: that of
+// their pixel that stands out most.
+double inkContrast(const QImage &image, QRgb ground, int from, int to) {
+    double best = 1;
+    for (int x = from; x <= to; ++x)
+        for (int y = 0; y < image.height(); ++y)
+            best = std::max(best, ui::contrastRatio(QColor(image.pixel(x, y)), QColor(ground)));
+    return best;
+}
+
+} // namespace
+
+QString menuFaults(QMenu &menu) {
+    QStringList faults;
+    const QString designed = QFontInfo(ui::sansSerif(ui::DesignedPoints)).family();
+    if (const QString family = QFontInfo(menu.font()).family(); family != designed)
+        faults << QStringLiteral("the menu ") + family;
+    const QImage shot = menu.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const qreal ratio = shot.devicePixelRatio();
+    for (QAction *a : menu.actions()) {
+        if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+        const QRect item = menu.actionGeometry(a);
+        const QImage part = shot.copy(
+            QRect((QPointF(item.topLeft()) * ratio).toPoint(), (QSizeF(item.size()) * ratio).toSize()));
+        const QRgb ground = commonest(part);
+        QList<std::pair<int, int>> runs = inkRuns(part, ground);
+        if (runs.isEmpty()) {
+            faults << a->text() + QStringLiteral(" not drawn");
+            continue;
+        }
+        // A shortcut stands apart at the right: the widest gap parts it from the caption.
+        int split = int(runs.size());
+        if (!a->shortcut().isEmpty() && runs.size() > 1) {
+            int widest = -1;
+            for (int i = 1; i < runs.size(); ++i)
+                if (const int gap = runs[i].first - runs[i - 1].second; gap > widest) {
+                    widest = gap;
+                    split = i;
+                }
+        }
+        const double caption = inkContrast(part, ground, runs.front().first, runs[split - 1].second);
+        if (caption < ui::ReadableContrast)
+            faults << QStringLiteral("%1 %2").arg(a->text()).arg(caption, 0, 'f', 2);
+        if (split < runs.size()) {
+            const double keys = inkContrast(part, ground, runs[split].first, runs.back().second);
+            if (keys < ui::ReadableContrast)
+                faults << QStringLiteral("%1 %2")
+                              .arg(a->shortcut().toString(QKeySequence::NativeText))
+                              .arg(keys, 0, 'f', 2);
+        }
+    }
+    return faults.join(QStringLiteral(", "));
 }
 
 double desktopPoints() {

@@ -7,8 +7,10 @@
 #include "shared/core/result.h"
 
 #include <QByteArray>
+#include <QModelIndex>
 #include <QPalette>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -28,6 +30,8 @@
 
 #include <Qt>
 
+class QAbstractItemView;
+class QHeaderView;
 class QMenu;
 class QWidget;
 
@@ -156,9 +160,42 @@ QString cutTexts(QWidget &window);
 // none.
 QString otherFaces(QWidget &window);
 
+// Waits, up to a second, until the window's picture stops changing: some
+// styles (Adwaita) fade a control in over a quarter of a second once it is
+// enabled, and a picture taken meanwhile shows it half disabled.
+void stillPicture(QWidget &window);
+
 // What is wrong with the looks of the window's texts, empty when nothing is:
 // cutTexts, otherFaces and unreadableTexts at the readable contrast, joined.
 QString lookFaults(QWidget &window);
+
+// What is wrong with the looks of a message box that shows `message` as the
+// programs show their boxes (ui::QtDialogs), with `buttons` and Enter on
+// `byDefault`: lookFaults of the box, which is then closed with No or OK.
+QString boxFaults(const core::Message &message, core::Buttons buttons,
+                  core::Answer byDefault = core::Answer::Yes);
+
+// What is wrong with the looks of an open menu, empty when nothing is: its
+// face, if not the designed one, and each enabled item whose caption or
+// shortcut reads below the readable contrast on the item's ground
+// ("Печать… 3.10", "Ctrl+Z 2.40").
+QString menuFaults(QMenu &menu);
+
+// The headings of a header that it shows, each with its section's place in
+// the header; and the cells of a view that show a text, each with its place
+// in the view.
+struct HeadingText {
+    int section;
+    QString text;
+    QRect place;
+};
+QList<HeadingText> headingTexts(const QHeaderView &header);
+struct CellText {
+    QModelIndex index;
+    QString text;
+    QRect place;
+};
+QList<CellText> cellTexts(const QAbstractItemView &view);
 
 // The desktop font, in points, that a run was started under: what the run's
 // qt6ct settings name (CTest gives it as TRIMEL_DESKTOP_POINTS), 0 for none.

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QImage>
 #include <QLibraryInfo>
 #include <QLineEdit>
 #include <QLocale>
@@ -18,6 +19,7 @@
 #include <QStyleOption>
 #include <QTranslator>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -111,6 +113,12 @@ public:
     // place the mark and caption at its own sizes, whatever the room.
     void drawControl(ControlElement element, const QStyleOption *o, QPainter *p,
                      const QWidget *w) const override {
+        // A heading in the palette's button text, as on a button: some styles
+        // grey the headings of a table (Adwaita: 2.9:1 on white).
+        if (element == CE_HeaderLabel) return QCommonStyle::drawControl(element, o, p, w);
+        if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(o);
+            item && element == CE_MenuItem && item->text.contains(QLatin1Char('\t')))
+            return drawMenuItem(*item, p, w);
         const auto *button = qstyleoption_cast<const QStyleOptionButton *>(o);
         const bool radio = element == CE_RadioButton;
         const std::optional<QRect> mark =
@@ -208,6 +216,66 @@ public:
     }
 
 private:
+    // A menu item whose shortcut reads as well as its caption: some styles
+    // draw the shortcut see-through (Adwaita: at 45%, 2.4:1 on white). The
+    // shortcut alone, as the style draws it, is drawn on nothing first; where
+    // the style left it see-through, the item is drawn without it, and the
+    // shortcut over it at the strength of the caption.
+    void drawMenuItem(const QStyleOptionMenuItem &item, QPainter *p, const QWidget *w) const {
+        const qsizetype tab = item.text.indexOf(QLatin1Char('\t'));
+        const QPalette::ColorGroup group = !(item.state & State_Enabled) ? QPalette::Disabled
+                                           : item.state & State_Active   ? QPalette::Active
+                                                                         : QPalette::Inactive;
+        const QColor ink = item.palette.color(group, item.state & State_Selected ? QPalette::HighlightedText
+                                                                                 : QPalette::WindowText);
+        QStyleOptionMenuItem keys = item;
+        keys.rect.moveTo(0, 0);
+        keys.text = item.text.mid(tab);
+        keys.icon = QIcon();
+        keys.checkType = QStyleOptionMenuItem::NotCheckable;
+        keys.menuItemType = QStyleOptionMenuItem::Normal;
+        keys.state &= ~State_Selected; // on nothing, not on the ground of a chosen item
+        keys.palette.setColor(group, QPalette::WindowText, ink);
+        keys.palette.setColor(group, QPalette::Text, ink);
+        const qreal ratio = p->device()->devicePixelRatioF();
+        QImage shortcut((QSizeF(item.rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        shortcut.setDevicePixelRatio(ratio);
+        shortcut.fill(Qt::transparent);
+        {
+            QPainter painter(&shortcut);
+            painter.setFont(p->font());
+            QProxyStyle::drawControl(CE_MenuItem, &keys, &painter, w);
+        }
+        if (!strengthen(shortcut, ink)) return QProxyStyle::drawControl(CE_MenuItem, &item, p, w);
+        QStyleOptionMenuItem caption = item;
+        caption.text = item.text.left(tab);
+        QProxyStyle::drawControl(CE_MenuItem, &caption, p, w);
+        p->drawImage(item.rect.topLeft(), shortcut);
+    }
+
+    // A text drawn see-through on nothing, made as strong as `ink`: its
+    // strongest pixel becomes opaque and the others keep their share of it.
+    // False for a text drawn opaque (a small text's strongest pixel may still
+    // be a little short of it), and for a drawing that covers its corners,
+    // which is more than a text.
+    static bool strengthen(QImage &text, const QColor &ink) {
+        const int right = text.width() - 1, bottom = text.height() - 1;
+        if (text.isNull() || qAlpha(text.pixel(0, 0)) || qAlpha(text.pixel(right, bottom))) return false;
+        int strongest = 0;
+        for (int y = 0; y <= bottom; ++y)
+            for (int x = 0; x <= right; ++x)
+                strongest = std::max(strongest, qAlpha(text.pixel(x, y)));
+        if (strongest == 0 || strongest > 192) return false;
+        for (int y = 0; y <= bottom; ++y) {
+            auto *line = reinterpret_cast<QRgb *>(text.scanLine(y));
+            for (int x = 0; x <= right; ++x) {
+                const int share = std::min(255, qAlpha(line[x]) * 255 / strongest) * ink.alpha() / 255;
+                line[x] = qPremultiply(qRgba(ink.red(), ink.green(), ink.blue(), share));
+            }
+        }
+        return true;
+    }
+
     // A mark of the style's own size drawn, then shrunk into the room it has:
     // styles that draw their marks at one size whatever the room (Adwaita)
     // would draw them cut.

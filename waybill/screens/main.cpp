@@ -17,7 +17,6 @@
 
 #include "shared/output/print_dialog.h"
 #include "shared/output/print_job.h"
-#include "shared/output/print_sending.h"
 #include "shared/ui/application.h"
 #include "shared/ui/desktop_font.h"
 #include "shared/ui/dialogs.h"
@@ -34,7 +33,6 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -144,17 +142,7 @@ bool savePrinting(waybill::MW &mw, ui::ScriptedDialogs &dialogs, const QString &
             ok = false;
         }
     });
-    ui::JobOrder order;
-    order.queue = "Kyocera_FS-1040";
-    order.title = job.title.toStdString();
-    const auto sent = ui::sendWithNote(
-        [](const ui::JobOrder &, ui::PrintErrand &errand) {
-            while (errand.keepWaiting())
-                QThread::msleep(10);
-            return ui::JobOutcome{};
-        },
-        order, job.title, &mw.window());
-    return ok && sent.ok();
+    return screens::sendUnanswered(job.title, &mw.window()).ok() && ok;
 }
 
 } // namespace
