@@ -101,10 +101,13 @@ struct Name {
     constexpr Name(const char *name) : text(name) {}
     constexpr Name(std::string_view name, const void *owner,
                    void (*store)(void *, QObject *, std::string_view))
-        : text(name), owner(owner), store(store) {}
+        : text(name), owner(owner), store(store), isKept(true) {}
     std::string_view text;
     const void *owner = nullptr;                                  // the Controls type the member belongs to
     void (*store)(void *, QObject *, std::string_view) = nullptr; // sets the member of a Controls
+    // Whether it is a kept row; told apart by a flag, as a build with the
+    // sanitizers does not take a function's address for a constant.
+    bool isKept = false;
 };
 
 // The row of a member of the window's Controls, named after the member as Qt's
@@ -146,7 +149,7 @@ template <auto Member> constexpr Name kept(std::string_view member) {
 struct In {
     constexpr In(std::nullptr_t) {}
     constexpr In(const Name &container) : text(container.text) {
-        if (!container.store) aContainerIsAKeptRow();
+        if (!container.isKept) aContainerIsAKeptRow();
     }
     std::string_view text; // empty: none
 };
