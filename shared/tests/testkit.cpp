@@ -880,10 +880,31 @@ bool limitFileSize(long bytes) {
     return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
 }
 
+namespace {
+
+// Whether a thread of the global pool is still there: one that the pool has
+// let go may still be ending.
+bool aPoolThreadRemains() {
+    QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == "Thread (pooled)") return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int runInChild(const std::function<int()> &body, long fileSizeLimit) {
     // Qt's pool threads do not survive a fork; with a pool that believes they
     // did, the child would wait for them the first time it paints.
     QThreadPool::globalInstance()->waitForDone();
+    // A pool thread that has done its last task still gives its memory back
+    // as it ends, under the allocator's lock in a build with the address
+    // sanitizer; a child forked meanwhile would find the lock taken and wait
+    // for ever at its first allocation. Wait for the threads to be gone.
+    for (int i = 0; i < 5000 && aPoolThreadRemains(); ++i)
+        ::usleep(1000);
     const pid_t child = ::fork();
     if (child < 0) return -1;
     if (child == 0) {
