@@ -699,10 +699,13 @@ QString menuFaults(QMenu &menu) {
     const QString designed = QFontInfo(ui::sansSerif(ui::DesignedPoints)).family();
     if (const QString family = QFontInfo(menu.font()).family(); family != designed)
         faults << QStringLiteral("the menu ") + family;
-    const QImage shot = menu.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const qreal ratio = shot.devicePixelRatio();
-    for (QAction *a : menu.actions()) {
-        if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
+    // Each item as it stands among the others: its caption and its shortcut
+    // read. The chosen item lies on the desktop's own ground for it, which
+    // this program does not choose: there its shortcut reads as its caption.
+    QAction *const active = menu.activeAction();
+    const auto measure = [&](QAction *a, bool chosen) {
+        const QImage shot = menu.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal ratio = shot.devicePixelRatio();
         const QRect item = menu.actionGeometry(a);
         const QImage part = shot.copy(
             QRect((QPointF(item.topLeft()) * ratio).toPoint(), (QSizeF(item.size()) * ratio).toSize()));
@@ -710,7 +713,7 @@ QString menuFaults(QMenu &menu) {
         QList<std::pair<int, int>> runs = inkRuns(part, ground);
         if (runs.isEmpty()) {
             faults << a->text() + QStringLiteral(" not drawn");
-            continue;
+            return;
         }
         // A shortcut stands apart at the right: the widest gap parts it from the caption.
         int split = int(runs.size());
@@ -723,16 +726,30 @@ QString menuFaults(QMenu &menu) {
                 }
         }
         const double caption = inkContrast(part, ground, runs.front().first, runs[split - 1].second);
-        if (caption < ui::ReadableContrast)
+        if (!chosen && caption < ui::ReadableContrast)
             faults << QStringLiteral("%1 %2").arg(a->text()).arg(caption, 0, 'f', 2);
         if (split < runs.size()) {
             const double keys = inkContrast(part, ground, runs[split].first, runs.back().second);
-            if (keys < ui::ReadableContrast)
-                faults << QStringLiteral("%1 %2")
+            // A shortcut's few pixels may come a little short of a long caption's strongest.
+            const double least =
+                chosen ? 0.9 * std::min(caption, ui::ReadableContrast) : ui::ReadableContrast;
+            if (keys < least)
+                faults << QStringLiteral("%1 %2%3")
                               .arg(a->shortcut().toString(QKeySequence::NativeText))
-                              .arg(keys, 0, 'f', 2);
+                              .arg(keys, 0, 'f', 2)
+                              .arg(chosen ? QStringLiteral(" chosen") : QString());
         }
-    }
+    };
+    const QList<QAction *> items = menu.actions();
+    for (QAction *a : items)
+        if (!a->isSeparator() && a->isVisible() && a->isEnabled()) {
+            menu.setActiveAction(a);
+            measure(a, true);
+        }
+    menu.setActiveAction(nullptr);
+    for (QAction *a : items)
+        if (!a->isSeparator() && a->isVisible() && a->isEnabled()) measure(a, false);
+    menu.setActiveAction(active);
     return faults.join(QStringLiteral(", "));
 }
 

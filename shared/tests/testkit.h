@@ -178,7 +178,8 @@ QString boxFaults(const core::Message &message, core::Buttons buttons,
 // What is wrong with the looks of an open menu, empty when nothing is: its
 // face, if not the designed one, and each enabled item whose caption or
 // shortcut reads below the readable contrast on the item's ground
-// ("Печать… 3.10", "Ctrl+Z 2.40").
+// ("Печать… 3.10", "Ctrl+Z 2.40"), and each shortcut that reads less well
+// than its caption when its item is the chosen one ("Ctrl+Z 1.25 chosen").
 QString menuFaults(QMenu &menu);
 
 // The headings of a header that it shows, each with its section's place in

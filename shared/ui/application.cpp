@@ -20,6 +20,7 @@
 #include <QTranslator>
 
 #include <algorithm>
+#include <cstdlib>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -226,10 +227,14 @@ private:
         const QPalette::ColorGroup group = !(item.state & State_Enabled) ? QPalette::Disabled
                                            : item.state & State_Active   ? QPalette::Active
                                                                          : QPalette::Inactive;
-        const QColor ink = item.palette.color(group, item.state & State_Selected ? QPalette::HighlightedText
-                                                                                 : QPalette::WindowText);
+        QStyleOptionMenuItem caption = item;
+        caption.text = item.text.left(tab);
+        // A chosen item's caption takes whatever colour the style gives the
+        // ground it paints (Adwaita: the text colour on a light grey, not
+        // the highlighted text): the colour of the caption as drawn.
+        const QColor ink = item.state & State_Selected ? captionInk(caption, p, w)
+                                                       : item.palette.color(group, QPalette::WindowText);
         QStyleOptionMenuItem keys = item;
-        keys.rect.moveTo(0, 0);
         keys.text = item.text.mid(tab);
         keys.icon = QIcon();
         keys.checkType = QStyleOptionMenuItem::NotCheckable;
@@ -237,20 +242,44 @@ private:
         keys.state &= ~State_Selected; // on nothing, not on the ground of a chosen item
         keys.palette.setColor(group, QPalette::WindowText, ink);
         keys.palette.setColor(group, QPalette::Text, ink);
-        const qreal ratio = p->device()->devicePixelRatioF();
-        QImage shortcut((QSizeF(item.rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
-        shortcut.setDevicePixelRatio(ratio);
-        shortcut.fill(Qt::transparent);
-        {
-            QPainter painter(&shortcut);
-            painter.setFont(p->font());
-            QProxyStyle::drawControl(CE_MenuItem, &keys, &painter, w);
-        }
+        QImage shortcut = drawnAlone(keys, p, w);
         if (!strengthen(shortcut, ink)) return QProxyStyle::drawControl(CE_MenuItem, &item, p, w);
-        QStyleOptionMenuItem caption = item;
-        caption.text = item.text.left(tab);
         QProxyStyle::drawControl(CE_MenuItem, &caption, p, w);
         p->drawImage(item.rect.topLeft(), shortcut);
+    }
+
+    // The item as the style draws it on nothing, at the painter's scale and font.
+    QImage drawnAlone(QStyleOptionMenuItem item, QPainter *p, const QWidget *w) const {
+        const qreal ratio = p->device()->devicePixelRatioF();
+        QImage image((QSizeF(item.rect.size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        item.rect.moveTo(0, 0);
+        QPainter painter(&image);
+        painter.setFont(p->font());
+        QProxyStyle::drawControl(CE_MenuItem, &item, &painter, w);
+        return image;
+    }
+
+    // The colour of an item's caption as the style draws it: the pixel that
+    // differs most between the item drawn with its caption and without it.
+    QColor captionInk(const QStyleOptionMenuItem &item, QPainter *p, const QWidget *w) const {
+        QStyleOptionMenuItem bare = item;
+        bare.text.clear();
+        const QImage with = drawnAlone(item, p, w), without = drawnAlone(bare, p, w);
+        QColor ink = item.palette.color(QPalette::HighlightedText);
+        int most = 0;
+        for (int y = 0; y < with.height(); ++y)
+            for (int x = 0; x < with.width(); ++x) {
+                const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
+                const int differ = std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                                   std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+                if (differ > most) {
+                    most = differ;
+                    ink = QColor::fromRgba(a);
+                }
+            }
+        return ink;
     }
 
     // A text drawn see-through on nothing, made as strong as `ink`: its
