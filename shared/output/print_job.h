@@ -26,9 +26,12 @@ struct PrintJob {
     QString documentName = {};
 };
 
-// An error of printing, in a box titled as the print commands are.
+// What the print commands and their dialogs tell, in a box titled as they are.
+inline core::Message printMessage(const QString &text, core::Icon icon = core::Icon::Error) {
+    return {text, icon, QStringLiteral("Печать")};
+}
 inline core::Error printError(const QString &text) {
-    return {{text, core::Icon::Error, QStringLiteral("Печать")}};
+    return {printMessage(text)};
 }
 
 // A4 with margins of 15 mm, lying as the job asks.

@@ -37,10 +37,6 @@ QString reason(int status) {
     }
 }
 
-core::Message box(const QString &text, core::Icon icon = core::Icon::Error) {
-    return {text, icon, QStringLiteral("Печать")};
-}
-
 } // namespace
 
 std::optional<core::Message> jobMessage(const JobOutcome &outcome, const QString &title,
@@ -49,17 +45,19 @@ std::optional<core::Message> jobMessage(const JobOutcome &outcome, const QString
     case JobFate::Accepted:
         return std::nullopt;
     case JobFate::Refused:
-        return box(QStringLiteral("Принтер «%1» не принял задание «%2»: %3.")
-                       .arg(queue, title, reason(outcome.status)));
+        return printMessage(QStringLiteral("Принтер «%1» не принял задание «%2»: %3.")
+                                .arg(queue, title, reason(outcome.status)));
     case JobFate::NotSent:
         if (!outcome.reached)
-            return box(QStringLiteral("Не удалось связаться с системой печати: задание «%1» не отправлено на "
-                                      "принтер «%2».")
-                           .arg(title, queue));
-        return box(QStringLiteral("Система печати не ответила: задание «%1» не отправлено на принтер «%2».")
-                       .arg(title, queue));
+            return printMessage(
+                QStringLiteral("Не удалось связаться с системой печати: задание «%1» не отправлено на "
+                               "принтер «%2».")
+                    .arg(title, queue));
+        return printMessage(
+            QStringLiteral("Система печати не ответила: задание «%1» не отправлено на принтер «%2».")
+                .arg(title, queue));
     case JobFate::Unconfirmed:
-        return box(
+        return printMessage(
             QStringLiteral("Система печати не подтвердила задание «%1» для принтера «%2»: задание может "
                            "всё же быть напечатано. Прежде чем печатать его снова, загляните в очередь "
                            "принтера.")
