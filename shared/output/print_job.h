@@ -33,6 +33,10 @@ inline core::Message printMessage(const QString &text, core::Icon icon = core::I
 inline core::Error printError(const QString &text) {
     return {printMessage(text)};
 }
+// The job's pages could not be drawn on the device.
+inline core::Error pagesNotMade(const PrintJob &job) {
+    return printError(QStringLiteral("Не удалось составить страницы «%1».").arg(job.title));
+}
 
 // A4 with margins of 15 mm, lying as the job asks.
 inline void setUpPage(QPagedPaintDevice &device, const PrintJob &job) {

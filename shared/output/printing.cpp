@@ -56,8 +56,7 @@ core::Result<QByteArray> pdfOf(const PrintJob &job, const QString &creator) {
         writer.setTitle(job.title);
         writer.setCreator(creator);
         setUpPage(writer, job);
-        if (!job.paint(writer))
-            return printError(QStringLiteral("Не удалось составить страницы «%1».").arg(job.title));
+        if (!job.paint(writer)) return pagesNotMade(job);
     }
     return bytes;
 }
