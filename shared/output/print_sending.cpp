@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/output/print_sending.h"
 
-#include "shared/core/recordfile.h"
 #include "shared/output/printing.h"
 
 #include <QCoreApplication>
@@ -105,13 +104,13 @@ core::Result<bool> sendWithNote(const JobSender &send, JobOrder order, const QSt
 
 core::Result<bool> printTo(const PrintJob &job, const PrintChoice &choice, const JobSender &send,
                            QWidget *parent) {
-    const auto pdf = pdfOf(job, QCoreApplication::applicationName());
-    if (!pdf.ok()) return pdf.error();
     if (choice.file) {
-        const auto written = core::writeWholeFile(*choice.file, pdf.value());
+        const auto written = writePdf(job, QCoreApplication::applicationName(), *choice.file);
         if (!written.ok()) return written.error();
         return true;
     }
+    const auto pdf = pdfOf(job, QCoreApplication::applicationName());
+    if (!pdf.ok()) return pdf.error();
     JobOrder order;
     order.queue = choice.queue.toStdString();
     order.title = job.title.toStdString();

@@ -61,6 +61,12 @@ core::Result<QByteArray> pdfOf(const PrintJob &job, const QString &creator) {
     return bytes;
 }
 
+core::Result<void> writePdf(const PrintJob &job, const QString &creator, const core::FilePath &path) {
+    const auto pdf = pdfOf(job, creator);
+    if (!pdf.ok()) return pdf.error();
+    return core::writeWholeFile(path, pdf.value());
+}
+
 bool saveAsPdf(const PrintJob &job, const QString &proposed, const QString &creator, Dialogs &dialogs) {
     const auto chosen = dialogs.savePdf(proposed);
     if (!chosen) return false;
@@ -71,12 +77,7 @@ bool saveAsPdf(const PrintJob &job, const QString &proposed, const QString &crea
     core::FilePath path = *chosen;
     if (QFileInfo(path.shown()).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
         path = core::FilePath::fromNative(path.native() + QByteArrayLiteral(".pdf"));
-    const auto pdf = pdfOf(job, creator);
-    if (!pdf.ok()) {
-        dialogs.messageBox(pdf.error().message);
-        return false;
-    }
-    const auto written = core::writeWholeFile(path, pdf.value());
+    const auto written = writePdf(job, creator, path);
     if (!written.ok()) dialogs.messageBox(written.error().message);
     return written.ok();
 }
