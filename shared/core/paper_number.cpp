@@ -22,6 +22,11 @@ bool increment(QString &digits) {
     return true;
 }
 
+// Whether a run of decimal digits holds any but zeros.
+bool anyNonZero(QStringView digits) {
+    return std::any_of(digits.begin(), digits.end(), [](QChar d) { return d != QLatin1Char('0'); });
+}
+
 QString grouped(const QString &whole) {
     QString out;
     for (qsizetype i = 0; i < whole.size(); ++i) {
@@ -60,7 +65,7 @@ QString paperNumber(const QString &listed, int least, int most) {
         const QString rest = fraction.mid(most);
         fraction.truncate(most);
         const QChar first = rest[0];
-        const bool beyondHalf = rest.mid(1).contains(QRegularExpression(QStringLiteral("[1-9]")));
+        const bool beyondHalf = anyNonZero(QStringView(rest).mid(1));
         const QChar last =
             fraction.isEmpty() ? (whole.isEmpty() ? QLatin1Char('0') : whole.back()) : fraction.back();
         const bool odd = (last.unicode() - '0') % 2 == 1;
@@ -71,11 +76,11 @@ QString paperNumber(const QString &listed, int least, int most) {
     while (fraction.size() > least && fraction.endsWith(QLatin1Char('0')))
         fraction.chop(1);
     fraction.append(QString(least - fraction.size(), QLatin1Char('0')));
-    whole.remove(QRegularExpression(QStringLiteral("^0+")));
+    while (whole.size() > 1 && whole.startsWith(QLatin1Char('0')))
+        whole.remove(0, 1);
     if (whole.isEmpty()) whole = QStringLiteral("0");
 
-    const bool zero = !whole.contains(QRegularExpression(QStringLiteral("[1-9]"))) &&
-                      !fraction.contains(QRegularExpression(QStringLiteral("[1-9]")));
+    const bool zero = !anyNonZero(whole) && !anyNonZero(fraction);
     QString out = m.captured(1) == QLatin1String("-") && !zero ? QStringLiteral("-") : QString();
     out += grouped(whole);
     if (!fraction.isEmpty()) out += QLatin1Char(',') + fraction;

@@ -42,10 +42,7 @@ public:
 
     // Stops waiting; true when the pages of a job were already on their way.
     bool stop() {
-        {
-            std::lock_guard lock(shared_->mutex);
-            shared_->receiver = nullptr;
-        }
+        forget();
         return shared_->errand.stop();
     }
 
@@ -55,11 +52,13 @@ private:
         QObject *receiver = nullptr; // null once the window stopped waiting
         PrintErrand errand;
     };
+    // Nothing more comes back from the thread.
+    void forget() {
+        std::lock_guard lock(shared_->mutex);
+        shared_->receiver = nullptr;
+    }
     void finished(const Result &result) {
-        {
-            std::lock_guard lock(shared_->mutex);
-            shared_->receiver = nullptr;
-        }
+        forget();
         done_(result);
     }
     std::shared_ptr<Shared> shared_;

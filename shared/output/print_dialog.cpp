@@ -145,7 +145,7 @@ void PrintDialog::accept() {
     }
     QString name = file_->text().trimmed();
     const auto refuse = [this](const QString &text) {
-        dialogs_.messageBox({text, core::Icon::Warning, QStringLiteral("Печать")});
+        dialogs_.messageBox(printMessage(text, core::Icon::Warning));
         file_->setFocus();
     };
     if (name.isEmpty()) return refuse(QStringLiteral("Укажите имя файла PDF."));
@@ -155,9 +155,10 @@ void PrintDialog::accept() {
     const QFileInfo file(name);
     if (file.isDir())
         return refuse(QStringLiteral("«%1» ― это папка. Укажите имя файла PDF в ней.").arg(name));
-    if (file.exists() && dialogs_.messageBox({QStringLiteral("Файл «%1» уже есть. Заменить его?").arg(name),
-                                              core::Icon::Warning, QStringLiteral("Печать")},
-                                             core::Buttons::YesNo) != core::Answer::Yes)
+    if (file.exists() &&
+        dialogs_.messageBox(
+            printMessage(QStringLiteral("Файл «%1» уже есть. Заменить его?").arg(name), core::Icon::Warning),
+            core::Buttons::YesNo) != core::Answer::Yes)
         return;
     choice_.file = core::FilePath(name);
     QDialog::accept();

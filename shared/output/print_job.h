@@ -26,9 +26,16 @@ struct PrintJob {
     QString documentName = {};
 };
 
-// An error of printing, in a box titled as the print commands are.
+// What the print commands and their dialogs tell, in a box titled as they are.
+inline core::Message printMessage(const QString &text, core::Icon icon = core::Icon::Error) {
+    return {text, icon, QStringLiteral("Печать")};
+}
 inline core::Error printError(const QString &text) {
-    return {{text, core::Icon::Error, QStringLiteral("Печать")}};
+    return {printMessage(text)};
+}
+// The job's pages could not be drawn on the device.
+inline core::Error pagesNotMade(const PrintJob &job) {
+    return printError(QStringLiteral("Не удалось составить страницы «%1».").arg(job.title));
 }
 
 // A4 with margins of 15 mm, lying as the job asks.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/output/print_sending.h"
 
-#include "shared/core/recordfile.h"
 #include "shared/output/printing.h"
 
 #include <QCoreApplication>
@@ -37,10 +36,6 @@ QString reason(int status) {
     }
 }
 
-core::Message box(const QString &text, core::Icon icon = core::Icon::Error) {
-    return {text, icon, QStringLiteral("Печать")};
-}
-
 } // namespace
 
 std::optional<core::Message> jobMessage(const JobOutcome &outcome, const QString &title,
@@ -49,17 +44,19 @@ std::optional<core::Message> jobMessage(const JobOutcome &outcome, const QString
     case JobFate::Accepted:
         return std::nullopt;
     case JobFate::Refused:
-        return box(QStringLiteral("Принтер «%1» не принял задание «%2»: %3.")
-                       .arg(queue, title, reason(outcome.status)));
+        return printMessage(QStringLiteral("Принтер «%1» не принял задание «%2»: %3.")
+                                .arg(queue, title, reason(outcome.status)));
     case JobFate::NotSent:
         if (!outcome.reached)
-            return box(QStringLiteral("Не удалось связаться с системой печати: задание «%1» не отправлено на "
-                                      "принтер «%2».")
-                           .arg(title, queue));
-        return box(QStringLiteral("Система печати не ответила: задание «%1» не отправлено на принтер «%2».")
-                       .arg(title, queue));
+            return printMessage(
+                QStringLiteral("Не удалось связаться с системой печати: задание «%1» не отправлено на "
+                               "принтер «%2».")
+                    .arg(title, queue));
+        return printMessage(
+            QStringLiteral("Система печати не ответила: задание «%1» не отправлено на принтер «%2».")
+                .arg(title, queue));
     case JobFate::Unconfirmed:
-        return box(
+        return printMessage(
             QStringLiteral("Система печати не подтвердила задание «%1» для принтера «%2»: задание может "
                            "всё же быть напечатано. Прежде чем печатать его снова, загляните в очередь "
                            "принтера.")
@@ -107,13 +104,13 @@ core::Result<bool> sendWithNote(const JobSender &send, JobOrder order, const QSt
 
 core::Result<bool> printTo(const PrintJob &job, const PrintChoice &choice, const JobSender &send,
                            QWidget *parent) {
-    const auto pdf = pdfOf(job, QCoreApplication::applicationName());
-    if (!pdf.ok()) return pdf.error();
     if (choice.file) {
-        const auto written = core::writeWholeFile(*choice.file, pdf.value());
+        const auto written = writePdf(job, QCoreApplication::applicationName(), *choice.file);
         if (!written.ok()) return written.error();
         return true;
     }
+    const auto pdf = pdfOf(job, QCoreApplication::applicationName());
+    if (!pdf.ok()) return pdf.error();
     JobOrder order;
     order.queue = choice.queue.toStdString();
     order.title = job.title.toStdString();

@@ -56,10 +56,15 @@ core::Result<QByteArray> pdfOf(const PrintJob &job, const QString &creator) {
         writer.setTitle(job.title);
         writer.setCreator(creator);
         setUpPage(writer, job);
-        if (!job.paint(writer))
-            return printError(QStringLiteral("Не удалось составить страницы «%1».").arg(job.title));
+        if (!job.paint(writer)) return pagesNotMade(job);
     }
     return bytes;
+}
+
+core::Result<void> writePdf(const PrintJob &job, const QString &creator, const core::FilePath &path) {
+    const auto pdf = pdfOf(job, creator);
+    if (!pdf.ok()) return pdf.error();
+    return core::writeWholeFile(path, pdf.value());
 }
 
 bool saveAsPdf(const PrintJob &job, const QString &proposed, const QString &creator, Dialogs &dialogs) {
@@ -72,12 +77,7 @@ bool saveAsPdf(const PrintJob &job, const QString &proposed, const QString &crea
     core::FilePath path = *chosen;
     if (QFileInfo(path.shown()).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) != 0)
         path = core::FilePath::fromNative(path.native() + QByteArrayLiteral(".pdf"));
-    const auto pdf = pdfOf(job, creator);
-    if (!pdf.ok()) {
-        dialogs.messageBox(pdf.error().message);
-        return false;
-    }
-    const auto written = core::writeWholeFile(path, pdf.value());
+    const auto written = writePdf(job, creator, path);
     if (!written.ok()) dialogs.messageBox(written.error().message);
     return written.ok();
 }

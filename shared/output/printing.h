@@ -8,6 +8,7 @@
 // output_module.h, loaded the first time the user prints, so that starting a
 // program loads neither Qt's printing library nor libcups.
 
+#include "shared/core/filepath.h"
 #include "shared/output/print_job.h"
 
 #include <QByteArray>
@@ -28,6 +29,9 @@ class Dialogs;
 // The job's pages as the bytes of a PDF file: its texts stay texts, in the
 // fonts they were drawn in, embedded.
 core::Result<QByteArray> pdfOf(const PrintJob &job, const QString &creator);
+
+// The job's pages written to a PDF file, as the databases are written.
+core::Result<void> writePdf(const PrintJob &job, const QString &creator, const core::FilePath &path);
 
 // "Сохранить в PDF…": asks for a name (`proposed` first; ".pdf" is added to a
 // name without it) and writes the file as the databases are written, so a

@@ -216,6 +216,28 @@ public:
             palette.setColor(QPalette::Inactive, role, palette.color(QPalette::Active, role));
     }
 
+    // Alt alone leads to the menu bar under every style; some desktop styles
+    // (Adwaita) leave that out.
+    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                  QStyleHintReturn *data) const override {
+        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
+                       const QWidget *widget) const override {
+        if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(icon, option, widget);
+        QPixmap arrow(16, 16);
+        arrow.fill(Qt::transparent);
+        QPainter p(&arrow);
+        p.setPen(QPen(QApplication::palette().color(QPalette::ButtonText), 1.5));
+        p.setRenderHint(QPainter::Antialiasing);
+        for (int x : {4, 9})
+            p.drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 4, 8), QPointF(x, 12)}));
+        return QIcon(arrow);
+    }
+
 private:
     // A menu item whose shortcut reads as well as its caption: some styles
     // draw the shortcut see-through (Adwaita: at 45%, 2.4:1 on white). The
@@ -324,29 +346,6 @@ private:
         p->setRenderHint(QPainter::SmoothPixmapTransform);
         p->drawPixmap(o.rect, mark);
         p->restore();
-    }
-
-public:
-    // Alt alone leads to the menu bar under every style; some desktop styles
-    // (Adwaita) leave that out.
-    int styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
-                  QStyleHintReturn *data) const override {
-        if (hint == SH_MenuBar_AltKeyNavigation) return 1;
-        return QProxyStyle::styleHint(hint, option, widget, data);
-    }
-
-    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option,
-                       const QWidget *widget) const override {
-        if (icon != SP_ToolBarHorizontalExtensionButton && icon != SP_ToolBarVerticalExtensionButton)
-            return QProxyStyle::standardIcon(icon, option, widget);
-        QPixmap arrow(16, 16);
-        arrow.fill(Qt::transparent);
-        QPainter p(&arrow);
-        p.setPen(QPen(QApplication::palette().color(QPalette::ButtonText), 1.5));
-        p.setRenderHint(QPainter::Antialiasing);
-        for (int x : {4, 9})
-            p.drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 4, 8), QPointF(x, 12)}));
-        return QIcon(arrow);
     }
 };
 

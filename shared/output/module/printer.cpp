@@ -33,8 +33,7 @@ core::Result<void> printOn(QPrinter &printer, const PrintJob &job) {
     printer.setDocName(job.title);
     printer.setCreator(QCoreApplication::applicationName());
     setUpPage(printer, job);
-    if (!job.paint(printer) || printer.printerState() == QPrinter::Error)
-        return printError(QStringLiteral("Не удалось составить страницы «%1».").arg(job.title));
+    if (!job.paint(printer) || printer.printerState() == QPrinter::Error) return pagesNotMade(job);
     return {};
 }
 
