@@ -4,6 +4,7 @@
 #include "gdp/program.h"
 #include "gdp/report_pages.h"
 #include "gdp/structure_pages.h"
+#include "gdp/table_print.h"
 #include "shared/output/picture_export.h"
 #include "shared/output/printing.h"
 #include "shared/ui/context_menu.h"
@@ -13,7 +14,6 @@
 #include "shared/ui/design.h"
 #include "shared/ui/fonts.h"
 
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QPushButton>
@@ -119,7 +119,7 @@ void GdpStructure::addCommands(QWidget &client) {
     ui::PrintCommands print;
     print.available = [this] { return program_.mw().ic > 1; };
     print.job = [this] {
-        const QString name = QFileInfo(program_.mw().Fname.shown()).fileName();
+        const QString name = databaseName(program_.mw());
         const StructurePage page{name, QDate::currentDate(), structureTable(rows(), QStringLiteral(",")),
                                  picture()};
         return ui::PrintJob{Title + QStringLiteral(" - ") + name, QPageLayout::Portrait,
@@ -134,7 +134,7 @@ void GdpStructure::addCommands(QWidget &client) {
 
 // The name of the page's PDF file: the database's, without ".txt".
 QString GdpStructure::documentName() const {
-    const QString name = QFileInfo(program_.mw().Fname.shown()).completeBaseName();
+    const QString name = databaseStem(program_.mw());
     return name.isEmpty() ? Title : name + QStringLiteral(" - структура");
 }
 

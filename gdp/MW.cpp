@@ -266,7 +266,6 @@ core::Result<void> MW::Massign(int32_t popul, int32_t gos, int32_t invest, int32
     if (auto tried = massign(trial, next, popul, gos, invest, pr, pe, year); !tried.ok()) return tried;
     push(new AppendYear(table(), {year, {pr, invest, gos, pe, popul}}));
     appendRow(base[size_t(ic - 1)]);
-    program_.structure().follow();
     return {};
 }
 
@@ -282,7 +281,6 @@ core::Result<void> MW::replaceRow(int row, const Figures &figures) {
     const QStringList items = panelItems(base[size_t(row)]);
     for (int i = 0; i < 8; ++i)
         c_->list_m->setText(i, row + 1, items[i]);
-    program_.structure().follow();
     return {};
 }
 
@@ -292,7 +290,6 @@ void MW::removeLastRow() {
     push(new RemoveLastYear(table()));
     for (int i = 0; i < 8; ++i)
         c_->list_m->truncate(i, ic + 1);
-    program_.structure().follow();
 }
 
 TableRef MW::table() {
@@ -305,6 +302,9 @@ void MW::push(QUndoCommand *step) {
         step_->begun = true;
     }
     history_->push(step);
+    // The structure window shows each change at once, the changes of a Step
+    // together when it ends.
+    if (!step_) program_.structure().follow();
 }
 
 MW::Step::Step(MW &mw, const QString &name) : mw_(mw), outer_(!mw.step_) {
@@ -318,8 +318,10 @@ MW::Step::~Step() {
     const OpenStep &open = *mw_.step_;
     if (mm.yfirst != open.yfirst || mm.ylast != open.ylast)
         mw_.push(new MoveYearRange(mm, open.yfirst, open.ylast));
-    if (open.begun) mw_.history_->endMacro();
+    const bool begun = open.begun;
+    if (begun) mw_.history_->endMacro();
     mw_.step_.reset();
+    if (begun) mw_.program_.structure().follow();
 }
 
 void MW::undo() {

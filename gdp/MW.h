@@ -28,7 +28,6 @@ class Label;
 namespace gdp {
 
 class Program;
-struct Figures;
 struct TableRef;
 
 // The controls of MW, made from its table at each load.

@@ -184,13 +184,8 @@ struct Key {
     }
 };
 
-} // namespace
-
-bool paintReport(QPagedPaintDevice &device, const Report &report) {
-    QPainter painter;
-    if (!painter.begin(&device)) return false;
-    const QRect area = device.pageLayout().paintRectPixels(device.logicalDpiX());
-    Page page{device, painter, qreal(area.width()), qreal(area.height()), device.logicalDpiX() / 25.4};
+// The report on its page, from the top down.
+void drawReport(Page &page, const Report &report) {
     page.heading(QStringLiteral("ВВП - динамика структуры."), report.name, report.date);
     drawTable(page, written(report.table));
     page.y += 5 * page.mm;
@@ -201,21 +196,32 @@ bool paintReport(QPagedPaintDevice &device, const Report &report) {
     const Key key(page);
     const qreal room = page.height - page.y - legendHeight - key.height - 7 * page.mm;
     const QSizeF place(page.width, std::min(room, 0.6 * page.width));
-    drawGraph(painter, pageGraph(report.series, place, page.mm), QRectF(QPointF(0, page.y), place));
+    drawGraph(page.p, pageGraph(report.series, place, page.mm), QRectF(QPointF(0, page.y), place));
     page.y += place.height() + 2 * page.mm;
     key.draw(page);
     page.y = page.height - legendHeight;
     for (const QString &line : report.legend)
         page.text(line, legend);
-    return painter.end();
 }
 
-bool paintGraph(QPagedPaintDevice &device, const GraphPicture &graph) {
+} // namespace
+
+bool paintPage(QPagedPaintDevice &device, const std::function<void(Page &)> &draw) {
     QPainter painter;
     if (!painter.begin(&device)) return false;
     const QRect area = device.pageLayout().paintRectPixels(device.logicalDpiX());
-    drawGraph(painter, graph, QRectF(0, 0, area.width(), area.height()));
+    Page page{device, painter, qreal(area.width()), qreal(area.height()), device.logicalDpiX() / 25.4};
+    draw(page);
     return painter.end();
+}
+
+bool paintReport(QPagedPaintDevice &device, const Report &report) {
+    return paintPage(device, [&report](Page &page) { drawReport(page, report); });
+}
+
+bool paintGraph(QPagedPaintDevice &device, const GraphPicture &graph) {
+    return paintPage(
+        device, [&graph](Page &page) { drawGraph(page.p, graph, QRectF(0, 0, page.width, page.height)); });
 }
 
 } // namespace gdp

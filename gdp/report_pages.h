@@ -19,6 +19,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QPagedPaintDevice;
 class QPainter;
 class QRectF;
@@ -59,6 +61,9 @@ struct Page {
     // The title, the database's name and the date of printing.
     void heading(const QString &title, const QString &name, const QDate &date);
 };
+// One page on `device`, drawn by `draw` from its top; false when the device
+// cannot be painted on or the painting fails.
+bool paintPage(QPagedPaintDevice &device, const std::function<void(Page &)> &draw);
 // The table under its headings, bold; each column as wide as a figure's
 // usual room, wider where its widest text needs it, the figures of a column
 // with their commas lined up.

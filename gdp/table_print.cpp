@@ -15,15 +15,19 @@
 
 namespace gdp {
 
-namespace {
-
 QString databaseName(const MW &mw) {
     return QFileInfo(mw.Fname.shown()).fileName();
 }
 
+QString databaseStem(const MW &mw) {
+    return QFileInfo(mw.Fname.shown()).completeBaseName();
+}
+
+namespace {
+
 // The name of the table's PDF file: the database's, without ".txt".
 QString documentName(const MW &mw) {
-    const QString name = QFileInfo(mw.Fname.shown()).completeBaseName();
+    const QString name = databaseStem(mw);
     return name.isEmpty() ? QStringLiteral("ВВП") : name;
 }
 
