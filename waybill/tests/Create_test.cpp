@@ -28,6 +28,8 @@
 namespace waybill {
 namespace {
 
+using testing::hideRefusalNote;
+
 QString blanks(int n) {
     return QString(n, QLatin1Char(' '));
 }
@@ -491,10 +493,6 @@ TEST_F(Editor, ANameTypedAfterTheClickComesBeforeDotDat) {
     }
 }
 
-void hideTip() {
-    if (RefusalNote *note = RefusalNote::shown()) note->hide();
-}
-
 // A box, what is typed and then pasted into it, what it holds after, and a
 // text the note names ("": no note).
 struct Refused : testkit::Case {
@@ -561,7 +559,7 @@ const Refused RefusedTexts[] = {
 class RefusingBox : public Editor, public ::testing::WithParamInterface<Refused> {
 protected:
     void TearDown() override {
-        hideTip();
+        hideRefusalNote();
         Editor::TearDown();
     }
 };
@@ -570,7 +568,7 @@ TEST_P(RefusingBox, RefusesCharactersThatTheBoxCannotHold) {
     const Refused &c = GetParam();
     QLineEdit *b = box(c.box);
     b->clear();
-    hideTip();
+    hideRefusalNote();
     type(c.box, c.typed);
     if (!c.pasted.isEmpty()) {
         QApplication::clipboard()->setText(c.pasted);
@@ -595,13 +593,13 @@ TEST_F(Editor, ARefusedEditLeavesWhatAddStores) {
     QApplication::clipboard()->setText(QStringLiteral("Болт «Ёж» №5 – ї"));
     QTest::keyClick(box("txt_name"), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ed->curName.text(), QStringLiteral("Болт «Ёж» №5 – ї").leftJustified(30));
-    hideTip();
+    hideRefusalNote();
     type("txt_post", QStringLiteral("Завод"));
     QApplication::clipboard()->setText(QStringLiteral("\tЁ"));
     QTest::keyClick(box("txt_post"), Qt::Key_V, Qt::ControlModifier);
     click("btn_add");
     EXPECT_EQ(ed->recs(1).post.text(), QStringLiteral("Завод").leftJustified(20));
-    hideTip();
+    hideRefusalNote();
 }
 
 // The note stands beside the box it speaks of, or right above it where there
@@ -617,7 +615,7 @@ TEST_F(Editor, TheRefusalNoteHidesNothingStillToBeTypedInto) {
         auto *b = qobject_cast<QLineEdit *>(child<QWidget>(*ed, order[i]));
         if (!b) continue;
         SCOPED_TRACE(order[i]);
-        hideTip();
+        hideRefusalNote();
         b->setFocus();
         QApplication::clipboard()->setText(QStringLiteral("\t"));
         QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
@@ -634,7 +632,7 @@ TEST_F(Editor, TheRefusalNoteHidesNothingStillToBeTypedInto) {
     }
     EXPECT_TRUE(beside.contains(QStringLiteral("txt_quant"))) << beside.join(' ').toStdString();
     EXPECT_FALSE(beside.contains(QStringLiteral("txt_post"))) << beside.join(' ').toStdString();
-    hideTip();
+    hideRefusalNote();
 }
 
 // A box that refuses and one other control, in a window at the screen's top
@@ -755,7 +753,7 @@ TEST_F(Editor, TheNoteShowsInItsPlaceAtTheSizeOfItsText) {
     EXPECT_TRUE(holdsItsText(*note)) << note->size().width() << "x" << note->size().height();
     EXPECT_EQ(QApplication::focusWidget(), b);
     EXPECT_EQ(QApplication::activeWindow(), &ed->window());
-    hideTip();
+    hideRefusalNote();
 }
 
 // The pointer rests on the control: Qt asks it for its tip.
@@ -830,7 +828,7 @@ TEST_P(NoteAfter, StaysOrGoes) {
     c.step(*ed, *b);
     testkit::settle();
     EXPECT_EQ(RefusalNote::shown() != nullptr, c.stays);
-    hideTip();
+    hideRefusalNote();
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, NoteAfter, ::testing::ValuesIn(NextSteps), testkit::caseName);
@@ -881,7 +879,7 @@ TEST_P(NoteOn, ItsTextReads) {
         for (int x = text.left(); x <= text.right(); ++x)
             best = std::max(best, ui::contrastRatio(image.pixelColor(x, y), back));
     EXPECT_GE(best, ui::ReadableContrast);
-    hideTip();
+    hideRefusalNote();
     QToolTip::setPalette(tips);
 }
 

@@ -7,6 +7,7 @@
 #include "waybill/MW.h"
 #include "waybill/core/waybill_file.h"
 #include "waybill/program.h"
+#include "waybill/refusal_note.h"
 
 #include "shared/tests/testkit.h"
 #include "shared/ui/dialogs.h"
@@ -48,6 +49,12 @@ inline const bool printsRecords = (testkit::setPrintedRecordLength(RecordLength)
 inline const QString SumCaption = QStringLiteral("Общая сумма по всем товарам: ");
 inline const QString NoWaybill = QStringLiteral("Состояние : Загрузите нужный файл.");
 inline const QString WaybillShown = QStringLiteral("Состояние : Выполните необходимые действия.");
+
+// Takes away the note a refused character left, so that the next refusal
+// shows one of its own and none outlives its test.
+inline void hideRefusalNote() {
+    if (RefusalNote *note = RefusalNote::shown()) note->hide();
+}
 
 class VorbelTest : public ::testing::Test {
 protected:
