@@ -165,16 +165,10 @@ void Create::StoreRec() {
 // than the box, a price read up to the system's decimal comma. This also
 // leaves alone the record that the empty boxes stand on after an Erase.
 void Create::keepTyped() {
-    const BoxTexts now = boxTexts();
-    WaybillRec &rec = recs(recN);
-    if (now.post != filled_.post) rec.post = curPost;
-    if (now.dest != filled_.dest) rec.dest = curDest;
-    if (now.name != filled_.name) rec.name = curName;
-    if (now.quant != filled_.quant) rec.quant = curQuant;
-    if (now.price != filled_.price) rec.price = curPrice;
+    recs(recN) = typedLine(recs(recN), filled_, boxTexts());
 }
 
-Create::BoxTexts Create::boxTexts() const {
+LineTexts Create::boxTexts() const {
     return {c_->txt_post->text(), c_->txt_dest->text(), c_->txt_name->text(), c_->txt_quant->text(),
             c_->txt_price->text()};
 }

@@ -2,6 +2,7 @@
 #pragma once
 // The editor: composes a waybill record by record and saves it to a file.
 
+#include "waybill/core/line_changes.h"
 #include "waybill/core/waybill_rec.h"
 
 #include "shared/ui/dialogs.h"
@@ -69,11 +70,7 @@ private:
     void btn_create_Click();
     void txt_Fname_Click();
 
-    // The texts of the five record boxes.
-    struct BoxTexts {
-        QString post, dest, name, quant, price;
-    };
-    BoxTexts boxTexts() const;
+    LineTexts boxTexts() const;
 
     Counters counters() const;
     void take(const Counters &counters);
@@ -85,7 +82,7 @@ private:
 
     Program &program_;
     ui::FileDialog cdiag;
-    BoxTexts filled_; // what the editor last put in the boxes
+    LineTexts filled_; // what the editor last put in the boxes
 };
 
 } // namespace waybill

@@ -39,11 +39,9 @@ struct Row {
     qreal height = 0;
 };
 
-// The rows each page takes, decided before anything is drawn, so that every
-// page can say how many there are.
-struct Pages {
-    QList<QList<int>> lines; // the waybill's lines on each page
-};
+// The waybill's lines on each page, decided before anything is drawn, so
+// that every page can say how many there are.
+using Pages = QList<QList<int>>;
 
 class Layout {
 public:
@@ -57,21 +55,18 @@ public:
         heading_ = rowOf(w.sheet.heading, bold_, true);
         for (const QStringList &line : w.sheet.lines)
             rows_.append(rowOf(line, body_, false));
-        QStringList total(Columns);
-        total[0] = w.sheet.totalLabel;
-        total[Sum] = w.sheet.total;
-        totalRow_ = totalOf(total);
+        totalRow_ = totalOf(w.sheet.totalLabel, w.sheet.total);
     }
 
     void draw() {
         const Pages pages = paginate();
-        const qsizetype count = pages.lines.size();
+        const qsizetype count = pages.size();
         for (qsizetype n = 0; n < count; ++n) {
             if (n > 0) device_.newPage();
             y_ = 0;
             pageHeading();
             drawRow(heading_, bold_, true);
-            for (const int i : pages.lines[n])
+            for (const int i : pages[n])
                 drawRow(rows_[i], body_, false);
             if (n == count - 1) closing();
             footer(int(n + 1), int(count));
@@ -140,9 +135,9 @@ private:
 
     // The total's label spans the cells up to the sum, whose figure stands
     // under the lines' sums.
-    Row totalOf(const QStringList &line) const {
+    Row totalOf(const QString &label, const QString &total) const {
         Row row;
-        row.cells = {ui::wrapped(line[0], total_, lefts_[Sum] - 2 * pad(), &device_), {line[Sum]}};
+        row.cells = {ui::wrapped(label, total_, lefts_[Sum] - 2 * pad(), &device_), {total}};
         row.height = int(row.cells[0].size()) * lineOf(total_) + 2 * pad();
         return row;
     }
@@ -155,22 +150,21 @@ private:
     // total and the signatures, which never stand alone.
     Pages paginate() const {
         const qreal top = headingHeight() + heading_.height, bottom = height_ - footerHeight();
-        Pages pages;
-        pages.lines.append(QList<int>());
+        Pages pages(1);
         qreal y = top;
         for (int i = 0; i < rows_.size(); ++i) {
-            if (y + rows_[i].height > bottom && !pages.lines.back().isEmpty()) {
-                pages.lines.append(QList<int>());
+            if (y + rows_[i].height > bottom && !pages.back().isEmpty()) {
+                pages.append(QList<int>());
                 y = top;
             }
-            pages.lines.back().append(i);
+            pages.back().append(i);
             y += rows_[i].height;
         }
         if (y + closingHeight() > bottom) {
-            QList<int> &last = pages.lines.back();
+            QList<int> &last = pages.back();
             QList<int> moved;
             if (last.size() > 1) moved.append(last.takeLast());
-            pages.lines.append(moved);
+            pages.append(moved);
         }
         return pages;
     }

@@ -117,8 +117,7 @@ LineTexts textsOf(const WaybillRec &line) {
             withoutBlank(core::numText(line.price))};
 }
 
-WaybillRec typedLine(const WaybillRec &line, const LineTexts &typed) {
-    const LineTexts shown = textsOf(line);
+WaybillRec typedLine(const WaybillRec &line, const LineTexts &shown, const LineTexts &typed) {
     WaybillRec rec = line;
     if (typed.post != shown.post) rec.post = typed.post;
     if (typed.dest != shown.dest) rec.dest = typed.dest;
@@ -126,6 +125,10 @@ WaybillRec typedLine(const WaybillRec &line, const LineTexts &typed) {
     if (typed.quant != shown.quant) rec.quant = typedQuantity(typed.quant).value_or(0);
     if (typed.price != shown.price) rec.price = typedPrice(typed.price).value_or(0);
     return rec;
+}
+
+WaybillRec typedLine(const WaybillRec &line, const LineTexts &typed) {
+    return typedLine(line, textsOf(line), typed);
 }
 
 } // namespace waybill

@@ -67,10 +67,13 @@ struct LineTexts {
     bool operator==(const LineTexts &) const = default;
 };
 LineTexts textsOf(const WaybillRec &line);
-// The line as the boxes give it back. A field whose box still shows what
-// textsOf gave keeps what the line holds (its blanks or code 0, a price's
-// digits past the seventh); a box typed into gives its field as the editor
-// stores a typed record.
+// The line as boxes filled with `shown` give it back as `typed`. A field whose
+// box still shows what it was filled with keeps what the line holds (its
+// blanks or code 0, a price's digits past the seventh, a number longer than
+// its box); a box typed into gives its field as the editor stores a typed
+// record.
+WaybillRec typedLine(const WaybillRec &line, const LineTexts &shown, const LineTexts &typed);
+// The same for boxes filled with textsOf(line).
 WaybillRec typedLine(const WaybillRec &line, const LineTexts &typed);
 
 } // namespace waybill

@@ -28,6 +28,8 @@
 namespace waybill {
 namespace {
 
+using testing::hideRefusalNote;
+
 QString blanks(int n) {
     return QString(n, QLatin1Char(' '));
 }
@@ -491,10 +493,6 @@ TEST_F(Editor, ANameTypedAfterTheClickComesBeforeDotDat) {
     }
 }
 
-void hideTip() {
-    if (RefusalNote *note = RefusalNote::shown()) note->hide();
-}
-
 // A box, what is typed and then pasted into it, what it holds after, and a
 // text the note names ("": no note).
 struct Refused : testkit::Case {
@@ -561,7 +559,7 @@ const Refused RefusedTexts[] = {
 class RefusingBox : public Editor, public ::testing::WithParamInterface<Refused> {
 protected:
     void TearDown() override {
-        hideTip();
+        hideRefusalNote();
         Editor::TearDown();
     }
 };
@@ -570,7 +568,7 @@ TEST_P(RefusingBox, RefusesCharactersThatTheBoxCannotHold) {
     const Refused &c = GetParam();
     QLineEdit *b = box(c.box);
     b->clear();
-    hideTip();
+    hideRefusalNote();
     type(c.box, c.typed);
     if (!c.pasted.isEmpty()) {
         QApplication::clipboard()->setText(c.pasted);
@@ -595,13 +593,13 @@ TEST_F(Editor, ARefusedEditLeavesWhatAddStores) {
     QApplication::clipboard()->setText(QStringLiteral("Болт «Ёж» №5 – ї"));
     QTest::keyClick(box("txt_name"), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(ed->curName.text(), QStringLiteral("Болт «Ёж» №5 – ї").leftJustified(30));
-    hideTip();
+    hideRefusalNote();
     type("txt_post", QStringLiteral("Завод"));
     QApplication::clipboard()->setText(QStringLiteral("\tЁ"));
     QTest::keyClick(box("txt_post"), Qt::Key_V, Qt::ControlModifier);
     click("btn_add");
     EXPECT_EQ(ed->recs(1).post.text(), QStringLiteral("Завод").leftJustified(20));
-    hideTip();
+    hideRefusalNote();
 }
 
 // The note stands beside the box it speaks of, or right above it where there
@@ -611,30 +609,18 @@ TEST_F(Editor, TheRefusalNoteHidesNothingStillToBeTypedInto) {
     ed->window().move(0, 200);
     const char *const order[] = {"txt_post", "txt_dest",  "txt_name", "txt_quant",  "txt_price", "btn_prev",
                                  "btn_add",  "btn_erase", "btn_next", "btn_create", "txt_Fname"};
-    const auto onScreen = [](QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
     QStringList beside;
-    for (std::size_t i = 0; i < std::size(order); ++i) {
-        auto *b = qobject_cast<QLineEdit *>(child<QWidget>(*ed, order[i]));
-        if (!b) continue;
-        SCOPED_TRACE(order[i]);
-        hideTip();
-        b->setFocus();
-        QApplication::clipboard()->setText(QStringLiteral("\t"));
-        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
-        const QWidget *note = RefusalNote::shown();
-        ASSERT_TRUE(note);
-        const QRect at = note->frameGeometry(), box = onScreen(b);
+    for (const auto &[b, at] : notesAlong(*ed, order)) {
+        SCOPED_TRACE(b->objectName().toStdString());
+        const QRect box(b->mapToGlobal(QPoint(0, 0)), b->size());
         const bool level = at.top() <= box.bottom() && at.bottom() >= box.top();
         const bool right = level && at.left() > box.right() && at.left() <= box.right() + 4;
         const bool above = at.bottom() < box.top() && at.bottom() >= box.top() - 4 && at.left() < box.right();
         EXPECT_TRUE(right || above) << "note at " << at.x() << "," << at.y();
-        if (right) beside << QString::fromLatin1(order[i]);
-        for (std::size_t j = i; j < std::size(order); ++j)
-            EXPECT_FALSE(at.intersects(onScreen(child<QWidget>(*ed, order[j])))) << order[j];
+        if (right) beside << b->objectName();
     }
     EXPECT_TRUE(beside.contains(QStringLiteral("txt_quant"))) << beside.join(' ').toStdString();
     EXPECT_FALSE(beside.contains(QStringLiteral("txt_post"))) << beside.join(' ').toStdString();
-    hideTip();
 }
 
 // A box that refuses and one other control, in a window at the screen's top
@@ -755,7 +741,7 @@ TEST_F(Editor, TheNoteShowsInItsPlaceAtTheSizeOfItsText) {
     EXPECT_TRUE(holdsItsText(*note)) << note->size().width() << "x" << note->size().height();
     EXPECT_EQ(QApplication::focusWidget(), b);
     EXPECT_EQ(QApplication::activeWindow(), &ed->window());
-    hideTip();
+    hideRefusalNote();
 }
 
 // The pointer rests on the control: Qt asks it for its tip.
@@ -830,7 +816,7 @@ TEST_P(NoteAfter, StaysOrGoes) {
     c.step(*ed, *b);
     testkit::settle();
     EXPECT_EQ(RefusalNote::shown() != nullptr, c.stays);
-    hideTip();
+    hideRefusalNote();
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, NoteAfter, ::testing::ValuesIn(NextSteps), testkit::caseName);
@@ -881,7 +867,7 @@ TEST_P(NoteOn, ItsTextReads) {
         for (int x = text.left(); x <= text.right(); ++x)
             best = std::max(best, ui::contrastRatio(image.pixelColor(x, y), back));
     EXPECT_GE(best, ui::ReadableContrast);
-    hideTip();
+    hideRefusalNote();
     QToolTip::setPalette(tips);
 }
 

@@ -28,6 +28,7 @@
 namespace waybill {
 namespace {
 
+using testing::hideRefusalNote;
 using testing::SumCaption;
 
 WaybillRec rec(const char *post, const char *dest, const char *name, int16_t quant, float price) {
@@ -483,12 +484,12 @@ TEST_F(LineCommands, TheBoxesFollowTheEditorsRules) {
     testkit::settle();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        if (RefusalNote *note = RefusalNote::shown()) note->hide();
+        hideRefusalNote();
         retype(c.box, c.typed);
         EXPECT_EQ(box(c.box)->text(), c.kept);
         EXPECT_EQ(RefusalNote::shown() != nullptr, c.note);
     }
-    if (RefusalNote *note = RefusalNote::shown()) note->hide();
+    hideRefusalNote();
 }
 
 // The note beside a box of the dialog hides neither the box nor what follows
@@ -502,22 +503,7 @@ TEST_F(LineCommands, TheRefusalNoteHidesNothingStillToBeTypedInto) {
     edit().window().move(0, 200);
     const char *const order[] = {"txt_post",  "txt_dest", "txt_name",  "txt_quant",
                                  "txt_price", "btn_ok",   "btn_cancel"};
-    const auto onScreen = [](QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
-    for (std::size_t i = 0; i < 5; ++i) {
-        SCOPED_TRACE(order[i]);
-        if (RefusalNote *note = RefusalNote::shown()) note->hide();
-        QLineEdit *b = box(order[i]);
-        b->setFocus();
-        QApplication::clipboard()->setText(QStringLiteral("\t"));
-        QTest::keyClick(b, Qt::Key_V, Qt::ControlModifier);
-        const QWidget *note = RefusalNote::shown();
-        ASSERT_TRUE(note);
-        const QRect at = note->frameGeometry();
-        EXPECT_TRUE(b->screen()->availableGeometry().contains(at));
-        for (std::size_t j = i; j < std::size(order); ++j)
-            EXPECT_FALSE(at.intersects(onScreen(child<QWidget>(edit(), order[j])))) << order[j];
-    }
-    if (RefusalNote *note = RefusalNote::shown()) note->hide();
+    EXPECT_EQ(notesAlong(edit(), order).size(), 5);
 }
 
 TEST_F(LineCommands, TheDialogIsReadAndWalkedAsTheOtherDialogs) {

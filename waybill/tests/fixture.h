@@ -7,14 +7,17 @@
 #include "waybill/MW.h"
 #include "waybill/core/waybill_file.h"
 #include "waybill/program.h"
+#include "waybill/refusal_note.h"
 
 #include "shared/tests/testkit.h"
 #include "shared/ui/dialogs.h"
 #include "shared/ui/form.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -24,6 +27,7 @@
 #include <cstring>
 #include <memory>
 #include <ostream>
+#include <span>
 
 namespace waybill {
 
@@ -48,6 +52,12 @@ inline const bool printsRecords = (testkit::setPrintedRecordLength(RecordLength)
 inline const QString SumCaption = QStringLiteral("Общая сумма по всем товарам: ");
 inline const QString NoWaybill = QStringLiteral("Состояние : Загрузите нужный файл.");
 inline const QString WaybillShown = QStringLiteral("Состояние : Выполните необходимые действия.");
+
+// Takes away the note a refused character left, so that the next refusal
+// shows one of its own and none outlives its test.
+inline void hideRefusalNote() {
+    if (RefusalNote *note = RefusalNote::shown()) note->hide();
+}
 
 class VorbelTest : public ::testing::Test {
 protected:
@@ -87,6 +97,36 @@ protected:
         testkit::type(box("txt_quant"), quant);
         testkit::type(box("txt_price"), price);
         QTest::mouseClick(child<QPushButton>(ed, "btn_add"), Qt::LeftButton);
+    }
+
+    // Pastes a tab, which no waybill text holds, into each box among the
+    // controls of `form` that `order` names in their tab order. Each refusal's
+    // note is on the screen and hides neither its box nor a control after it.
+    // The boxes, each with the place its note took.
+    QList<std::pair<QLineEdit *, QRect>> notesAlong(ui::Form &form, std::span<const char *const> order) {
+        const auto onScreen = [](const QWidget *w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+        QList<std::pair<QLineEdit *, QRect>> notes;
+        for (std::size_t i = 0; i < order.size(); ++i) {
+            auto *box = qobject_cast<QLineEdit *>(child<QWidget>(form, order[i]));
+            if (!box) continue;
+            SCOPED_TRACE(order[i]);
+            hideRefusalNote();
+            box->setFocus();
+            QApplication::clipboard()->setText(QStringLiteral("\t"));
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            const QWidget *note = RefusalNote::shown();
+            if (!note) {
+                ADD_FAILURE() << "no note";
+                continue;
+            }
+            const QRect at = note->frameGeometry();
+            EXPECT_TRUE(box->screen()->availableGeometry().contains(at));
+            for (std::size_t j = i; j < order.size(); ++j)
+                EXPECT_FALSE(at.intersects(onScreen(child<QWidget>(form, order[j])))) << order[j];
+            notes.append({box, at});
+        }
+        hideRefusalNote();
+        return notes;
     }
 
     // Shows the window and makes it the active one, so that shortcuts reach it.

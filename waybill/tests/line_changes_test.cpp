@@ -34,11 +34,8 @@ Lines numbered(int n) {
     return lines;
 }
 
-struct Expected {
-    Lines lines;
-    int first = 1;
-    QList<WaybillRec> records;
-};
+// The change a case should make.
+using Expected = LineChange;
 
 void expectChange(const core::Result<LineChange> &change, const Expected &expected) {
     ASSERT_TRUE(change.ok()) << change.error().message.text.toStdString();

@@ -188,6 +188,20 @@ QRectF united(const QList<testkit::PdfWord> &words) {
     return box;
 }
 
+// The first word that reads `text`; words.end() when there is none.
+QList<testkit::PdfWord>::const_iterator wordOf(const QList<testkit::PdfWord> &words, const QString &text) {
+    return std::find_if(words.begin(), words.end(),
+                        [&](const testkit::PdfWord &w) { return w.text == text; });
+}
+
+// The words of page `page`, in the order they are read.
+QList<testkit::PdfWord> wordsOn(const QList<testkit::PdfWord> &words, int page) {
+    QList<testkit::PdfWord> on;
+    for (const testkit::PdfWord &w : words)
+        if (w.page == page) on.append(w);
+    return on;
+}
+
 TEST_F(PrintingTwentyLines, MoneyInTheRussianFormOnOneLineCommasLinedUpInsideItsCells) {
     const QList<testkit::PdfWord> words = testkit::pdfWords(pdf);
     ASSERT_FALSE(words.isEmpty());
@@ -198,8 +212,7 @@ TEST_F(PrintingTwentyLines, MoneyInTheRussianFormOnOneLineCommasLinedUpInsideIts
     for (const testkit::PdfWord &w : words)
         EXPECT_TRUE(inside.contains(w.box)) << w.text.toStdString();
 
-    const auto heading =
-        std::find_if(words.begin(), words.end(), [](const auto &w) { return w.text == QStringLiteral("№"); });
+    const auto heading = wordOf(words, QStringLiteral("№"));
     ASSERT_NE(heading, words.end());
     const int dpi = 200;
     const QImage page = testkit::pdfPage(pdf, dpi);
@@ -232,8 +245,7 @@ TEST_F(PrintingTwentyLines, MoneyInTheRussianFormOnOneLineCommasLinedUpInsideIts
         }
     }
     // The total stands under the sums, its figure ending where theirs do.
-    const auto total = std::find_if(words.begin(), words.end(),
-                                    [](const auto &w) { return w.text == QStringLiteral("ед.:"); });
+    const auto total = wordOf(words, QStringLiteral("ед.:"));
     ASSERT_NE(total, words.end());
     QList<testkit::PdfWord> totalLine;
     for (const testkit::PdfWord &w : words)
@@ -256,8 +268,7 @@ TEST_F(PrintingTwentyLines, MoneyInTheRussianFormOnOneLineCommasLinedUpInsideIts
 TEST_F(PrintingTwentyLines, TheNumbersAndQuantitiesEndWhereTheirHeadingsDo) {
     const QList<testkit::PdfWord> words = testkit::pdfWords(pdf);
     const auto heading = [&](const QString &text) {
-        const auto found =
-            std::find_if(words.begin(), words.end(), [&](const auto &w) { return w.text == text; });
+        const auto found = wordOf(words, text);
         return found == words.end() ? QRectF() : found->box;
     };
     const QRectF number = heading(QStringLiteral("№")), quantity = heading(QStringLiteral("Количество"));
@@ -288,10 +299,7 @@ TEST_F(PrintingTwentyLines, TheTableKeepsToTheTextAreaAndNoWordCrossesABorder) {
     // The borders are as wide as 0.2 mm, drawn half outside the table.
     EXPECT_TRUE(area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(testkit::inkBox(page, dpi)))
         << testkit::inkBox(page, dpi).right() << " " << testkit::inkBox(page, dpi).bottom();
-    const auto find = [&](const QString &text) {
-        return std::find_if(words.begin(), words.end(), [&](const auto &w) { return w.text == text; });
-    };
-    const auto first = find(QStringLiteral("№")), last = find(QStringLiteral("ед.:"));
+    const auto first = wordOf(words, QStringLiteral("№")), last = wordOf(words, QStringLiteral("ед.:"));
     ASSERT_NE(first, words.end());
     ASSERT_NE(last, words.end());
     const QList<QLineF> rules = testkit::rulesOf(page, dpi, 12);
@@ -323,9 +331,7 @@ TEST_F(PrintingAWaybill, EveryPageCarriesTheTitleAndItsNumberAndTheTotalNeverSta
     ASSERT_GE(pages, 2);
     const QList<testkit::PdfWord> words = testkit::pdfWords(pdf);
     for (int page = 1; page <= pages; ++page) {
-        QList<testkit::PdfWord> on;
-        for (const testkit::PdfWord &w : words)
-            if (w.page == page) on.append(w);
+        const QList<testkit::PdfWord> on = wordsOn(words, page);
         ASSERT_FALSE(on.isEmpty()) << page;
         // The title first, the page's number last, below everything else.
         EXPECT_EQ(on.front().text, QStringLiteral("Накладная")) << page;
@@ -336,11 +342,9 @@ TEST_F(PrintingAWaybill, EveryPageCarriesTheTitleAndItsNumberAndTheTotalNeverSta
             EXPECT_LT(w.box.bottom(), foot.front().box.top()) << w.text.toStdString();
     }
     // The last page holds the last line, then the total and the signatures.
-    const auto last = std::find_if(words.begin(), words.end(), [](const auto &w) { return w.text == "20"; });
-    const auto total =
-        std::find_if(words.begin(), words.end(), [](const auto &w) { return w.text == "Общая"; });
-    const auto signed_ =
-        std::find_if(words.begin(), words.end(), [](const auto &w) { return w.text == "Отпустил"; });
+    const auto last = wordOf(words, QStringLiteral("20"));
+    const auto total = wordOf(words, QStringLiteral("Общая"));
+    const auto signed_ = wordOf(words, QStringLiteral("Отпустил"));
     ASSERT_NE(last, words.end());
     ASSERT_NE(total, words.end());
     ASSERT_NE(signed_, words.end());
@@ -454,9 +458,7 @@ TEST(WaybillPages, TheTotalStaysInsideTheTextAreaWhereverThePageEnds) {
         const int count = testkit::pdfInfo(file, QStringLiteral("Pages")).toInt();
         ASSERT_GE(count, 1);
         for (int page = 1; page <= count; ++page) {
-            QList<testkit::PdfWord> on;
-            for (const testkit::PdfWord &w : words)
-                if (w.page == page) on.append(w);
+            const QList<testkit::PdfWord> on = wordsOn(words, page);
             ASSERT_GE(on.size(), 4) << page;
             const QRectF foot = united(on.mid(on.size() - 4));
             for (const testkit::PdfWord &w : on)
@@ -470,8 +472,7 @@ TEST(WaybillPages, TheTotalStaysInsideTheTextAreaWhereverThePageEnds) {
             EXPECT_TRUE(area.adjusted(-1.5, -1.5, 1.5, 1.5).contains(ink))
                 << page << " ink to " << ink.bottom();
         }
-        const auto total =
-            std::find_if(words.begin(), words.end(), [](const auto &w) { return w.text == "Общая"; });
+        const auto total = wordOf(words, QStringLiteral("Общая"));
         ASSERT_NE(total, words.end());
         EXPECT_EQ(total->page, count);
         pageCounts.insert(count);
