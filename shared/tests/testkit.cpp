@@ -207,6 +207,11 @@ void withoutText(QWidget *control, const std::function<void()> &body) {
         w->setPalette(palette);
 }
 
+// What a failure calls a control: its name, or its parent's for a part that has none.
+QString controlName(const QWidget *w) {
+    return w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName() : w->objectName();
+}
+
 QString shownText(QWidget *w) {
     if (auto *label = qobject_cast<QLabel *>(w)) return label->text();
     if (auto *box = qobject_cast<QGroupBox *>(w)) return box->title();
@@ -333,10 +338,8 @@ QString unreadableTexts(QWidget &window, double least) {
                 for (int x = 0; x < with.width(); ++x)
                     best = std::max(best, ui::contrastRatio(with.pixelColor(x, y), without.pixelColor(x, y)));
             if (best < least) {
-                const QString name =
-                    w->objectName().isEmpty() ? w->parentWidget()->objectName() : w->objectName();
                 const QString which = text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(text);
-                unreadable << name + which + QLatin1Char(' ') + QString::number(best, 'f', 2);
+                unreadable << controlName(w) + which + QLatin1Char(' ') + QString::number(best, 'f', 2);
             }
         }
     }
@@ -426,10 +429,6 @@ QStringList cutCaptions(QWidget &window) {
 }
 
 namespace {
-
-QString controlName(const QWidget *w) {
-    return w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName() : w->objectName();
-}
 
 // Blanks at the end of a text take room but show nothing.
 QString shown(QString text) {
