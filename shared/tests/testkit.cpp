@@ -182,8 +182,9 @@ namespace {
 // The text's own colour roles made transparent while `body` runs; a frame's
 // caption colour only: the texts inside that take it from the frame keep it.
 void withoutText(QWidget *control, const std::function<void()> &body) {
+    const bool frame = qobject_cast<ui::Frame *>(control);
     std::vector<std::pair<QWidget *, QPalette>> inside;
-    if (qobject_cast<ui::Frame *>(control))
+    if (frame)
         for (QWidget *w : control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             inside.emplace_back(w, w->palette());
             QPalette kept = w->palette();
@@ -193,13 +194,9 @@ void withoutText(QWidget *control, const std::function<void()> &body) {
         }
     const QPalette saved = control->palette();
     QPalette clear = saved;
-    const auto roles =
-        qobject_cast<ui::Frame *>(control)
-            ? std::vector<QPalette::ColorRole>{QPalette::WindowText}
-            : std::vector<QPalette::ColorRole>{QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-                                               QPalette::HighlightedText};
-    for (QPalette::ColorRole role : roles)
-        clear.setColor(role, Qt::transparent);
+    for (QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+        if (!frame || role == QPalette::WindowText) clear.setColor(role, Qt::transparent);
     control->setPalette(clear);
     body();
     control->setPalette(saved);
