@@ -406,25 +406,6 @@ void expectSwitchedAsOpened(const OpenWindows &open) {
     }
 }
 
-QStringList cutCaptions(QWidget &window) {
-    QStringList cut;
-    for (const ui::Label *label : window.findChildren<ui::Label *>()) {
-        if (!label->isVisibleTo(&window) || label->text().isEmpty()) continue;
-        const int margin = label->margin();
-        const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
-        if (needed.width() > room.width() || needed.height() > room.height())
-            cut << QStringLiteral("%1 \"%2\": %3x%4 in %5x%6")
-                       .arg(label->objectName(), label->caption().simplified())
-                       .arg(needed.width())
-                       .arg(needed.height())
-                       .arg(room.width())
-                       .arg(room.height());
-    }
-    return cut;
-}
-
 namespace {
 
 // Blanks at the end of a text take room but show nothing.
@@ -558,6 +539,15 @@ QStringList cutCells(const QAbstractItemView &view) {
 }
 
 } // namespace
+
+QStringList cutCaptions(QWidget &window) {
+    QStringList cut;
+    for (ui::Label *label : window.findChildren<ui::Label *>())
+        if (const std::optional<Fit> fit = fitOf(label);
+            label->isVisibleTo(&window) && fit && !fits(fit->needed, fit->room))
+            cut << cutText(label, label->caption(), fit->needed, fit->room);
+    return cut;
+}
 
 QString cutTexts(QWidget &window) {
     QStringList cut;
