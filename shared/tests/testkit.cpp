@@ -857,6 +857,14 @@ FailingWrites::~FailingWrites() {
     core::fileSystemHooks().beforeStep = nullptr;
 }
 
+void failAt(int n, int error, int &seen) {
+    core::fileSystemHooks().beforeStep = [n, error, &seen](core::Step) {
+        if (++seen != n) return 0;
+        if (error == 0) ::_exit(0);
+        return error;
+    };
+}
+
 bool limitFileSize(long bytes) {
     // As a program started under such a limit: the system's default for the
     // signal (which ends the process), then the programs' own set-up.

@@ -238,6 +238,11 @@ struct FailingWrites {
     FailingWrites &operator=(const FailingWrites &) = delete;
 };
 
+// From now on the n-th step (from 1) of a file's write fails with `error`,
+// or, when error is 0, ends the process there, as a crash or a power cut
+// would (for forked children); counts the steps in `seen`.
+void failAt(int n, int error, int &seen);
+
 // From now on this process may not grow a file past `bytes`. For forked
 // children. The signal such a write raises is first given back its default
 // (ending the process) and the programs' set-up run again, so a write beyond
