@@ -22,10 +22,6 @@ QString pdfInfo(const QString &file, const QString &field) {
     return {};
 }
 
-QImage pdfPage(const QString &file, int dpi) {
-    return pdfPage(file, dpi, 1);
-}
-
 QImage pdfPage(const QString &file, int dpi, int page) {
     QTemporaryDir dir;
     const QString stem = dir.filePath(QStringLiteral("page"));

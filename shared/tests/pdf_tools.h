@@ -26,10 +26,8 @@ QString pdfInfo(const QString &file, const QString &field);
 inline QString pdfFonts(const QString &file) {
     return output(QStringLiteral("pdffonts"), {file});
 }
-// pdftoppm: page 1 at the given resolution.
-QImage pdfPage(const QString &file, int dpi);
-// The same of page `page`, from 1.
-QImage pdfPage(const QString &file, int dpi, int page);
+// pdftoppm: page `page`, from 1, at the given resolution.
+QImage pdfPage(const QString &file, int dpi, int page = 1);
 
 // A word as pdftotext -bbox finds it: its page (from 1) and its box in
 // points from the page's top left.

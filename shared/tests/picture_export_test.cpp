@@ -120,10 +120,7 @@ TEST(PictureExport, CutShortInPlaceItLosesNeitherPicture) {
         for (int cut = 1; cut <= 2; ++cut) {
             const int status = testkit::runInChild([&] {
                 int seen = 0;
-                core::fileSystemHooks().beforeStep = [&seen, n](core::Step) {
-                    if (++seen == n) ::_exit(0);
-                    return 0;
-                };
+                testkit::failAt(n, 0, seen);
                 return save(file) ? 1 : 2;
             });
             if (cut == 1) code = status;

@@ -22,16 +22,11 @@
 namespace ui {
 namespace {
 
-struct MessageCase {
-    const char *name;
+struct MessageCase : testkit::Case {
     JobOutcome outcome;
     const char *text; // nullptr: nothing to tell
     core::Icon icon = core::Icon::Error;
 };
-
-std::ostream &operator<<(std::ostream &os, const MessageCase &c) {
-    return os << c.name;
-}
 
 class JobMessage : public ::testing::TestWithParam<MessageCase> {};
 
@@ -106,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
             "Система печати не подтвердила задание «Накладная n.dat» для принтера «Laser»: задание может всё "
             "же быть напечатано. Прежде чем печатать его снова, загляните в очередь принтера.",
             core::Icon::Warning}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testkit::caseName);
 
 // A page of nothing, for the dialog's title and names.
 PrintJob job(const QString &documentName = QString()) {
@@ -130,18 +125,13 @@ struct Dialog {
     void chooseFile() { printer->setCurrentIndex(printer->findText(QStringLiteral("Печать в файл (PDF)"))); }
 };
 
-struct ListCase {
-    const char *name;
+struct ListCase : testkit::Case {
     QueueList list;
     QStringList items;   // what the list offers, in order
     const char *current; // what is chosen
     bool printable;
     const char *status;
 };
-
-std::ostream &operator<<(std::ostream &os, const ListCase &c) {
-    return os << c.name;
-}
 
 class PrintDialogList : public ::testing::TestWithParam<ListCase> {};
 
@@ -189,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Принтеры не найдены",
                  false,
                  "Система печати не ответила."}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testkit::caseName);
 
 // A print system that never answers: the dialog waits for the list and lets
 // the user print to a file meanwhile; closing it stops the search.
@@ -255,18 +245,13 @@ TEST_F(PrintToFile, ProposesTheDocumentsNameInTheDocumentsFolderOrHome) {
     EXPECT_EQ(Dialog(none, job()).file->text(), at(QStringLiteral("Documents/График ВВП.pdf")));
 }
 
-struct FileCase {
-    const char *name;
+struct FileCase : testkit::Case {
     const char *typed;   // relative to the home folder, or absolute when it starts with "/"
     const char *chosen;  // the file taken, relative to home; nullptr: the dialog stays open
     const char *message; // the box shown, if any (its start)
     bool existingFile = false;
     core::Answer answer = core::Answer::Yes;
 };
-
-std::ostream &operator<<(std::ostream &os, const FileCase &c) {
-    return os << c.name;
-}
 
 class PrintToFileName : public PrintToFile, public ::testing::WithParamInterface<FileCase> {};
 
@@ -305,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
         FileCase{"AFileThereStaysOnNo", "old.pdf", nullptr, "Файл «", true, core::Answer::No},
         FileCase{"AFolderIsRefused", "/Documents/folder.pdf", nullptr, "«"},
         FileCase{"NoNameIsRefused", "  ", nullptr, "Укажите имя файла PDF."}),
-    [](const auto &info) { return std::string(info.param.name); });
+    testkit::caseName);
 
 } // namespace
 } // namespace ui

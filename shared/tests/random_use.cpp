@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shared/tests/random_use.h"
 
-#include <algorithm>
-
 #include "shared/tests/testkit.h"
 
+#include <algorithm>
 #include <array>
 
 namespace testkit {

@@ -453,23 +453,13 @@ protected:
     }
 };
 
-// Makes the n-th step (from 1) fail with `error`, or end the process when
-// error is 0; counts the steps in `seen`.
-void failAt(int n, int error, int &seen) {
-    fileSystemHooks().beforeStep = [n, error, &seen](Step) {
-        if (++seen != n) return 0;
-        if (error == 0) ::_exit(0);
-        return error;
-    };
-}
-
 } // namespace
 
 TEST_P(Failing, AtEveryStepLeavesTheOldBytesAndNoStagedCopy) {
     const QByteArray whole = QByteArray("aaab\0\0cccddd", 12);
     for (int n = 1;; ++n) {
         int seen = 0;
-        failAt(n, EIO, seen);
+        testkit::failAt(n, EIO, seen);
         const auto written = write();
         fileSystemHooks() = {};
         if (seen < n) { // every step passed: the write is done
@@ -492,7 +482,7 @@ TEST_P(Failing, ACrashAtAnyStepLeavesOneWholeVersionAndTheNextWriteCleansUp) {
         testkit::writeFile(file(), Old);
         int seen = 0;
         const int code = testkit::runInChild([&] {
-            failAt(n, 0, seen);
+            testkit::failAt(n, 0, seen);
             return write().ok() ? 1 : 2; // past the last step, and the write went through
         });
         const QByteArray now = readFile(file());
@@ -526,7 +516,7 @@ TEST_P(Failing, AWholeWriteLeavesTheNewBytesAloneOrOnAFailureTheOld) {
         for (int n = 1;; ++n) {
             testkit::writeFile(file(), Old);
             int seen = 0;
-            failAt(n, EIO, seen);
+            testkit::failAt(n, EIO, seen);
             const auto error = writeWholeFile(file(), content);
             fileSystemHooks() = {};
             const QByteArray now = readFile(file());
@@ -559,7 +549,7 @@ TEST_P(Failing, AWholeWriteCutShortLeavesEveryVersionWholeSomewhere) {
             for (int cut = 1; cut <= 2; ++cut) {
                 int seen = 0;
                 const int status = testkit::runInChild([&] {
-                    failAt(n, 0, seen);
+                    testkit::failAt(n, 0, seen);
                     return writeWholeFile(file(), content).ok() ? 1 : 2;
                 });
                 if (cut == 1) code = status;

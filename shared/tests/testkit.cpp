@@ -182,8 +182,9 @@ namespace {
 // The text's own colour roles made transparent while `body` runs; a frame's
 // caption colour only: the texts inside that take it from the frame keep it.
 void withoutText(QWidget *control, const std::function<void()> &body) {
+    const bool frame = qobject_cast<ui::Frame *>(control);
     std::vector<std::pair<QWidget *, QPalette>> inside;
-    if (qobject_cast<ui::Frame *>(control))
+    if (frame)
         for (QWidget *w : control->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             inside.emplace_back(w, w->palette());
             QPalette kept = w->palette();
@@ -193,18 +194,19 @@ void withoutText(QWidget *control, const std::function<void()> &body) {
         }
     const QPalette saved = control->palette();
     QPalette clear = saved;
-    const auto roles =
-        qobject_cast<ui::Frame *>(control)
-            ? std::vector<QPalette::ColorRole>{QPalette::WindowText}
-            : std::vector<QPalette::ColorRole>{QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-                                               QPalette::HighlightedText};
-    for (QPalette::ColorRole role : roles)
-        clear.setColor(role, Qt::transparent);
+    for (QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+        if (!frame || role == QPalette::WindowText) clear.setColor(role, Qt::transparent);
     control->setPalette(clear);
     body();
     control->setPalette(saved);
     for (const auto &[w, palette] : inside)
         w->setPalette(palette);
+}
+
+// What a failure calls a control: its name, or its parent's for a part that has none.
+QString controlName(const QWidget *w) {
+    return w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName() : w->objectName();
 }
 
 QString shownText(QWidget *w) {
@@ -333,10 +335,8 @@ QString unreadableTexts(QWidget &window, double least) {
                 for (int x = 0; x < with.width(); ++x)
                     best = std::max(best, ui::contrastRatio(with.pixelColor(x, y), without.pixelColor(x, y)));
             if (best < least) {
-                const QString name =
-                    w->objectName().isEmpty() ? w->parentWidget()->objectName() : w->objectName();
                 const QString which = text.isEmpty() ? QString() : QStringLiteral(" \"%1\"").arg(text);
-                unreadable << name + which + QLatin1Char(' ') + QString::number(best, 'f', 2);
+                unreadable << controlName(w) + which + QLatin1Char(' ') + QString::number(best, 'f', 2);
             }
         }
     }
@@ -406,30 +406,7 @@ void expectSwitchedAsOpened(const OpenWindows &open) {
     }
 }
 
-QStringList cutCaptions(QWidget &window) {
-    QStringList cut;
-    for (const ui::Label *label : window.findChildren<ui::Label *>()) {
-        if (!label->isVisibleTo(&window) || label->text().isEmpty()) continue;
-        const int margin = label->margin();
-        const QRect room = label->contentsRect().adjusted(margin, margin, -margin, -margin);
-        const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-        const QRect needed = label->fontMetrics().boundingRect(room, flags, label->text());
-        if (needed.width() > room.width() || needed.height() > room.height())
-            cut << QStringLiteral("%1 \"%2\": %3x%4 in %5x%6")
-                       .arg(label->objectName(), label->caption().simplified())
-                       .arg(needed.width())
-                       .arg(needed.height())
-                       .arg(room.width())
-                       .arg(room.height());
-    }
-    return cut;
-}
-
 namespace {
-
-QString controlName(const QWidget *w) {
-    return w->objectName().isEmpty() && w->parentWidget() ? w->parentWidget()->objectName() : w->objectName();
-}
 
 // Blanks at the end of a text take room but show nothing.
 QString shown(QString text) {
@@ -562,6 +539,15 @@ QStringList cutCells(const QAbstractItemView &view) {
 }
 
 } // namespace
+
+QStringList cutCaptions(QWidget &window) {
+    QStringList cut;
+    for (ui::Label *label : window.findChildren<ui::Label *>())
+        if (const std::optional<Fit> fit = fitOf(label);
+            label->isVisibleTo(&window) && fit && !fits(fit->needed, fit->room))
+            cut << cutText(label, label->caption(), fit->needed, fit->room);
+    return cut;
+}
 
 QString cutTexts(QWidget &window) {
     QStringList cut;
@@ -886,6 +872,14 @@ FailingWrites::FailingWrites(int error) {
 
 FailingWrites::~FailingWrites() {
     core::fileSystemHooks().beforeStep = nullptr;
+}
+
+void failAt(int n, int error, int &seen) {
+    core::fileSystemHooks().beforeStep = [n, error, &seen](core::Step) {
+        if (++seen != n) return 0;
+        if (error == 0) ::_exit(0);
+        return error;
+    };
 }
 
 bool limitFileSize(long bytes) {

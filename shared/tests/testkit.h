@@ -145,7 +145,8 @@ void expectSwitchedAsOpened(const OpenWindows &open);
 
 // The labels of a window whose caption does not fit their designed box: a
 // caption that wraps onto a line below the box, or runs past its side, is
-// cut. Each with the room it had and needed ("lab1 \"Год\": 40x13 in 30x13").
+// cut. Each with what its caption needs in the room it has, measured as
+// cutTexts measures a label ("lab1 \"Год\" 40x13 in 30x13").
 QStringList cutCaptions(QWidget &window);
 // Every text shown in the window that its control does not hold, as the style
 // lays the control out: each label, frame caption, option, check box, button
@@ -237,6 +238,11 @@ struct FailingWrites {
     FailingWrites(const FailingWrites &) = delete;
     FailingWrites &operator=(const FailingWrites &) = delete;
 };
+
+// From now on the n-th step (from 1) of a file's write fails with `error`,
+// or, when error is 0, ends the process there, as a crash or a power cut
+// would (for forked children); counts the steps in `seen`.
+void failAt(int n, int error, int &seen);
 
 // From now on this process may not grow a file past `bytes`. For forked
 // children. The signal such a write raises is first given back its default
